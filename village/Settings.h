@@ -1,0 +1,22 @@
+#pragma once
+
+#include "village/ScanSpeed.h"
+#include "village/TextSize.h"
+
+// The player's settings as kept in the save file; the defaults are a new save's.
+struct Settings {
+    // The text scale.
+    ::TextSize TextSize = ::TextSize::Large;
+    // One-button play and its speed.
+    ScanSpeed OneButton = ScanSpeed::Off;
+    // Borderless full screen.
+    bool Fullscreen = false;
+    // The window is maximized when not full screen.
+    bool Maximized = true;
+    // Window width in pixels when neither maximized nor full screen.
+    int WindowWidth = 1280;
+    // Window height in pixels, likewise.
+    int WindowHeight = 800;
+
+    bool operator==(const Settings&) const = default;
+};

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "village/SaveFormat.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string CrLfLines(std::initializer_list<const char*> lines) {
+    std::string text;
+    for (const char* line : lines) text += std::string(line) + "\r\n";
+    return text;
+}
+
+TEST(SaveFormat, NewSaveBytesArePinned) {
+    const std::string expected = CrLfLines({
+        "{",
+        "  \"Version\": 1,",
+        "  \"Village\": {",
+        "    \"Plots\": [",
+        "      null,", "      null,", "      null,", "      null,", "      null,", "      null,",
+        "      null,", "      null,", "      null,", "      null,", "      null,", "      null,",
+        "      null,", "      null,", "      null,", "      null,", "      null,",
+        "      null",
+        "    ],",
+        "    \"Resources\": {",
+        "      \"Counts\": {}",
+        "    },",
+        "    \"SeasonsPlayed\": 0,",
+        "    \"Rank\": 0",
+        "  },",
+        "  \"Games\": {},",
+        "  \"Choices\": {},",
+        "  \"Settings\": {",
+        "    \"TextSize\": \"Large\",",
+        "    \"OneButton\": \"Off\",",
+        "    \"Fullscreen\": false,",
+        "    \"Maximized\": true,",
+        "    \"WindowWidth\": 1280,",
+        "    \"WindowHeight\": 800",
+        "  }",
+        "}",
+    });
+    EXPECT_EQ(SaveFormat::Write(SaveData{}), expected);
+}
+
+TEST(SaveFormat, WritesNamesAndKeepsGameValuesAsGiven) {
+    SaveData data;
+    data.Village.Plots[1] = BuildingKind::KoiPond;
+    data.Village.Resources.Add(Resource::Wind, 2);
+    data.Village.Resources.Add(Resource::Bamboo, 5);
+    data.Games = Json::parse(R"({"zeta": {"b": 1.5, "a": "Kōi \n"}, "alpha": [true, null]})");
+    data.Settings.OneButton = ScanSpeed::Medium;
+    const std::string text = SaveFormat::Write(data);
+    EXPECT_NE(text.find("      null,\r\n      \"KoiPond\",\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\"Counts\": {\r\n        \"Bamboo\": 5,\r\n        \"Wind\": 2\r\n      }"), std::string::npos);
+    EXPECT_NE(text.find("\"OneButton\": \"Medium\""), std::string::npos);
+    EXPECT_LT(text.find("\"zeta\""), text.find("\"alpha\""));
+    EXPECT_NE(text.find("\"a\": \"Kōi \\n\""), std::string::npos) << "UTF-8 written as is, line breaks escaped";
+    EXPECT_EQ(SaveFormat::Read(text), data);
+}
+
+TEST(SaveFormat, AcceptsMemberNumbersAndWritesNames) {
+    const auto data = SaveFormat::Read(
+        R"({"Village": {"Plots": [9, "Fence", null]}, "Settings": {"TextSize": 2, "OneButton": 3}})");
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->Village.Plots, (std::vector<std::optional<BuildingKind>>{BuildingKind::CherryGrove,
+                                                                             BuildingKind::Fence, std::nullopt}));
+    EXPECT_EQ(data->Settings.TextSize, TextSize::ExtraLarge);
+    EXPECT_EQ(data->Settings.OneButton, ScanSpeed::Fast);
+    const std::string text = SaveFormat::Write(*data);
+    EXPECT_NE(text.find("\"TextSize\": \"ExtraLarge\""), std::string::npos);
+    EXPECT_NE(text.find("\"OneButton\": \"Fast\""), std::string::npos);
+}
+
+TEST(SaveFormat, KeepsASettingNumberThatIsNoMember) {
+    const auto data = SaveFormat::Read(R"({"Settings": {"TextSize": 7, "OneButton": -1}})");
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(static_cast<int>(data->Settings.TextSize), 7);
+    EXPECT_EQ(static_cast<int>(data->Settings.OneButton), -1);
+    const std::string text = SaveFormat::Write(*data);
+    EXPECT_NE(text.find("\"TextSize\": 7,"), std::string::npos);
+    EXPECT_NE(text.find("\"OneButton\": -1,"), std::string::npos);
+}
+
+TEST(SaveFormat, AbsentAndUnknownPropertiesKeepNewSaveValues) {
+    // Letter case counts: "rank" and "settings" are unknown properties.
+    const auto data = SaveFormat::Read(
+        R"({"Village": {"rank": 2, "SeasonsPlayed": 6, "Extra": [1]}, "settings": {"TextSize": 0}, "Beauty": 5})");
+    ASSERT_TRUE(data.has_value());
+    SaveData expected;
+    expected.Village.SeasonsPlayed = 6;
+    EXPECT_EQ(*data, expected);
+}
+
+TEST(SaveFormat, ReadsResourceKeysByNameOrNumber) {
+    const auto data = SaveFormat::Read(R"({"Village": {"Resources": {"Counts": {"Stone": 3, "7": 1, "Sun": 0}}}})");
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->Village.Resources.Counts, (std::map<Resource, int>{{Resource::Stone, 3}, {Resource::Lantern, 1}}));
+}
+
+}  // namespace
