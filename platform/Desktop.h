@@ -1,0 +1,24 @@
+// Desktop extras of the graphics layer that raylib's own API does not offer:
+// the start-up failure reason, frame statistics, the window's application id
+// and a framebuffer read-back. Both back ends implement them.
+#pragma once
+
+#include "platform/raylib.h"
+
+// Why the last InitWindow failed (no display, no OpenGL 3.3, ...); "" when it did not.
+const char *GetWindowInitError();
+
+// The number of GPU draw calls (batch flushes) of the last completed frame.
+int GetDrawCallCount();
+
+// The number of textures made by LoadTextureFromImage and not yet unloaded
+// (the layer's own font atlas is not counted).
+int GetLiveTextureCount();
+
+// Sets the X11 window class/instance (the desktop's application id); call before InitWindow.
+void SetWindowAppId(const char *appId);
+
+// Reads the frame drawn so far back as an RGBA image (top row first, alpha 255).
+// Call it before EndDrawing: it flushes pending drawing and reads the back buffer.
+// Headless, it gives an image of the screen size filled with the clear colour.
+Image LoadImageFromScreen();

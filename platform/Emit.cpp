@@ -1,0 +1,43 @@
+#include "platform/Emit.h"
+
+#include "platform/Layer.h"
+
+namespace platform {
+
+namespace {
+
+Vertex Make(Vector2 screen, Vector2 uv, Color c) { return {screen.x, screen.y, uv.x, uv.y, c.r, c.g, c.b, c.a}; }
+
+}  // namespace
+
+void EmitSolid(const std::vector<Vector2> &triangles, Color color, headless::DrawCall *log) {
+  auto &layer = Layer();
+  if (!layer.Window || color.a == 0) return;
+  const Affine &map = layer.Matrix.Current();
+  const Vector2 white = layer.Atlas.WhiteUv();
+  layer.Stream.UseTexture(layer.Atlas.TextureId());
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const Vector2 a = map.Apply(triangles[i]), b = map.Apply(triangles[i + 1]), c = map.Apply(triangles[i + 2]);
+    layer.Stream.Triangle(Make(a, white, color), Make(b, white, color), Make(c, white, color));
+    if (log) log->Triangles.insert(log->Triangles.end(), {a, b, c});
+  }
+  if (log) log->TextureId = layer.Atlas.TextureId();
+}
+
+void EmitQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color tint, unsigned texture,
+              headless::DrawCall *log) {
+  auto &layer = Layer();
+  if (!layer.Window || texture == 0 || tint.a == 0) return;
+  const Affine &map = layer.Matrix.Current();
+  Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = Make(map.Apply(corners[i]), uvs[i], tint);
+  layer.Stream.UseTexture(texture);
+  layer.Stream.Triangle(v[0], v[1], v[2]);
+  layer.Stream.Triangle(v[0], v[2], v[3]);
+  if (log) {
+    for (int i : {0, 1, 2, 0, 2, 3}) log->Triangles.push_back({v[i].X, v[i].Y});
+    log->TextureId = texture;
+  }
+}
+
+}  // namespace platform

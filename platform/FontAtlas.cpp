@@ -1,0 +1,88 @@
+#include "platform/FontAtlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Backend.h"
+#include "platform/Layer.h"
+
+namespace platform {
+
+namespace {
+constexpr int WhiteSize = 16;
+constexpr int InitialHeight = 1024;
+}  // namespace
+
+FontAtlas::FontAtlas() { Reset(); }
+
+void FontAtlas::Reset() {
+  height_ = InitialHeight;
+  pixels_.assign(static_cast<std::size_t>(Width) * height_, 0);
+  shelfY_ = shelfHeight_ = cursorX_ = 0;
+  white_ = *Allocate(WhiteSize, WhiteSize);
+  for (int y = 0; y < WhiteSize; ++y) std::memset(Texel(white_.X, white_.Y + y), 255, WhiteSize);
+}
+
+std::optional<AtlasSpot> FontAtlas::Allocate(int width, int height) {
+  const int cellW = width + 2 * Margin, cellH = height + 2 * Margin;
+  if (cellW > Width) return std::nullopt;
+  if (cursorX_ + cellW > Width) {
+    shelfY_ += shelfHeight_;
+    shelfHeight_ = cursorX_ = 0;
+  }
+  while (shelfY_ + cellH > height_) {
+    if (height_ * 2 > MaxHeight) return std::nullopt;
+    height_ *= 2;
+    pixels_.resize(static_cast<std::size_t>(Width) * height_, 0);
+  }
+  AtlasSpot spot{cursorX_ + Margin, shelfY_ + Margin};
+  cursorX_ += cellW;
+  shelfHeight_ = std::max(shelfHeight_, cellH);
+  return spot;
+}
+
+Vector2 FontAtlas::WhiteUv() const {
+  return {(white_.X + WhiteSize * 0.5f) / Width, (white_.Y + WhiteSize * 0.5f) / height_};
+}
+
+void FontAtlas::Upload() {
+  Backend *backend = ActiveBackend();
+  if (!backend) return;
+  Layer().Stream.Flush();  // queued vertices carry texture coordinates of the old size
+  if (texture_ == 0) {
+    texture_ = backend->CreateTexture(Width, height_, pixels_.data(), TexelKind::Coverage);
+  } else {
+    backend->ReplaceTexture(texture_, Width, height_, pixels_.data(), TexelKind::Coverage);
+  }
+  if (mipmapped_) backend->GenerateMipmaps(texture_, Width, height_);
+  backend->SetFilter(texture_, filter_, mipmapped_);
+}
+
+void FontAtlas::SetMipmapped(bool mipmapped) {
+  mipmapped_ = mipmapped;
+  if (Backend *backend = ActiveBackend(); backend && texture_ != 0) {
+    if (mipmapped_) backend->GenerateMipmaps(texture_, Width, height_);
+    backend->SetFilter(texture_, filter_, mipmapped_);
+  }
+}
+
+void FontAtlas::SetFilter(int filter) {
+  filter_ = filter;
+  if (Backend *backend = ActiveBackend(); backend && texture_ != 0) backend->SetFilter(texture_, filter_, mipmapped_);
+}
+
+void FontAtlas::FontUnloaded() {
+  if (fonts_ > 0 && --fonts_ == 0) {
+    Reset();
+    Upload();
+  }
+}
+
+void FontAtlas::Forget() {
+  texture_ = 0;
+  fonts_ = 0;
+  ++generation_;
+  Reset();
+}
+
+}  // namespace platform

@@ -1,0 +1,379 @@
+// The window back end: GLFW for the window, monitors, input and cursor;
+// OpenGL 3.3 core (through libepoxy) for drawing the batch with one shader.
+// Blending is premultiplied: textures are premultiplied on upload, the glyph
+// atlas samples as premultiplied white, and the shader premultiplies colours.
+#include <epoxy/gl.h>
+
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Layer.h"
+
+namespace platform {
+
+namespace {
+
+std::string &LastGlfwError() {
+  static std::string error;
+  return error;
+}
+
+const char *VertexShader = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform vec2 screen;
+out vec2 fragUv;
+out vec4 fragColor;
+void main() {
+  fragUv = uv;
+  fragColor = vec4(color.rgb * color.a, color.a);
+  gl_Position = vec4(position.x / screen.x * 2.0 - 1.0, 1.0 - position.y / screen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char *FragmentShader = R"(#version 330 core
+in vec2 fragUv;
+in vec4 fragColor;
+uniform sampler2D image;
+out vec4 outColor;
+void main() { outColor = texture(image, fragUv) * fragColor; }
+)";
+
+GLuint Compile(GLenum kind, const char *source, std::string &error) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    error = std::string("the drawing shader does not compile: ") + log;
+  }
+  return shader;
+}
+
+std::vector<unsigned char> Premultiplied(const unsigned char *pixels, int width, int height) {
+  std::vector<unsigned char> out(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
+  for (std::size_t i = 0; i < out.size(); i += 4) {
+    const unsigned a = out[i + 3];
+    for (std::size_t c = 0; c < 3; ++c) out[i + c] = static_cast<unsigned char>((out[i + c] * a + 127) / 255);
+  }
+  return out;
+}
+
+void OnKey(GLFWwindow *, int key, int, int action, int) {
+  if (action == GLFW_PRESS) Layer().Input.Press(key);
+  if (action == GLFW_REPEAT) Layer().Input.Repeat(key);
+}
+
+void OnChar(GLFWwindow *, unsigned int codepoint) { Layer().Input.Type(static_cast<int>(codepoint)); }
+
+void OnMouseButton(GLFWwindow *, int button, int action, int) {
+  if (action == GLFW_PRESS) Layer().Input.PressButton(button);
+}
+
+void OnCursor(GLFWwindow *, double x, double y) {
+  Layer().Input.Mouse = {static_cast<float>(x), static_cast<float>(y)};
+}
+
+class GlfwBackend final : public Backend {
+ public:
+  bool Open(int width, int height, const char *title, unsigned flags, std::string &error) override;
+  void Close() override;
+
+  bool CloseRequested() override { return glfwWindowShouldClose(window_) == GLFW_TRUE; }
+  void SetMinSize(int width, int height) override {
+    glfwSetWindowSizeLimits(window_, width, height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+  }
+  void SetIcon(const Image &image) override {
+    GLFWimage icon{image.width, image.height, static_cast<unsigned char *>(image.data)};
+    glfwSetWindowIcon(window_, 1, &icon);
+  }
+  WindowArea Area() override {
+    WindowArea area;
+    glfwGetWindowPos(window_, &area.X, &area.Y);
+    glfwGetWindowSize(window_, &area.Width, &area.Height);
+    return area;
+  }
+  void Resize(int width, int height) override { glfwSetWindowSize(window_, width, height); }
+  void Move(int x, int y) override { glfwSetWindowPos(window_, x, y); }
+  void Maximize() override { glfwMaximizeWindow(window_); }
+  void Restore() override { glfwRestoreWindow(window_); }
+  bool Maximized() override { return glfwGetWindowAttrib(window_, GLFW_MAXIMIZED) == GLFW_TRUE; }
+  void SetDecorated(bool decorated) override {
+    glfwSetWindowAttrib(window_, GLFW_DECORATED, decorated ? GLFW_TRUE : GLFW_FALSE);
+  }
+  int MonitorCount() override {
+    int count = 0;
+    glfwGetMonitors(&count);
+    return count;
+  }
+  MonitorArea Monitor(int index) override;
+  void SetCursor(int cursor) override;
+
+  double Now() override { return glfwGetTime() - start_; }
+  void Pace(double seconds) override;
+  void Present() override { glfwSwapBuffers(window_); }
+  void PollEvents() override { glfwPollEvents(); }
+
+  unsigned CreateTexture(int width, int height, const unsigned char *pixels, TexelKind kind) override;
+  void ReplaceTexture(unsigned id, int width, int height, const unsigned char *pixels, TexelKind kind) override;
+  void DeleteTexture(unsigned id) override {
+    const GLuint name = id;
+    glDeleteTextures(1, &name);
+  }
+  int GenerateMipmaps(unsigned id, int width, int height) override;
+  void SetFilter(unsigned id, int filter, bool mipmapped) override;
+
+  void BeginFrame(int width, int height) override;
+  void Clear(Color c) override {
+    glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  void Draw(const Vertex *vertices, int count, unsigned texture) override;
+  Image ReadScreen(int width, int height) override;
+
+ private:
+  bool SetUpDrawing(std::string &error);
+  void Upload(int width, int height, const unsigned char *pixels, TexelKind kind);
+
+  GLFWwindow *window_ = nullptr;
+  GLFWcursor *hand_ = nullptr;
+  GLuint program_ = 0, vao_ = 0, vbo_ = 0;
+  GLint screenUniform_ = -1;
+  double start_ = 0;
+  double frameEnd_ = 0;
+};
+
+bool GlfwBackend::Open(int width, int height, const char *title, unsigned flags, std::string &error) {
+  glfwSetErrorCallback([](int, const char *description) { LastGlfwError() = description; });
+  LastGlfwError().clear();
+  if (!glfwInit()) {
+    error = "no display could be opened (" + LastGlfwError() + ")";
+    return false;
+  }
+  glfwDefaultWindowHints();
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+  glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+  glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+  glfwWindowHint(GLFW_RESIZABLE, (flags & FLAG_WINDOW_RESIZABLE) ? GLFW_TRUE : GLFW_FALSE);
+  glfwWindowHint(GLFW_DECORATED, (flags & FLAG_WINDOW_UNDECORATED) ? GLFW_FALSE : GLFW_TRUE);
+  glfwWindowHint(GLFW_SAMPLES, (flags & FLAG_MSAA_4X_HINT) ? 4 : 0);
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+  if (const std::string &id = Layer().AppId; !id.empty()) {
+    glfwWindowHintString(GLFW_X11_CLASS_NAME, id.c_str());
+    glfwWindowHintString(GLFW_X11_INSTANCE_NAME, id.c_str());
+  }
+  window_ = glfwCreateWindow(std::max(width, 1), std::max(height, 1), title, nullptr, nullptr);
+  if (!window_) {
+    error = "OpenGL 3.3 is not available (" + LastGlfwError() + ")";
+    glfwTerminate();
+    return false;
+  }
+  glfwMakeContextCurrent(window_);
+  if (epoxy_gl_version() < 33 || !SetUpDrawing(error)) {
+    if (error.empty()) error = "OpenGL 3.3 is not available";
+    Close();
+    return false;
+  }
+  glfwSwapInterval((flags & FLAG_VSYNC_HINT) ? 1 : 0);
+  if (GLFWmonitor *monitor = glfwGetPrimaryMonitor()) {
+    int mx = 0, my = 0;
+    glfwGetMonitorPos(monitor, &mx, &my);
+    if (const GLFWvidmode *mode = glfwGetVideoMode(monitor))
+      glfwSetWindowPos(window_, mx + (mode->width - width) / 2, my + (mode->height - height) / 2);
+  }
+  glfwSetKeyCallback(window_, OnKey);
+  glfwSetCharCallback(window_, OnChar);
+  glfwSetMouseButtonCallback(window_, OnMouseButton);
+  glfwSetCursorPosCallback(window_, OnCursor);
+  glfwShowWindow(window_);
+  double x = 0, y = 0;
+  glfwGetCursorPos(window_, &x, &y);
+  OnCursor(window_, x, y);
+  start_ = glfwGetTime();
+  frameEnd_ = 0;
+  return true;
+}
+
+bool GlfwBackend::SetUpDrawing(std::string &error) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, VertexShader, error);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentShader, error);
+  program_ = glCreateProgram();
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint linked = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+  if (!error.empty() || !linked) {
+    if (error.empty()) error = "the drawing shader does not link";
+    return false;
+  }
+  screenUniform_ = glGetUniformLocation(program_, "screen");
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void *>(offsetof(Vertex, X)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void *>(offsetof(Vertex, U)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void *>(offsetof(Vertex, R)));
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "image"), 0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_MULTISAMPLE);
+  return true;
+}
+
+void GlfwBackend::Close() {
+  if (window_) {
+    glfwMakeContextCurrent(window_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (program_) glDeleteProgram(program_);
+    if (hand_) glfwDestroyCursor(hand_);
+    glfwDestroyWindow(window_);
+  }
+  window_ = nullptr;
+  hand_ = nullptr;
+  program_ = vao_ = vbo_ = 0;
+  glfwTerminate();
+}
+
+MonitorArea GlfwBackend::Monitor(int index) {
+  int count = 0;
+  GLFWmonitor **monitors = glfwGetMonitors(&count);
+  if (index < 0 || index >= count) return {};
+  MonitorArea area;
+  glfwGetMonitorPos(monitors[index], &area.X, &area.Y);
+  if (const GLFWvidmode *mode = glfwGetVideoMode(monitors[index])) {
+    area.Width = mode->width;
+    area.Height = mode->height;
+  }
+  return area;
+}
+
+void GlfwBackend::SetCursor(int cursor) {
+  if (cursor == MOUSE_CURSOR_POINTING_HAND) {
+    if (!hand_) hand_ = glfwCreateStandardCursor(GLFW_HAND_CURSOR);
+    glfwSetCursor(window_, hand_);
+  } else {
+    glfwSetCursor(window_, nullptr);
+  }
+}
+
+void GlfwBackend::Pace(double seconds) {
+  const double due = frameEnd_ + seconds;
+  const double wait = due - Now();
+  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  // Keep the cadence when on time; after a long frame start afresh rather than hurry.
+  const double now = Now();
+  frameEnd_ = now - due < seconds ? due : now;
+}
+
+void GlfwBackend::Upload(int width, int height, const unsigned char *pixels, TexelKind kind) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (kind == TexelKind::Coverage) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    // Minified glyphs pick a sharper mip level than the default: small text stays crisp.
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.5f);
+  } else {
+    const std::vector<unsigned char> premultiplied = Premultiplied(pixels, width, height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+}
+
+unsigned GlfwBackend::CreateTexture(int width, int height, const unsigned char *pixels, TexelKind kind) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  Upload(width, height, pixels, kind);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  return id;
+}
+
+void GlfwBackend::ReplaceTexture(unsigned id, int width, int height, const unsigned char *pixels, TexelKind kind) {
+  glBindTexture(GL_TEXTURE_2D, id);
+  Upload(width, height, pixels, kind);
+}
+
+int GlfwBackend::GenerateMipmaps(unsigned id, int width, int height) {
+  int levels = 1;
+  for (int size = std::max(width, height); size > 1; size /= 2) ++levels;
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  return levels;
+}
+
+void GlfwBackend::SetFilter(unsigned id, int filter, bool mipmapped) {
+  GLint min = GL_LINEAR, mag = GL_LINEAR;
+  if (filter == TEXTURE_FILTER_POINT) min = mag = GL_NEAREST;
+  if (filter == TEXTURE_FILTER_TRILINEAR && mipmapped) min = GL_LINEAR_MIPMAP_LINEAR;
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+}
+
+void GlfwBackend::BeginFrame(int width, int height) {
+  int fw = 0, fh = 0;
+  glfwGetFramebufferSize(window_, &fw, &fh);
+  glViewport(0, 0, fw, fh);
+  glUseProgram(program_);
+  glBindVertexArray(vao_);
+  glUniform2f(screenUniform_, static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));
+}
+
+void GlfwBackend::Draw(const Vertex *vertices, int count, unsigned texture) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), vertices, GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, count);
+}
+
+Image GlfwBackend::ReadScreen(int, int) {
+  int width = 0, height = 0;
+  glfwGetFramebufferSize(window_, &width, &height);
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  auto *pixels = static_cast<unsigned char *>(std::malloc(row * static_cast<std::size_t>(height)));
+  if (!pixels) return {};
+  std::vector<unsigned char> flipped(row * static_cast<std::size_t>(height));
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+  for (int y = 0; y < height; ++y)
+    std::memcpy(pixels + row * static_cast<std::size_t>(y), flipped.data() + row * static_cast<std::size_t>(height - 1 - y), row);
+  for (std::size_t i = 3; i < row * static_cast<std::size_t>(height); i += 4) pixels[i] = 255;
+  return {pixels, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeGlfwBackend() { return std::make_unique<GlfwBackend>(); }
+
+}  // namespace platform

@@ -1,0 +1,222 @@
+// The headless back end: a simulated window, monitor and clock, scripted
+// input written straight into the shared input state, and texture ids
+// without pixels. Drawing goes through the shared batch; Draw only counts.
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/Backend.h"
+#include "platform/Headless.h"
+#include "platform/Layer.h"
+#include "platform/Utf8.h"
+
+namespace platform {
+
+namespace {
+
+struct Simulation {
+  bool Selected = false;
+  int StartWidth = 0, StartHeight = 0;
+  std::string FailReason;
+  MonitorArea Monitor{0, 0, 1920, 1080};
+  headless::WindowInfo Window;
+  bool Open = false;
+  bool CloseRequested = false;
+  double Clock = 0;
+  double FrameStep = 1.0 / 60;
+  unsigned NextTexture = 1;
+};
+
+Simulation &Sim() {
+  static Simulation sim;
+  return sim;
+}
+
+class HeadlessBackend final : public Backend {
+ public:
+  bool Open(int, int, const char *title, unsigned, std::string &error) override {
+    Simulation &sim = Sim();
+    if (!sim.FailReason.empty()) {
+      error = sim.FailReason;
+      sim.FailReason.clear();
+      return false;
+    }
+    sim.Window = {};
+    sim.Window.Title = title;
+    sim.Window.Width = sim.StartWidth;
+    sim.Window.Height = sim.StartHeight;
+    sim.Window.X = sim.Monitor.X + (sim.Monitor.Width - sim.StartWidth) / 2;
+    sim.Window.Y = sim.Monitor.Y + (sim.Monitor.Height - sim.StartHeight) / 2;
+    sim.Open = true;
+    sim.CloseRequested = false;
+    sim.Clock = 0;
+    Layer().Recording = true;
+    return true;
+  }
+
+  void Close() override {
+    Sim().Open = false;
+    Layer().Recording = false;
+  }
+
+  bool CloseRequested() override { return Sim().CloseRequested; }
+
+  void SetMinSize(int width, int height) override {
+    auto &w = Sim().Window;
+    w.MinWidth = std::max(width, 0);
+    w.MinHeight = std::max(height, 0);
+    Resize(w.Width, w.Height);
+  }
+
+  void SetIcon(const Image &image) override {
+    Sim().Window.IconWidth = image.width;
+    Sim().Window.IconHeight = image.height;
+  }
+
+  WindowArea Area() override {
+    const auto &w = Sim().Window;
+    return {w.X, w.Y, w.Width, w.Height};
+  }
+
+  void Resize(int width, int height) override {
+    auto &w = Sim().Window;
+    if (w.Maximized) return;  // as a window manager does: a maximized window keeps its size
+    w.Width = std::max({width, w.MinWidth, 1});
+    w.Height = std::max({height, w.MinHeight, 1});
+  }
+
+  void Move(int x, int y) override {
+    auto &w = Sim().Window;
+    if (w.Maximized) return;
+    w.X = x;
+    w.Y = y;
+  }
+
+  void Maximize() override {
+    auto &w = Sim().Window;
+    if (w.Maximized) return;
+    normal_ = Area();
+    const MonitorArea &m = Sim().Monitor;
+    w.X = m.X;
+    w.Y = m.Y;
+    w.Width = m.Width;
+    w.Height = m.Height;
+    w.Maximized = true;
+  }
+
+  void Restore() override {
+    auto &w = Sim().Window;
+    if (!w.Maximized) return;
+    w.Maximized = false;
+    w.X = normal_.X;
+    w.Y = normal_.Y;
+    w.Width = normal_.Width;
+    w.Height = normal_.Height;
+  }
+
+  bool Maximized() override { return Sim().Window.Maximized; }
+  void SetDecorated(bool decorated) override { Sim().Window.Decorated = decorated; }
+  int MonitorCount() override { return 1; }
+  MonitorArea Monitor(int) override { return Sim().Monitor; }
+  void SetCursor(int) override {}
+  double Now() override { return Sim().Clock; }
+  void Pace(double) override {}
+  void Present() override { Sim().Clock += Sim().FrameStep; }
+  void PollEvents() override {}
+
+  unsigned CreateTexture(int, int, const unsigned char *, TexelKind) override { return Sim().NextTexture++; }
+  void ReplaceTexture(unsigned, int, int, const unsigned char *, TexelKind) override {}
+  void DeleteTexture(unsigned) override {}
+  int GenerateMipmaps(unsigned, int width, int height) override {
+    int levels = 1;
+    for (int size = std::max(width, height); size > 1; size /= 2) ++levels;
+    return levels;
+  }
+  void SetFilter(unsigned, int, bool) override {}
+
+  void BeginFrame(int, int) override {}
+  void Clear(Color) override {}
+  void Draw(const Vertex *, int, unsigned) override {}
+
+  Image ReadScreen(int width, int height) override {
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    auto *pixels = static_cast<Color *>(std::malloc(count * sizeof(Color)));
+    if (!pixels) return {};
+    Color clear = Layer().LastClear;
+    clear.a = 255;
+    std::fill(pixels, pixels + count, clear);
+    return {pixels, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+  }
+
+ private:
+  WindowArea normal_{};
+};
+
+}  // namespace
+
+}  // namespace platform
+
+namespace headless {
+
+using platform::Layer;
+using platform::Sim;
+
+void Use(int width, int height) {
+  auto &sim = Sim();
+  sim.Selected = true;
+  sim.StartWidth = std::max(width, 1);
+  sim.StartHeight = std::max(height, 1);
+  sim.FailReason.clear();
+  sim.Monitor = {0, 0, 1920, 1080};
+  sim.Clock = 0;
+  sim.FrameStep = 1.0 / 60;
+  sim.CloseRequested = false;
+  Layer().Input = {};
+  Layer().MakeBackend = [] { return std::make_unique<platform::HeadlessBackend>(); };
+}
+
+bool Active() { return Sim().Selected; }
+
+void FailNextInit(const char *reason) { Sim().FailReason = reason && *reason ? reason : "headless start-up failure"; }
+
+void SetScreenSize(int width, int height) {
+  auto &w = Sim().Window;
+  w.Maximized = false;
+  w.Width = std::max({width, w.MinWidth, 1});
+  w.Height = std::max({height, w.MinHeight, 1});
+  if (!Sim().Open) {
+    Sim().StartWidth = w.Width;
+    Sim().StartHeight = w.Height;
+  }
+}
+
+void SetMonitor(int width, int height, int x, int y) { Sim().Monitor = {x, y, width, height}; }
+
+void AdvanceClock(double seconds) { Sim().Clock += std::max(seconds, 0.0); }
+
+void SetFrameStep(double seconds) { Sim().FrameStep = std::max(seconds, 0.0); }
+
+void SetMousePosition(Vector2 position) { Layer().Input.Mouse = position; }
+
+void PressMouseButton(int button) { Layer().Input.PressButton(button); }
+
+void PressKey(int key) { Layer().Input.Press(key); }
+
+void RepeatKey(int key) { Layer().Input.Repeat(key); }
+
+void TypeCodepoint(int codepoint) { Layer().Input.Type(codepoint); }
+
+void TypeText(const char *utf8) {
+  if (!utf8) return;
+  for (std::size_t i = 0; utf8[i] != '\0';) Layer().Input.Type(platform::NextCodepoint(utf8, i));
+}
+
+void RequestClose() { Sim().CloseRequested = true; }
+
+const Frame &LastFrame() { return Layer().LastLog; }
+
+const Frame &CurrentFrame() { return Layer().CurrentLog; }
+
+WindowInfo Window() { return Sim().Window; }
+
+}  // namespace headless

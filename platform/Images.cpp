@@ -1,0 +1,114 @@
+// raylib's image and texture calls. Decoding runs the same in both back ends;
+// textures live in the back end (GPU, or ids only when headless).
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/DrawLog.h"
+#include "platform/Emit.h"
+#include "platform/Layer.h"
+#include "platform/raylib.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+using platform::Layer;
+
+namespace {
+
+bool IsPngType(const char *fileType) {
+  if (!fileType) return false;
+  std::string type(fileType);
+  std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+  return type == ".png";
+}
+
+bool IsAtlas(unsigned id) { return id != 0 && id == Layer().Atlas.TextureId(); }
+
+}  // namespace
+
+Image LoadImageFromMemory(const char *fileType, const unsigned char *fileData, int dataSize) {
+  if (!IsPngType(fileType) || !fileData || dataSize <= 0) return {};
+  int width = 0, height = 0, channels = 0;
+  unsigned char *pixels = stbi_load_from_memory(fileData, dataSize, &width, &height, &channels, 4);
+  if (!pixels) return {};
+  return {pixels, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+}
+
+bool IsImageValid(Image image) {
+  return image.data != nullptr && image.width > 0 && image.height > 0 && image.mipmaps > 0 &&
+         image.format == PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+}
+
+void UnloadImage(Image image) { std::free(image.data); }
+
+Texture2D LoadTextureFromImage(Image image) {
+  auto *backend = platform::ActiveBackend();
+  if (!backend || !IsImageValid(image)) return {};
+  const unsigned id = backend->CreateTexture(image.width, image.height, static_cast<const unsigned char *>(image.data),
+                                             platform::TexelKind::Rgba);
+  if (id == 0) return {};
+  Layer().LiveTextures.insert(id);
+  return {id, image.width, image.height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+}
+
+void UnloadTexture(Texture2D texture) {
+  auto &layer = Layer();
+  // Unknown ids (0, the atlas, already unloaded) are ignored.
+  if (!layer.Window || layer.LiveTextures.erase(texture.id) == 0) return;
+  layer.Stream.Flush();  // queued quads may still sample it
+  layer.Window->DeleteTexture(texture.id);
+}
+
+void GenTextureMipmaps(Texture2D *texture) {
+  auto &layer = Layer();
+  if (!texture || !layer.Window) return;
+  if (IsAtlas(texture->id)) {
+    layer.Atlas.SetMipmapped(true);
+    texture->mipmaps = 2;
+    return;
+  }
+  if (!layer.LiveTextures.contains(texture->id)) return;
+  texture->mipmaps = layer.Window->GenerateMipmaps(texture->id, texture->width, texture->height);
+}
+
+void SetTextureFilter(Texture2D texture, int filter) {
+  auto &layer = Layer();
+  if (!layer.Window) return;
+  if (IsAtlas(texture.id)) return layer.Atlas.SetFilter(filter);
+  if (layer.LiveTextures.contains(texture.id)) layer.Window->SetFilter(texture.id, filter, texture.mipmaps > 1);
+}
+
+void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint) {
+  if (texture.id == 0 || texture.width <= 0 || texture.height <= 0) return;
+  auto *log = platform::Record(headless::DrawKind::Texture, dest, tint);
+  if (log) {
+    log->Source = source;
+    log->Rotation = rotation;
+  }
+  // A negative source size mirrors the picture over the same source area.
+  const bool flipX = source.width < 0, flipY = source.height < 0;
+  const float sw = std::abs(source.width), sh = std::abs(source.height);
+  const float w = static_cast<float>(texture.width), h = static_cast<float>(texture.height);
+  float left = source.x / w, right = (source.x + sw) / w, top = source.y / h, bottom = (source.y + sh) / h;
+  if (flipX) std::swap(left, right);
+  if (flipY) std::swap(top, bottom);
+  const Vector2 uvs[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+
+  const float r = rotation * 3.14159265358979f / 180.0f, c = std::cos(r), s = std::sin(r);
+  const Vector2 local[4] = {{-origin.x, -origin.y}, {dest.width - origin.x, -origin.y},
+                            {dest.width - origin.x, dest.height - origin.y}, {-origin.x, dest.height - origin.y}};
+  Vector2 corners[4];
+  for (int i = 0; i < 4; ++i)
+    corners[i] = {dest.x + local[i].x * c - local[i].y * s, dest.y + local[i].x * s + local[i].y * c};
+  platform::EmitQuad(corners, uvs, tint, texture.id, log);
+  if (log) {
+    log->TextureId = texture.id;
+    platform::FinishRecord(*log);
+  }
+}
