@@ -1,0 +1,29 @@
+// The index of the packaged asset files: maps an exact, case-sensitive path such
+// as "Images/symbols/Bamboo.png" to its bytes in one of several sources.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "assets/AssetSource.h"
+#include "ui/AssetMissing.h"
+
+class AssetFiles {
+ public:
+  // Indexes the sources in order; a path held by several sources comes from the first.
+  explicit AssetFiles(std::span<const AssetSource> sources);
+  // The same, for a short list written in place.
+  AssetFiles(std::initializer_list<AssetSource> sources);
+
+  // The whole file at the path; throws AssetMissing when no source holds it.
+  // The bytes belong to the source and stay valid as long as it does.
+  std::span<const unsigned char> Read(std::string_view path) const;
+
+ private:
+  void Add(AssetSource source);
+
+  std::unordered_map<std::string_view, std::span<const unsigned char>> Index;
+};

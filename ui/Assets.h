@@ -1,0 +1,61 @@
+// The asset cache: the two fonts and the eight resource symbols, loaded for the
+// whole run, and every other picture cached by path until its screen is left.
+// It owns every texture and font it hands out (except LoadTexture's).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/raylib.h"
+#include "ui/AssetFiles.h"
+#include "village/Resource.h"
+
+// One symbol per Resource member, Bamboo (0) to Lantern (7).
+inline constexpr std::size_t SymbolCount = static_cast<std::size_t>(Resource::Lantern) + 1;
+
+class Assets {
+ public:
+  // Loads the symbols, then the regular font, then the bold font; needs an open
+  // window (or the headless back end). Throws AssetMissing when one is absent.
+  explicit Assets(AssetFiles files);
+  // Unloads everything still loaded (see Dispose).
+  ~Assets();
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+
+  // ---- Fields ------------------------------------------------------------------
+  AssetFiles Files;                            // where the bytes come from
+  std::array<Texture2D, SymbolCount> Symbols{};    // one per Resource, by its value
+  std::map<std::string, Texture2D, std::less<>> Pictures;  // the picture cache by path
+  Font Regular{};                              // "Fonts/AtkinsonHyperlegible-Regular.ttf"
+  Font Bold{};                                 // "Fonts/AtkinsonHyperlegible-Bold.ttf"
+
+  // ---- Pictures ----------------------------------------------------------------
+  // The cached texture for the path, decoded on first use; throws AssetMissing for
+  // an unknown path. An undecodable picture is cached as the empty texture.
+  Texture2D Picture(std::string_view path);
+  // The symbol picture of a resource kind.
+  Texture2D Symbol(Resource kind) const;
+  // Decodes PNG bytes into a new smoothed texture that the caller owns; the
+  // empty texture (id 0, draws nothing) when the bytes are no PNG.
+  static Texture2D LoadTexture(std::span<const unsigned char> bytes);
+  // Unloads and forgets every cached picture whose path starts with the prefix.
+  void Release(std::string_view prefix);
+
+  // ---- Fonts and textures ----------------------------------------------------
+  // Whether the regular font has a glyph for the code point ("?" always has one).
+  bool CanWrite(int codepoint) const;
+  // Generates mipmaps and sets trilinear filtering, for drawing at any scale.
+  static void Smooth(Texture2D& texture);
+  // Unloads the symbols and cached pictures, then both fonts; safe to call twice.
+  void Dispose();
+
+ private:
+  Font LoadFont(std::string_view fileName) const;
+  bool Disposed = false;
+};

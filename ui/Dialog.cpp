@@ -1,0 +1,66 @@
+#include "ui/Dialog.h"
+
+#include <algorithm>
+
+#include "ui/Gui.h"
+#include "ui/Theme.h"
+
+void Gui::ShowDialog(std::string title, std::string message, std::vector<DialogButton> buttons) {
+  // In a chain of dialogs the ring returns to where it was before the first.
+  if (!Dialog) SavedScan = ScanPlace{ScanIndex, ScanArea};
+  Dialog = ::Dialog{std::move(title), std::move(message), std::move(buttons)};
+  ++DialogsShown;
+  Enabled = false;
+  ScanTargets.clear();
+  ScanChosen = -1;
+  MoveScan(std::nullopt, 0);
+}
+
+void Gui::DrawDialog(const ::Dialog& dialog) {
+  float titleLine = 32 * Scale * 1.3f;
+  float messageHeight = ParagraphHeight(dialog.Message, 26, 680);
+  float buttons = static_cast<float>(dialog.Buttons.size());
+  float height = titleLine + 80 + 12 + messageHeight + 28 + 90 * buttons - 14;
+  float top = (CanvasHeight - height) * 0.5f;
+
+  DrawRectangleRec({0, 0, CanvasWidth, CanvasHeight}, Theme::Dim);
+  Card({420, top, 760, height}, 24);
+  Text(Assets.Bold, dialog.Title, {460, top + 40}, FitSize(Assets.Bold, dialog.Title, 32, 680), Theme::Ink);
+  float y = top + 40 + titleLine + 12;
+  float h = Paragraph(dialog.Message, 460, y, 680, 26, Theme::Ink, false);
+
+  for (std::size_t i = 0; i < dialog.Buttons.size(); ++i) {
+    const DialogButton& button = dialog.Buttons[i];
+    if (Button({460, y + h + 28 + 90 * static_cast<float>(i), 680, 76}, button.Label, button.Primary, true)) {
+      // The callback may replace the dialog: nothing of it is touched afterwards.
+      Choose(dialog, static_cast<int>(i));
+      return;
+    }
+  }
+
+  auto primary = std::find_if(dialog.Buttons.begin(), dialog.Buttons.end(),
+                              [](const DialogButton& button) { return button.Primary; });
+  if (ScanSeconds <= 0 && primary != dialog.Buttons.end() && IsKeyPressed(KEY_ENTER))
+    Choose(dialog, static_cast<int>(primary - dialog.Buttons.begin()));
+  else if (IsKeyPressed(KEY_ESCAPE))
+    CloseDialog();
+}
+
+void Gui::Choose(const ::Dialog& dialog, int index) {
+  // Copies, because the callback may open a dialog that replaces the one holding them.
+  std::function<void()> onClick = dialog.Buttons.at(static_cast<std::size_t>(index)).OnClick;
+  std::string title = dialog.Title;
+  unsigned shown = DialogsShown;
+  if (onClick) onClick();
+  if (DialogsShown == shown) {
+    CloseDialog();
+  } else if (Dialog && Dialog->Title == title) {
+    MoveScan(std::nullopt, index);  // the same question with new contents: stay on the row
+  }
+}
+
+void Gui::CloseDialog() {
+  Dialog.reset();
+  ScanTargets.clear();
+  MoveScan(SavedScan.Area, SavedScan.Index);
+}

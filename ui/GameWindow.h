@@ -1,0 +1,100 @@
+// The game window: owns the save data, the asset cache, the interface and the
+// current scene for the whole run, runs the frame loop, places the window, hosts
+// the games (IGameHost) and shows the settings dialog. It knows nothing of the
+// village screen or the individual games: the application derives from it and
+// supplies DrawHeader and Leave.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/AssetSource.h"
+#include "ui/Assets.h"
+#include "ui/Gui.h"
+#include "ui/IGame.h"
+#include "ui/IGameHost.h"
+#include "ui/IScene.h"
+#include "village/SaveData.h"
+#include "village/SaveStore.h"
+#include "village/Settings.h"
+
+// The application id the desktop groups the window under.
+inline constexpr const char* WindowAppId = "io.github.hollowmere.Hollowmere";
+
+class GameWindow : public IGameHost {
+ public:
+  // Start-up: loads the save, opens the window with the saved placement, loads
+  // the fonts and symbols from the sources (in lookup order: the first source
+  // holding a path wins) and creates the interface. Throws AssetMissing for a
+  // missing icon, font or symbol and std::runtime_error when no window opens.
+  GameWindow(SaveStore store, std::string_view title, std::string_view iconPath, std::vector<AssetSource> sources);
+  // Unloads the assets and closes the window (Dispose).
+  ~GameWindow() override;
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // ---- Fields ----------------------------------------------------------------------
+  std::mt19937 Random;                // the one generator of the process; the games draw from it
+  SaveStore Storage;                  // where the save file is read and written
+  SaveData Data;                      // everything that is saved
+  std::unique_ptr<::Assets> Assets;   // fonts, symbols and the picture cache
+  std::unique_ptr<::Gui> Gui;         // the interface, one per window
+  std::shared_ptr<IScene> Scene;      // draws and handles input this frame
+  IGame* Game = nullptr;              // the game being played; none in the village
+  IGame* LeftGame = nullptr;          // the game just left; its pictures go after the next frame
+  bool SaveDue = false;               // write the save file at the end of this frame
+  bool QuitRequested = false;         // "Save and quit": the loop ends after this frame
+
+  // ---- Frame loop ------------------------------------------------------------------
+  // Runs frames until the window is closed or quitting was asked; then remembers
+  // the window's placement and saves once more.
+  void Run();
+  // One frame: F11, the interface frame around the scene, the due save, the
+  // release of a left game's pictures. Run calls it; tests drive it directly.
+  void Frame();
+  // Collects the current game's board and writes the save file; a failed write
+  // stays silent and the next change or the exit tries again.
+  void Save();
+  // Unloads every asset, then closes the window; safe to call twice.
+  void Dispose();
+
+  // ---- Window placement ------------------------------------------------------------
+  // Creates the window at the saved size, sets its icon from PNG bytes, fits it
+  // to the monitor and makes it full screen or maximized as saved.
+  void OpenWindow(const ::Settings& settings, std::string_view title, std::span<const unsigned char> icon);
+  // Shrinks and centres a window too large for its monitor.
+  void FitToMonitor();
+  // Switches borderless full screen on or off and marks the save as due.
+  void ToggleFullscreen();
+  // Copies the windowed size and maximized state into the settings (not while full screen).
+  void RememberWindow();
+
+  // ---- Hosting ---------------------------------------------------------------------
+  // Opens a game from the village with its saved board, if any.
+  void Play(IGame& game);
+  // Whether the save holds an unfinished board of the game.
+  bool HasUnfinishedRound(const IGame& game) const;
+  // Stores the current game's board in the save data, or drops it when it has none.
+  void KeepBoard();
+
+  VillageHelp Help() const override;
+  const std::map<Resource, int>& Store() const override;
+  std::optional<nlohmann::ordered_json> Choices() const override;
+  void Choices(std::optional<nlohmann::ordered_json> value) override;
+  bool Accepts(const GameMessage& message) const override;
+  bool Send(const GameMessage& message) override;
+  void OpenSettings() override;
+
+  // "{season}, year {year}" for the village's seasons played ("Spring, year 1").
+  std::string SeasonText() const;
+
+ private:
+  bool WindowOpen = false;
+};

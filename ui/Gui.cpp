@@ -1,0 +1,83 @@
+#include "ui/Gui.h"
+
+#include <algorithm>
+
+#include "ui/Theme.h"
+
+Gui::Gui(::Assets& assets, float scale, float scanSeconds)
+    : Assets(assets), Scale(scale), ScanSeconds(scanSeconds) {
+  ScanTargets.reserve(64);  // screens register a few dozen targets; no regrowth per frame
+}
+
+void Gui::BeginFrame() {
+  float width = static_cast<float>(GetScreenWidth());
+  float height = static_cast<float>(GetScreenHeight());
+  float zoom = std::min(width / CanvasWidth, height / CanvasHeight);
+  Camera = Camera2D{{(width - CanvasWidth * zoom) * 0.5f, (height - CanvasHeight * zoom) * 0.5f}, {0, 0}, 0, zoom};
+  Mouse = GetScreenToWorld2D(GetMousePosition(), Camera);
+  Clicked = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+  Enabled = !Dialog.has_value();
+  Hovering = false;
+  Time = static_cast<float>(GetTime());
+  StepScan();
+  BeginDrawing();
+  ClearBackground(Theme::Background);
+  BeginMode2D(Camera);
+}
+
+void Gui::EndFrame() {
+  if (Dialog) {
+    Enabled = true;
+    DrawDialog(*Dialog);
+  }
+  DrawScanRing();
+  ScanChosen = -1;
+  EndMode2D();
+  int cursor = Hovering ? MOUSE_CURSOR_POINTING_HAND : MOUSE_CURSOR_DEFAULT;
+  if (cursor != Cursor) {
+    SetMouseCursor(cursor);
+    Cursor = cursor;
+  }
+  EndDrawing();
+}
+
+bool Gui::Clickable(Rectangle area, bool scannable, bool mouse) {
+  if (!Enabled) return false;
+  if (scannable && ScanSeconds > 0) {
+    int index = static_cast<int>(ScanTargets.size());
+    ScanTargets.push_back(area);
+    if (index == ScanChosen) {
+      ScanChosen = -1;
+      return true;
+    }
+  }
+  if (!mouse || !CheckCollisionPointRec(Mouse, area)) return false;
+  Hovering = true;
+  bool taken = Clicked;
+  Clicked = false;
+  return taken;
+}
+
+Rectangle Gui::Contain(Texture2D texture, Rectangle area) {
+  // The empty texture of an undecodable picture has no shape: an empty area
+  // at the centre instead of NaN sizes.
+  if (texture.width <= 0 || texture.height <= 0)
+    return Rectangle{area.x + area.width * 0.5f, area.y + area.height * 0.5f, 0, 0};
+  float scale = std::min(area.width / static_cast<float>(texture.width), area.height / static_cast<float>(texture.height));
+  float width = static_cast<float>(texture.width) * scale;
+  float height = static_cast<float>(texture.height) * scale;
+  return Rectangle{area.x + (area.width - width) * 0.5f, area.y + (area.height - height) * 0.5f, width, height};
+}
+
+Rectangle Gui::Inset(Rectangle area, float dx, float dy) {
+  return Rectangle{area.x + dx, area.y + dy, area.width - 2 * dx, area.height - 2 * dy};
+}
+
+float Gui::Roundness(Rectangle area, float radius) {
+  // 1 comes first so that a degenerate area (0 / 0) yields 1, not NaN.
+  return std::min(1.0f, 2 * radius / std::min(area.width, area.height));
+}
+
+bool Gui::SameArea(Rectangle a, Rectangle b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}

@@ -1,0 +1,156 @@
+// The immediate-mode interface through which every screen draws and reads input.
+//
+// A frame has one shape: the game window calls BeginFrame, the scene calls
+// widgets that draw and answer in the same call, the window calls EndFrame. All
+// positions and sizes are units of the 1600 by 1000 design canvas, which is
+// scaled to the window and centred (letterboxed). Across frames only the cursor,
+// the open dialog, the text scale and the one-button scan position persist.
+//
+//   if (gui.Button({100, 100, 300, 76}, "Play", true, true)) StartRound();
+//   gui.Card(area, 20);  gui.Image(gui.Assets.Picture(path), gui.Contain(tex, area), Theme::White);
+//   float h = gui.Paragraph(text, 60, 200, 680, 26, Theme::Ink, false);
+//   gui.ShowDialog("Leave?", "The round is kept.", {{"Leave", [&] { Leave(); }, true}});
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/raylib.h"
+#include "ui/Assets.h"
+#include "ui/Dialog.h"
+
+// A saved place of the one-button ring: its index and, when known, its area.
+struct ScanPlace {
+  int Index = 0;                  // index into the targets
+  std::optional<Rectangle> Area;  // the target's area, found again by SameArea
+};
+
+class Gui {
+ public:
+  static constexpr float CanvasWidth = 1600;  // design canvas width, in canvas units
+  static constexpr float CanvasHeight = 1000; // design canvas height
+
+  // An interface over the asset cache with a text scale (Theme::Scale) and seconds
+  // per scan step (Theme::ScanSeconds, 0 for one-button play off).
+  explicit Gui(::Assets& assets, float scale = 1, float scanSeconds = 0);
+
+  // ---- State (read by screens; Scale and ScanSeconds set by the settings) -------
+  ::Assets& Assets;                     // fonts, resource symbols and the picture cache
+  std::vector<Rectangle> ScanTargets;   // one-button targets of this frame, in drawing order
+  std::optional<::Dialog> Dialog;       // the open dialog, if any
+  int Cursor = MOUSE_CURSOR_DEFAULT;    // the mouse cursor last set
+  int ScanIndex = 0;                    // index into ScanTargets of the target under the ring
+  int ScanChosen = -1;                  // index chosen with Space or Enter in this frame, or -1
+  float ScanDue = 0;                    // the Time at which the ring steps on
+  float Scale = 1;                      // text scale of the text-size setting
+  float Time = 0;                       // seconds since the window opened, read once per frame
+  float ScanSeconds = 0;                // seconds per scan step; 0 means one-button play is off
+  bool Clicked = false;                 // the left button went down and no area took the click yet
+  bool Enabled = true;                  // widgets accept input (false behind an open dialog)
+  bool Hovering = false;                // a clickable area under the mouse asked for the mouse
+  Camera2D Camera{};                    // maps the canvas onto the window
+  std::optional<Rectangle> ScanArea;    // the area the ring sits on
+  ScanPlace SavedScan;                  // ring position to restore when a dialog chain closes
+  Vector2 Mouse{};                      // mouse position in canvas units (outside 0..1600 in margins)
+
+  // ---- Frame ---------------------------------------------------------------------
+  // Fits the canvas to the window, reads mouse, click and time, steps the scan
+  // ring, begins drawing and clears to Theme::Background.
+  void BeginFrame();
+  // Draws the open dialog and the scan ring on top, sets the cursor, ends drawing.
+  void EndFrame();
+
+  // ---- Input -----------------------------------------------------------------------
+  // Registers the area as a one-button target (when scannable and scanning is on)
+  // and reports whether it was chosen this frame by the ring or by a click. A
+  // click goes to the first area under the mouse that asks for it, and no other.
+  bool Clickable(Rectangle area, bool scannable, bool mouse);
+  // Lets the player type into the text, up to a maximum length in characters;
+  // drops characters the font cannot draw. True when Enter or Escape was pressed.
+  bool Type(std::string& text, int maxLength);
+
+  // ---- Widgets (each draws and answers at once) -------------------------------------
+  // A raised button; a disabled one is drawn at 45 % opacity and never answers.
+  // True when clicked or chosen.
+  bool Button(Rectangle area, std::string_view label, bool primary, bool enabled);
+  // An input field showing the text, with a blinking caret when active. True when clicked.
+  bool TextBox(Rectangle area, std::string_view text, bool active);
+  // A raised paper card with rounded corners of the radius.
+  void Card(Rectangle area, float radius);
+  // The whole texture stretched into the area.
+  void Image(Texture2D texture, Rectangle area, Color tint);
+  // A background picture over the canvas, with darker mirror images in the margins.
+  void Backdrop(Texture2D texture, Rectangle source);
+  // Runs draw(local) with drawing rotated by degrees about the area's centre; local
+  // is the area moved so that its centre is the origin.
+  template <class Draw>
+  void Tilted(Rectangle area, float degrees, Draw&& draw) {
+    BeginTilt(area, degrees);
+    draw(Rectangle{-area.width * 0.5f, -area.height * 0.5f, area.width, area.height});
+    EndTilt();
+  }
+
+  // ---- Text ----------------------------------------------------------------------------
+  // The font size for a base size fitted to a width: base × Scale, or smaller so
+  // that the text fits; never larger.
+  float FitSize(const Font& font, std::string_view text, float baseSize, float width);
+  // The size of the text at a font size, with the toolkit's 2 % letter spacing.
+  Vector2 Measure(const Font& font, std::string_view text, float fontSize);
+  // Draws the text at a font size (already scaled) with 2 % letter spacing.
+  void Text(const Font& font, std::string_view text, Vector2 position, float fontSize, Color colour);
+  // Draws the wrapped text, line i at y + i × line height; returns the height.
+  float Paragraph(std::string_view text, float x, float y, float width, float size, Color colour, bool bold);
+  // The height Paragraph would take, wrapping with the regular font.
+  float ParagraphHeight(std::string_view text, float size, float width);
+  // The lines of the text wrapped to a width at size × Scale; a line feed starts a
+  // paragraph, an empty paragraph is an empty line, a long word is never broken.
+  std::vector<std::string> Wrap(std::string_view text, float size, float width, bool bold);
+  // The words of one paragraph, split at single spaces, with each count kept
+  // with the word after it ("3 Bamboo", "+2 Stone").
+  static std::vector<std::string> Words(std::string_view paragraph);
+
+  // ---- Geometry (no drawing) ----------------------------------------------------------
+  // The texture's shape, as large as fits in the area, centred.
+  static Rectangle Contain(Texture2D texture, Rectangle area);
+  // The area shrunk by dx on the left and right and dy at the top and bottom (negative grows).
+  static Rectangle Inset(Rectangle area, float dx, float dy);
+  // raylib's roundness for a corner radius in canvas units.
+  static float Roundness(Rectangle area, float radius);
+  // Whether two rectangles are exactly equal.
+  static bool SameArea(Rectangle a, Rectangle b);
+
+  // ---- Dialogs ---------------------------------------------------------------------------
+  // Opens a modal dialog (replacing an open one) and blocks input to the rest of
+  // the frame; the ring starts on its first button.
+  void ShowDialog(std::string title, std::string message, std::vector<DialogButton> buttons);
+  // Draws the open dialog and handles its input; called by EndFrame.
+  void DrawDialog(const ::Dialog& dialog);
+  // Runs a button's callback and closes the dialog unless the callback opened
+  // another; a new dialog of the same title keeps the ring on this row.
+  void Choose(const ::Dialog& dialog, int index);
+
+  // ---- One-button play ---------------------------------------------------------------------
+  // Puts the ring on the first target and forgets any saved position (scene change).
+  void ResetScan();
+  // Puts the ring on an area (found again by area) or an index and restarts the step timer.
+  void MoveScan(std::optional<Rectangle> area, int index);
+  // Handles Space and Enter, steps the ring when due, empties ScanTargets; called by BeginFrame.
+  void StepScan();
+  // Re-finds the ring's target by area and draws the ring; called by EndFrame.
+  void DrawScanRing();
+
+ private:
+  void BeginTilt(Rectangle area, float degrees);
+  void EndTilt();
+  void CloseDialog();
+  const Font& FontOf(bool bold) const;
+  const char* CString(std::string_view text);
+  template <class OnLine>
+  void WrapLines(std::string_view text, float size, float width, bool bold, OnLine&& onLine);
+
+  std::string Scratch;          // reused buffer for the null-terminated text raylib wants
+  std::string Shown;            // reused buffer for a text box's text and caret
+  unsigned DialogsShown = 0;    // tells whether a callback replaced the open dialog
+};

@@ -1,0 +1,81 @@
+#include <cmath>
+
+#include "platform/rlgl.h"
+#include "ui/Gui.h"
+#include "ui/Theme.h"
+
+namespace {
+constexpr int CornerSegments = 12;
+}  // namespace
+
+bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enabled) {
+  bool hover = enabled && Enabled && CheckCollisionPointRec(Mouse, area);
+  float alpha = enabled ? 1.0f : 0.45f;
+  Color face = primary ? Theme::Accent : Theme::Paper;
+  Color shadow = primary ? Theme::AccentDark : Theme::Edge;
+  Color ink = primary ? Theme::White : Theme::Ink;
+  float roundness = Roundness(area, 16);
+
+  DrawRectangleRounded({area.x, area.y + 5, area.width, area.height}, roundness, CornerSegments,
+                       ColorAlpha(shadow, alpha));
+  Rectangle top{area.x, area.y - (hover ? 2.0f : 0.0f), area.width, area.height};
+  DrawRectangleRounded(top, roundness, CornerSegments, ColorAlpha(hover ? ColorBrightness(face, 0.08f) : face, alpha));
+  if (!primary) DrawRectangleRoundedLines(top, roundness, CornerSegments, 2, ColorAlpha(Theme::Edge, alpha));
+
+  float size = FitSize(Assets.Bold, label, 26, area.width - 24);
+  Vector2 measured = Measure(Assets.Bold, label, size);
+  Text(Assets.Bold, label, {top.x + (top.width - measured.x) * 0.5f, top.y + (top.height - measured.y) * 0.5f}, size,
+       ColorAlpha(ink, alpha));
+
+  if (!enabled) return false;
+  return Clickable(area, true, true);
+}
+
+bool Gui::TextBox(Rectangle area, std::string_view text, bool active) {
+  float roundness = Roundness(area, 14);
+  DrawRectangleRounded(area, roundness, CornerSegments, Theme::White);
+  bool focused = active || (Enabled && CheckCollisionPointRec(Mouse, area));
+  DrawRectangleRoundedLines(area, roundness, CornerSegments, active ? 4.0f : 2.0f,
+                            focused ? Theme::Focus : Theme::Edge);
+
+  // The caret shows for 0.6 s of every second.
+  Shown.assign(text);
+  if (active && std::fmod(Time, 1.0f) < 0.6f) Shown += '|';
+  float size = FitSize(Assets.Bold, Shown, 26, area.width - 36);
+  Text(Assets.Bold, Shown, {area.x + 18, area.y + (area.height - 26 * Scale * 1.3f) * 0.5f + 4}, size, Theme::Ink);
+
+  return Clickable(area, true, true);
+}
+
+void Gui::Card(Rectangle area, float radius) {
+  float roundness = Roundness(area, radius);
+  DrawRectangleRounded({area.x, area.y + 4, area.width, area.height}, roundness, CornerSegments, Theme::Shadow);
+  DrawRectangleRounded(area, roundness, CornerSegments, Theme::Paper);
+}
+
+void Gui::Image(Texture2D texture, Rectangle area, Color tint) {
+  Rectangle source{0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)};
+  DrawTexturePro(texture, source, area, {0, 0}, 0, tint);
+}
+
+void Gui::Backdrop(Texture2D texture, Rectangle source) {
+  constexpr Color Neighbour{0x82, 0x82, 0x82, 0xFF};
+  for (int i = -1; i <= 1; ++i) {
+    for (int j = -1; j <= 1; ++j) {
+      // Negative source sizes mirror the picture, so the copies meet it edge to edge.
+      Rectangle mirrored{source.x, source.y, i != 0 ? -source.width : source.width,
+                         j != 0 ? -source.height : source.height};
+      Rectangle destination{static_cast<float>(i) * CanvasWidth, static_cast<float>(j) * CanvasHeight, CanvasWidth,
+                            CanvasHeight};
+      DrawTexturePro(texture, mirrored, destination, {0, 0}, 0, i == 0 && j == 0 ? Theme::White : Neighbour);
+    }
+  }
+}
+
+void Gui::BeginTilt(Rectangle area, float degrees) {
+  rlPushMatrix();
+  rlTranslatef(area.x + area.width * 0.5f, area.y + area.height * 0.5f, 0);
+  rlRotatef(degrees, 0, 0, 1);
+}
+
+void Gui::EndTilt() { rlPopMatrix(); }

@@ -1,0 +1,50 @@
+// What a game may ask of the program that hosts it. The game window implements
+// it; a game gets it in IGame::Open and calls it only from inside its scene's
+// Frame. A game never touches the village state: it reads the perks and the
+// store, and reports every change as a GameMessage through Send.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "village/GameMessage.h"
+#include "village/Resource.h"
+#include "village/VillageHelp.h"
+
+class Gui;
+
+class IGameHost {
+ public:
+  virtual ~IGameHost() = default;
+
+  // The perks the village's buildings grant now, computed afresh on each call.
+  // Ask at the start of a round and at every paying event.
+  virtual VillageHelp Help() const = 0;
+  // The village's resource counts, live and read-only; a missing kind counts as 0.
+  virtual const std::map<Resource, int>& Store() const = 0;
+
+  // The choices remembered for the current game (Pairfinder's setup), or none.
+  virtual std::optional<nlohmann::ordered_json> Choices() const = 0;
+  // Remembers the choices for the current game, or forgets them when given none;
+  // the save file is written at the end of the frame.
+  virtual void Choices(std::optional<nlohmann::ordered_json> value) = 0;
+
+  // Whether the village would apply the message now, without applying it
+  // (for example whether an undo's TakenBack is still covered by the store).
+  virtual bool Accepts(const GameMessage& message) const = 0;
+  // Applies the message to the village. Returns true when it was REFUSED and
+  // nothing changed; false when applied (the save is then written at the end of
+  // the frame). Undo only when Send(TakenBack{...}) returned false.
+  virtual bool Send(const GameMessage& message) = 0;
+
+  // Closes the game and returns to the village: the game's board is collected
+  // with SaveBoard first. The game's scene is kept alive until its Frame returns.
+  virtual void Leave() = 0;
+  // Draws the header bar (title, season, rank, Settings button, resources).
+  virtual void DrawHeader(Gui& gui, std::string_view title) = 0;
+  // Opens the settings dialog; returns at once, its buttons act in later frames.
+  virtual void OpenSettings() = 0;
+};

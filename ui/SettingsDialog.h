@@ -1,0 +1,32 @@
+// The pieces of the settings dialog that are not the window's: the version
+// text and the stepping of enumeration settings. The dialog itself is
+// GameWindow::OpenSettings.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "village/ScanSpeed.h"
+#include "village/TextSize.h"
+
+namespace SettingsDialog {
+
+// The program's version, major.minor.patch, as set once in the build.
+std::string Version();
+
+// The member after value in the list, wrapping from the last to the first; a
+// value that is not in the list gives the first member.
+template <class E>
+E NextOf(E value, const std::vector<E>& members) {
+  auto at = std::find(members.begin(), members.end(), value);
+  if (at == members.end() || ++at == members.end()) return members.front();
+  return *at;
+}
+
+// The next text size in declaration order, wrapping; a non-member gives Normal.
+inline TextSize Next(TextSize size) { return NextOf(size, TextSizes::All()); }
+// The next scan speed in declaration order, wrapping; a non-member gives Off.
+inline ScanSpeed Next(ScanSpeed speed) { return NextOf(speed, ScanSpeeds::All()); }
+
+}  // namespace SettingsDialog

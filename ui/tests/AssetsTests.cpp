@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Desktop.h"
+#include "ui/tests/GuiFixture.h"
+
+namespace {
+
+using uitest::PictureSet;
+
+TEST(AssetFiles, FirstSourceWinsAndPathsAreExact) {
+  PictureSet game, shell;
+  game.Add("Images/icon.png", {1, 2});
+  shell.Add("Images/icon.png", {9});
+  shell.Add("Images/meadow/Spring.png", {7, 7, 7});
+  AssetFiles files{game.Source(), shell.Source()};
+  EXPECT_EQ(std::vector<unsigned char>(files.Read("Images/icon.png").begin(), files.Read("Images/icon.png").end()),
+            (std::vector<unsigned char>{1, 2}));
+  EXPECT_EQ(files.Read("Images/meadow/Spring.png").size(), 3u);
+  EXPECT_THROW(files.Read("images/meadow/Spring.png"), AssetMissing) << "case counts";
+}
+
+TEST(AssetFiles, MissingPathNamesTheAssetsFolder) {
+  AssetFiles files{};
+  try {
+    files.Read("Images/Pairfinder/cards/Hot dog.png");
+    FAIL() << "no error";
+  } catch (const AssetMissing& error) {
+    EXPECT_STREQ(error.what(), "This file is not in the program: Assets/Images/Pairfinder/cards/Hot dog.png");
+  }
+}
+
+// A cache with a few pictures of the village and of one game.
+class AssetCache : public ::testing::Test {
+ protected:
+  static PictureSet& Pictures() {
+    static PictureSet set = [] {
+      PictureSet s;
+      for (const char* path : {"Images/Pairfinder/house.png", "Images/Pairfinder/cards/Owl.png",
+                               "Images/Pairfinder/cards/Hot dog.png", "Images/buildings/Pagoda.png",
+                               "Images/Pairfinders.png"})
+        s.AddPicture(path);
+      s.Add("Images/broken.png", {'n', 'o', 't', ' ', 'p', 'n', 'g'});
+      return s;
+    }();
+    return set;
+  }
+
+  uitest::TestUi Harness{{Pictures().Source()}};
+  Assets& assets = *Harness.Cache;
+};
+
+TEST_F(AssetCache, ConstructionLoadsSymbolsAndBothFonts) {
+  for (Texture2D symbol : assets.Symbols) {
+    EXPECT_NE(symbol.id, 0u);
+    EXPECT_GT(symbol.mipmaps, 1) << "smoothed";
+  }
+  for (const Font* font : {&assets.Regular, &assets.Bold}) {
+    EXPECT_EQ(font->baseSize, 96);
+    EXPECT_EQ(font->glyphCount, 95 + 224);
+  }
+}
+
+TEST_F(AssetCache, SamePictureIsLoadedOnce) {
+  int before = GetLiveTextureCount();
+  Texture2D first = assets.Picture("Images/buildings/Pagoda.png");
+  Texture2D again = assets.Picture("Images/buildings/Pagoda.png");
+  EXPECT_EQ(first.id, again.id);
+  EXPECT_EQ(GetLiveTextureCount(), before + 1);
+}
+
+TEST_F(AssetCache, ReleaseUnloadsExactlyTheFolder) {
+  for (const auto& file : Pictures().Source()) assets.Picture(file.Path);
+  int before = GetLiveTextureCount();
+  assets.Release("Images/Pairfinder/");
+  EXPECT_EQ(GetLiveTextureCount(), before - 3);
+  std::vector<std::string> kept;
+  for (const auto& [path, texture] : assets.Pictures) kept.push_back(path);
+  EXPECT_EQ(kept, (std::vector<std::string>{"Images/Pairfinders.png", "Images/broken.png", "Images/buildings/Pagoda.png"}));
+  EXPECT_NE(assets.Symbol(Resource::Lantern).id, 0u);
+
+  Texture2D back = assets.Picture("Images/Pairfinder/cards/Owl.png");
+  EXPECT_NE(back.id, 0u) << "a released picture loads again";
+}
+
+TEST_F(AssetCache, UndecodablePictureIsCachedAsTheEmptyTexture) {
+  int before = GetLiveTextureCount();
+  EXPECT_EQ(assets.Picture("Images/broken.png").id, 0u);
+  EXPECT_EQ(assets.Picture("Images/broken.png").id, 0u);
+  EXPECT_EQ(assets.Pictures.count("Images/broken.png"), 1u);
+  EXPECT_EQ(GetLiveTextureCount(), before);
+  EXPECT_THROW(assets.Picture("Images/nowhere.png"), AssetMissing);
+}
+
+TEST_F(AssetCache, CanWriteWhatTheFontHas) {
+  const std::pair<int, bool> cases[] = {
+      {'?', true}, {'a', true}, {0xE9, true} /* é */, {0x17F, true} /* ſ, the last loaded */,
+      {0x4E00, false}, {0x20AC, false} /* € is past Latin Extended-A */, {31, false},
+  };
+  for (auto [codepoint, writable] : cases) EXPECT_EQ(assets.CanWrite(codepoint), writable) << codepoint;
+}
+
+TEST_F(AssetCache, DisposeUnloadsEverythingOnce) {
+  assets.Picture("Images/buildings/Pagoda.png");
+  int symbolsAndPicture = static_cast<int>(assets.Symbols.size()) + 1;
+  int before = GetLiveTextureCount();
+  assets.Dispose();
+  EXPECT_EQ(GetLiveTextureCount(), before - symbolsAndPicture);
+  EXPECT_EQ(assets.Regular.glyphCount, 0);
+  assets.Dispose();
+  EXPECT_EQ(GetLiveTextureCount(), before - symbolsAndPicture);
+}
+
+TEST(AssetCacheStart, MissingFontStopsConstructionAndLeaksNothing) {
+  headless::Use(1600, 1000);
+  InitWindow(1600, 1000, "ui test");
+  PictureSet onlySymbols;
+  for (const AssetFile& file : uitest::ShellFiles().Source())
+    if (std::string_view(file.Path).starts_with("Images/"))
+      onlySymbols.Add(std::string(file.Path), {file.Bytes.begin(), file.Bytes.end()});
+  int before = GetLiveTextureCount();
+  try {
+    Assets assets{AssetFiles{onlySymbols.Source()}};
+    ADD_FAILURE() << "no error";
+  } catch (const AssetMissing& error) {
+    EXPECT_STREQ(error.what(), "This file is not in the program: Assets/Fonts/AtkinsonHyperlegible-Regular.ttf");
+  }
+  EXPECT_EQ(GetLiveTextureCount(), before);
+  CloseWindow();
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ui/tests/GuiFixture.h"
+
+namespace {
+
+using headless::DrawCall;
+using headless::DrawKind;
+
+constexpr Rectangle Behind{40, 40, 300, 76};  // a screen button outside the dialog's card
+
+class Dialogs : public GuiFixture {
+ protected:
+  // One frame of a screen with one button; returns whether it answered.
+  bool Screen() {
+    bool clicked = false;
+    last = &RunFrame([&](Gui& g) { clicked = g.Button(Behind, "Behind", true, true); });
+    return clicked;
+  }
+
+  void Ask(std::vector<std::string>& log) {
+    gui.ShowDialog("Leave the round?", "It is kept for later.",
+                   {{"Stay", [&log] { log.push_back("Stay"); }, false},
+                    {"Leave", [&log] { log.push_back("Leave"); }, true}});
+  }
+
+  const headless::Frame* last = nullptr;
+};
+
+TEST_F(Dialogs, BlockTheScreenBehind) {
+  gui.ScanSeconds = 1;
+  std::vector<std::string> log;
+  Ask(log);
+  ClickAt({Behind.x + 10, Behind.y + 10});
+  EXPECT_FALSE(Screen());
+  EXPECT_EQ(last->Cursor, MOUSE_CURSOR_DEFAULT) << "nothing behind is hovered";
+  EXPECT_EQ(gui.ScanTargets.size(), 2u) << "only the dialog's buttons are targets";
+  EXPECT_TRUE(log.empty());
+  ASSERT_TRUE(gui.Dialog);
+
+  // The veil covers the canvas; the screen's button keeps its resting face.
+  std::vector<DrawCall> rects = last->OfKind(DrawKind::Rectangle);
+  ASSERT_FALSE(rects.empty());
+  EXPECT_TRUE(Gui::SameArea(rects[0].Design, {0, 0, 1600, 1000}));
+  EXPECT_FLOAT_EQ(last->OfKind(DrawKind::RoundedRectangle)[1].Design.y, Behind.y);
+}
+
+TEST_F(Dialogs, OpenedDuringTheFrameBlocksTheRestOfIt) {
+  ClickAt({Behind.x + 10, Behind.y + 10});
+  bool clicked = true;
+  RunFrame([&](Gui& g) {
+    g.ShowDialog("Rank reached", "Your hamlet is a village now.", {{"Close", {}, true}});
+    clicked = g.Button(Behind, "Behind", true, true);
+  });
+  EXPECT_FALSE(clicked);
+}
+
+TEST_F(Dialogs, EnterChoosesThePrimaryButtonOnlyWithOneButtonPlayOff) {
+  struct Case {
+    float ScanSeconds;
+    const char* Chosen;
+  };
+  for (Case c : {Case{0, "Leave"}, Case{1.6f, "Stay"}}) {  // on: the button under the ring, the first
+    SCOPED_TRACE(c.ScanSeconds);
+    gui.ScanSeconds = c.ScanSeconds;
+    std::vector<std::string> log;
+    Ask(log);
+    Screen();
+    headless::PressKey(KEY_ENTER);
+    Screen();
+    EXPECT_EQ(log, std::vector<std::string>{c.Chosen});
+    EXPECT_FALSE(gui.Dialog);
+  }
+}
+
+TEST_F(Dialogs, EnterIsIgnoredWithoutAPrimaryButton) {
+  gui.ShowDialog("Note", "Only a way out.", {{"Fine", {}, false}});
+  Screen();
+  headless::PressKey(KEY_ENTER);
+  Screen();
+  EXPECT_TRUE(gui.Dialog);
+}
+
+TEST_F(Dialogs, EscapeClosesWithoutACallbackInBothModes) {
+  for (float scanSeconds : {0.0f, 1.0f}) {
+    gui.ScanSeconds = scanSeconds;
+    std::vector<std::string> log;
+    Ask(log);
+    Screen();
+    headless::PressKey(KEY_ESCAPE);
+    Screen();
+    EXPECT_FALSE(gui.Dialog);
+    EXPECT_TRUE(log.empty());
+  }
+}
+
+TEST_F(Dialogs, ClickingAButtonRunsItOnceAndCloses) {
+  std::vector<std::string> log;
+  Ask(log);
+  Screen();
+  // The dialog's buttons: at the bottom of the card, 90 apart; click the second.
+  std::vector<DrawCall> labels = last->OfKind(DrawKind::Text);
+  const DrawCall& leave = labels.back();
+  ASSERT_EQ(leave.Text, "Leave");
+  ClickAt({leave.Design.x + 5, leave.Design.y + 5});
+  Screen();
+  EXPECT_EQ(log, std::vector<std::string>{"Leave"});
+  EXPECT_FALSE(gui.Dialog);
+  ClickAt({leave.Design.x + 5, leave.Design.y + 5});
+  Screen();
+  EXPECT_EQ(log.size(), 1u);
+}
+
+// The settings pattern: a row reopens the dialog with the same title.
+class SettingsLikeDialog : public Dialogs {
+ protected:
+  void Open(const std::string& title) {
+    ++openings;
+    gui.ShowDialog(title, "Version " + std::to_string(openings) + ".",
+                   {{"Close", {}, true},
+                    {"Text size", [this] { Open("Settings"); }, false},
+                    {"Something else", [this] { Open("Another question"); }, false}});
+  }
+
+  // One frame of a screen whose second button opens the dialog; `extraFirst`
+  // adds a new button before the others. Returns the index chosen, or -1.
+  int Frame(bool extraFirst = false) {
+    int chosen = -1;
+    last = &RunFrame([&](Gui& g) {
+      if (extraFirst) g.Button({400, 40, 100, 50}, "New", false, true);
+      if (g.Button({40, 40, 300, 76}, "One", false, true)) chosen = 0;
+      if (g.Button({40, 140, 300, 76}, "Two", false, true)) {
+        chosen = 1;
+        Open("Settings");
+      }
+      if (g.Button({40, 240, 300, 76}, "Three", false, true)) chosen = 2;
+    });
+    return chosen;
+  }
+
+  // Runs frames until the ring is on the index.
+  void RingTo(int index) {
+    for (int frame = 0; frame < 600 && gui.ScanIndex != index; ++frame) Frame();
+    ASSERT_EQ(gui.ScanIndex, index);
+  }
+
+  int openings = 0;
+};
+
+TEST_F(SettingsLikeDialog, SameTitleKeepsTheRowAndClosingRestoresTheRing) {
+  gui.ScanSeconds = 1;
+  gui.ResetScan();
+  MoveMouse({1500, 950});
+  Frame();
+  RingTo(1);
+  headless::PressKey(KEY_SPACE);
+  EXPECT_EQ(Frame(), 1) << "the screen's second button opens the dialog";
+  ASSERT_TRUE(gui.Dialog);
+  EXPECT_EQ(gui.ScanIndex, 0) << "the ring starts on the dialog's first button";
+
+  RingTo(1);
+  headless::PressKey(KEY_SPACE);  // "Text size": the same title again
+  Frame();
+  ASSERT_TRUE(gui.Dialog);
+  EXPECT_EQ(gui.Dialog->Message, "Version 2.");
+  EXPECT_EQ(gui.ScanIndex, 1) << "on the row just used";
+  Frame();
+  EXPECT_EQ(gui.ScanIndex, 1) << "still there a frame later";
+
+  RingTo(2);
+  headless::PressKey(KEY_SPACE);  // a different title: the first row
+  Frame();
+  EXPECT_EQ(gui.Dialog->Title, "Another question");
+  EXPECT_EQ(gui.ScanIndex, 0);
+
+  headless::PressKey(KEY_ESCAPE);
+  Frame();  // closes; the ring goes back to where it was before the first dialog
+  EXPECT_FALSE(gui.Dialog);
+  Frame();
+  EXPECT_EQ(gui.ScanIndex, 1);
+  Frame(true);  // a new button came first: the ring follows "Two" by its area
+  EXPECT_EQ(gui.ScanIndex, 2);
+}
+
+TEST_F(Dialogs, GrowsWithItsTextAndFitsItsTitle) {
+  const std::string title = "A title that goes on and on far past the width of the dialog card";
+  std::string message;
+  for (int i = 0; i < 60; ++i) message += "Line\n";
+  gui.ShowDialog(title, message, {{"Close", {}, true}});
+  Screen();
+  std::vector<DrawCall> cards = last->OfKind(DrawKind::RoundedRectangle);
+  const DrawCall& card = cards.at(cards.size() - 3);  // card face, then the button's shadow and face
+  EXPECT_LT(card.Design.y, 0) << "not clipped: it runs past the top";
+  EXPECT_GT(card.Design.y + card.Design.height, 1000);
+  EXPECT_FLOAT_EQ(card.Design.height, gui.ParagraphHeight(message, 26, 680) + 32 * 1.3f + 80 + 12 + 28 + 90 - 14);
+  std::vector<DrawCall> texts = last->OfKind(DrawKind::Text);
+  auto drawnTitle = std::find_if(texts.begin(), texts.end(), [&](const DrawCall& t) { return t.Text == title; });
+  ASSERT_NE(drawnTitle, texts.end());
+  EXPECT_LT(drawnTitle->Size, 32);
+  EXPECT_LE(drawnTitle->Design.width, 680.01f);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// Start-up, window placement, full screen and the frame loop of the game window.
+#include <gtest/gtest.h>
+
+#include "platform/Headless.h"
+#include "ui/AssetMissing.h"
+#include "ui/tests/TestWindow.h"
+#include "village/SaveFormat.h"
+
+namespace shelltest {
+namespace {
+
+struct PlacementCase {
+  const char* Name;
+  bool Fullscreen, Maximized;
+  int Width, Height;          // saved window size
+  int MonitorWidth, MonitorHeight, MonitorX;
+  headless::WindowInfo Expected;  // only X, Y, Width, Height, Maximized, Decorated are compared
+};
+
+class Placement : public WindowTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(Placement, OpensAsSavedAndFitsTheMonitor) {
+  const PlacementCase& c = GetParam();
+  ::Settings settings;
+  settings.Fullscreen = c.Fullscreen;
+  settings.Maximized = c.Maximized;
+  settings.WindowWidth = c.Width;
+  settings.WindowHeight = c.Height;
+  SaveSettings(settings);
+  auto window = Start(c.Width, c.Height, c.MonitorWidth, c.MonitorHeight, c.MonitorX);
+  const headless::WindowInfo info = headless::Window();
+  EXPECT_EQ(info.X, c.Expected.X);
+  EXPECT_EQ(info.Y, c.Expected.Y);
+  EXPECT_EQ(info.Width, c.Expected.Width);
+  EXPECT_EQ(info.Height, c.Expected.Height);
+  EXPECT_EQ(info.Maximized, c.Expected.Maximized);
+  EXPECT_EQ(info.Decorated, c.Expected.Decorated);
+}
+
+headless::WindowInfo At(int x, int y, int width, int height, bool maximized = false, bool decorated = true) {
+  headless::WindowInfo info;
+  info.X = x, info.Y = y, info.Width = width, info.Height = height;
+  info.Maximized = maximized, info.Decorated = decorated;
+  return info;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, Placement,
+    ::testing::Values(
+        PlacementCase{"NewSaveFitsThenMaximizes", false, true, 1280, 800, 1920, 1080, 0, At(0, 0, 1920, 1080, true)},
+        PlacementCase{"TooLargeShrinksAndCentres", false, false, 3000, 2000, 1920, 1080, 0, At(96, 81, 1728, 918)},
+        PlacementCase{"CentresOnAMonitorToTheRight", false, false, 3000, 2000, 1920, 1080, 1920,
+                      At(2016, 81, 1728, 918)},
+        PlacementCase{"JustTooTallShrinks", false, false, 1600, 1000, 1920, 1080, 0, At(96, 81, 1728, 918)},
+        PlacementCase{"ComfortableSizeStays", false, false, 1600, 1000, 2560, 1440, 0, At(480, 220, 1600, 1000)},
+        PlacementCase{"FullScreenCoversTheMonitor", true, true, 1280, 800, 1920, 1080, 0,
+                      At(0, 0, 1920, 1080, false, false)}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+TEST_F(WindowTest, OpensWithTitleIconMinimumSizeAndTheSavedTextSettings) {
+  ::Settings settings;
+  settings.TextSize = TextSize::ExtraLarge;
+  settings.OneButton = ScanSpeed::Medium;
+  settings.Maximized = false;
+  SaveSettings(settings);
+  auto window = Start(1280, 800);
+  const headless::WindowInfo info = headless::Window();
+  EXPECT_EQ(info.Title, "Test");
+  EXPECT_GT(info.IconWidth, 0);
+  EXPECT_EQ(info.MinWidth, 960);
+  EXPECT_EQ(info.MinHeight, 600);
+  EXPECT_FLOAT_EQ(window->Gui->Scale, 1.3f);
+  EXPECT_FLOAT_EQ(window->Gui->ScanSeconds, 1.6f);
+  SetWindowSize(400, 300);
+  EXPECT_EQ(GetScreenWidth(), 960);
+  EXPECT_EQ(GetScreenHeight(), 600);
+}
+
+TEST_F(WindowTest, StartUpFailuresAreReportedAsErrors) {
+  headless::Use(1280, 800);
+  headless::FailNextInit("no display");
+  try {
+    TestWindow window(SaveStore(SavePath), {WindowPictures().Source(), uitest::ShellFiles().Source()});
+    FAIL() << "the window opened";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "Cannot open the game window: no display");
+  }
+  EXPECT_FALSE(IsWindowReady());
+
+  headless::Use(1280, 800);
+  uitest::PictureSet noIcon;
+  noIcon.AddPicture("Images/other.png");
+  EXPECT_THROW(TestWindow(SaveStore(SavePath), {noIcon.Source(), uitest::ShellFiles().Source()}), AssetMissing);
+  EXPECT_FALSE(IsWindowReady());
+}
+
+TEST_F(WindowTest, MissingFontClosesTheWindowItOpened) {
+  headless::Use(1280, 800);
+  EXPECT_THROW(TestWindow(SaveStore(SavePath), {WindowPictures().Source()}), AssetMissing);
+  EXPECT_FALSE(IsWindowReady());
+}
+
+TEST_F(WindowTest, F11TogglesFullScreenBeforeTheFrameDrawsAndSavesIt) {
+  auto window = StartPlain();
+  headless::PressKey(KEY_F11);
+  window->Frame();
+  EXPECT_TRUE(window->Data.Settings.Fullscreen);
+  EXPECT_FALSE(headless::Window().Decorated);
+  // The whole frame already ran on the 2560 x 1440 monitor.
+  EXPECT_FLOAT_EQ(window->Gui->Camera.zoom, 1.44f);
+  EXPECT_FALSE(window->SaveDue);
+  std::optional<SaveData> saved = SaveFormat::Read(ReadText(SavePath));
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(saved->Settings.Fullscreen);
+  EXPECT_EQ(saved->Settings.WindowWidth, 1600);  // the windowed size survives full screen
+
+  headless::PressKey(KEY_F11);
+  window->Frame();
+  EXPECT_FALSE(window->Data.Settings.Fullscreen);
+  EXPECT_EQ(GetScreenWidth(), 1600);
+  EXPECT_EQ(GetScreenHeight(), 1000);
+}
+
+TEST_F(WindowTest, F11TwiceInAMaximizedWindowReturnsToIt) {
+  SaveSettings(::Settings{});
+  auto window = Start(1280, 800, 1920, 1080);
+  ASSERT_TRUE(IsWindowMaximized());
+  headless::PressKey(KEY_F11);
+  window->Frame();
+  EXPECT_FALSE(IsWindowMaximized());
+  headless::PressKey(KEY_F11);
+  window->Frame();
+  EXPECT_TRUE(IsWindowMaximized());
+  EXPECT_TRUE(window->Data.Settings.Maximized);
+  EXPECT_EQ(window->Data.Settings.WindowWidth, 1280);  // a maximized size is never stored
+}
+
+TEST_F(WindowTest, EscapeDoesNotCloseAndQuittingEndsTheLoopAfterThatFrame) {
+  auto window = StartPlain();
+  std::filesystem::remove(SavePath);
+  headless::PressKey(KEY_ESCAPE);
+  window->Village->OnFrame = [&](Gui&) {
+    if (window->Village->Frames == 3) window->QuitRequested = true;
+  };
+  window->Run();
+  EXPECT_EQ(window->Village->Frames, 3);
+  EXPECT_TRUE(std::filesystem::exists(SavePath)) << "the exit saves even when nothing changed";
+}
+
+TEST_F(WindowTest, ClosingTheWindowRemembersItsSizeAndSaves) {
+  auto window = StartPlain();
+  std::filesystem::remove(SavePath);
+  headless::SetScreenSize(1500, 900);  // the player resized the window
+  headless::RequestClose();
+  window->Run();
+  EXPECT_EQ(window->Village->Frames, 0);
+  std::optional<SaveData> saved = SaveFormat::Read(ReadText(SavePath));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Settings.WindowWidth, 1500);
+  EXPECT_EQ(saved->Settings.WindowHeight, 900);
+  EXPECT_FALSE(saved->Settings.Maximized);
+}
+
+TEST_F(WindowTest, AFailedWriteIsSilentAndLeavesNothingPending) {
+  std::ofstream(Folder.Path / "file") << "not a folder";
+  SavePath = Folder.Path / "file" / "save.json";
+  auto window = Start(1280, 800);
+  window->SaveDue = true;
+  EXPECT_NO_THROW(window->Frame());
+  EXPECT_FALSE(window->SaveDue);
+}
+
+TEST_F(WindowTest, LeavingAGameReleasesItsPicturesAfterTheNextFrame) {
+  auto window = StartPlain();
+  FakeGame game;
+  window->Play(game);
+  window->Assets->Picture("Images/Pairfinder/table.png");
+  window->Assets->Picture("Images/buildings/Fence.png");
+  game.Scene->OnFrame = [&](Gui&) { window->Leave(); };
+  window->Frame();
+  EXPECT_EQ(window->Game, nullptr);
+  EXPECT_TRUE(window->Assets->Pictures.contains("Images/Pairfinder/table.png")) << "kept until the village drew";
+  window->Frame();
+  EXPECT_EQ(window->LeftGame, nullptr);
+  EXPECT_FALSE(window->Assets->Pictures.contains("Images/Pairfinder/table.png"));
+  EXPECT_TRUE(window->Assets->Pictures.contains("Images/buildings/Fence.png"));
+}
+
+TEST_F(WindowTest, AGameOpenedAgainAtOnceKeepsItsPictures) {
+  auto window = StartPlain();
+  FakeGame game;
+  window->Play(game);
+  game.Scene->OnFrame = [&](Gui&) { window->Leave(); };
+  window->Frame();
+  window->Village->OnFrame = [&](Gui&) { window->Play(game); };
+  window->Assets->Picture("Images/Pairfinder/table.png");
+  window->Frame();
+  EXPECT_EQ(window->LeftGame, nullptr);
+  EXPECT_TRUE(window->Assets->Pictures.contains("Images/Pairfinder/table.png"));
+}
+
+TEST_F(WindowTest, SeasonTextCountsSeasonsAndYears) {
+  auto window = StartPlain();
+  const std::pair<int, const char*> cases[] = {
+      {0, "Spring, year 1"}, {1, "Summer, year 1"}, {5, "Summer, year 2"}, {7, "Winter, year 2"}, {8, "Spring, year 3"}};
+  for (const auto& [played, text] : cases) {
+    window->Data.Village.SeasonsPlayed = played;
+    EXPECT_EQ(window->SeasonText(), text) << played;
+  }
+}
+
+}  // namespace
+}  // namespace shelltest

@@ -1,0 +1,103 @@
+// The header bar: fitted texts, the progress bar, the Settings button and the
+// resource row.
+#include <gtest/gtest.h>
+
+#include "ui/Header.h"
+#include "ui/Theme.h"
+#include "ui/tests/GuiFixture.h"
+#include "ui/tests/ShellTesting.h"
+
+namespace shelltest {
+namespace {
+
+// A host that holds a store and counts the settings requests.
+class HeaderHost final : public IGameHost {
+ public:
+  std::map<Resource, int> Counts;
+  int SettingsOpened = 0;
+  VillageHelp Help() const override { return {}; }
+  const std::map<Resource, int>& Store() const override { return Counts; }
+  std::optional<nlohmann::ordered_json> Choices() const override { return std::nullopt; }
+  void Choices(std::optional<nlohmann::ordered_json>) override {}
+  bool Accepts(const GameMessage&) const override { return true; }
+  bool Send(const GameMessage&) override { return false; }
+  void Leave() override {}
+  void DrawHeader(Gui&, std::string_view) override {}
+  void OpenSettings() override { ++SettingsOpened; }
+};
+
+class HeaderTest : public GuiFixture {
+ protected:
+  const headless::Frame& Draw(std::string_view rank, std::optional<float> progress = 0.5f) {
+    return RunFrame([&](Gui& g) { Header::Draw(g, host, "Hollowmere", "Spring, year 1", rank, progress); });
+  }
+  HeaderHost host;
+};
+
+TEST_F(HeaderTest, LongRankTextShrinksToItsWidthAtExtraLarge) {
+  gui.Scale = 1.3f;
+  const std::string longRank = "Village with 79 beauty. Town needs 1 more. And a good deal more words to be too wide.";
+  std::optional<headless::DrawCall> call = TextCall(Draw(longRank), longRank);
+  ASSERT_TRUE(call);
+  EXPECT_LE(call->Design.width, 680.5f);
+  EXPECT_LT(call->Size, 24 * 1.3f);
+
+  call = TextCall(Draw("Town with 90 beauty."), "Town with 90 beauty.");
+  ASSERT_TRUE(call);
+  EXPECT_FLOAT_EQ(call->Size, 24 * 1.3f);
+  EXPECT_FLOAT_EQ(call->Design.x, 640);
+  EXPECT_FLOAT_EQ(call->Design.y, 72);
+}
+
+TEST_F(HeaderTest, ProgressBarIsDrawnOnlyWhenGiven) {
+  auto bars = [](const headless::Frame& frame) {
+    std::vector<Rectangle> found;
+    for (const headless::DrawCall& call : frame.OfKind(headless::DrawKind::RoundedRectangle))
+      if (call.Design.y == 108 && call.Design.height == 12) found.push_back(call.Design);
+    return found;
+  };
+  std::vector<Rectangle> drawn = bars(Draw("Hamlet with 15 beauty.", 0.25f));
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_FLOAT_EQ(drawn[0].width, 680);
+  EXPECT_FLOAT_EQ(drawn[1].width, 170);
+  EXPECT_TRUE(bars(Draw("Hamlet with 15 beauty.", std::nullopt)).empty());
+}
+
+TEST_F(HeaderTest, SettingsButtonOpensTheSettingsAndIsAScanTarget) {
+  ClickAt({1440, 78});
+  Draw("Hamlet");
+  EXPECT_EQ(host.SettingsOpened, 1);
+
+  gui.ScanSeconds = 1;
+  Draw("Hamlet");
+  ASSERT_FALSE(gui.ScanTargets.empty());
+  EXPECT_TRUE(Gui::SameArea(gui.ScanTargets[0], {1344, 42, 196, 72}));
+}
+
+TEST_F(HeaderTest, ResourceRowShowsEveryKindWithZeroForMissingOnes) {
+  host.Counts = {{Resource::Stone, 12}, {Resource::Lantern, 3}};
+  const headless::Frame& frame = Draw("Hamlet");
+  const float width = (1536 - 7 * 12) / 8.0f;
+  const std::pair<Resource, const char*> expected[] = {
+      {Resource::Bamboo, "0"}, {Resource::Stone, "12"}, {Resource::Water, "0"}, {Resource::Sun, "0"},
+      {Resource::Blossom, "0"}, {Resource::Seed, "0"}, {Resource::Wind, "0"}, {Resource::Lantern, "3"}};
+  std::vector<headless::DrawCall> counts, names;
+  for (const headless::DrawCall& call : frame.OfKind(headless::DrawKind::Text)) {
+    if (call.Design.y < 146) continue;
+    (call.Tint.r == Theme::Ink.r ? counts : names).push_back(call);
+  }
+  ASSERT_EQ(counts.size(), 8u);
+  ASSERT_EQ(names.size(), 8u);
+  for (int i = 0; i < 8; ++i) {
+    const auto& [kind, count] = expected[i];
+    const float x = 32 + static_cast<float>(i) * (width + 12) + 72;
+    EXPECT_EQ(counts[static_cast<std::size_t>(i)].Text, count);
+    EXPECT_EQ(names[static_cast<std::size_t>(i)].Text, ResourceName(kind));
+    EXPECT_FLOAT_EQ(counts[static_cast<std::size_t>(i)].Design.x, x);
+    EXPECT_FLOAT_EQ(names[static_cast<std::size_t>(i)].Design.y,
+                    counts[static_cast<std::size_t>(i)].Design.y + gui.Measure(gui.Assets.Bold, count, 32).y);
+  }
+}
+
+}  // namespace
+}  // namespace shelltest
