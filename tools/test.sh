@@ -9,3 +9,6 @@ build="$repo/build/test"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWMERE_WERROR=ON > /dev/null
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+# The desktop entry, the metadata and the Debian package, installed and started.
+bash "$repo/tools/check-package.sh" "$build"
