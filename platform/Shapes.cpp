@@ -123,7 +123,9 @@ void DrawTriangle(Vector2 v1, Vector2 v2, Vector2 v3, Color color) {
   auto *log = platform::Record(DrawKind::Triangle, BoundsOf({v1, v2, v3}), color);
   if (log) log->Points = {v1, v2, v3};
   auto &triangles = Scratch();
-  triangles.insert(triangles.end(), {v1, v2, v3});
+  triangles.push_back(v1);
+  triangles.push_back(v2);
+  triangles.push_back(v3);
   Finish(triangles, color, log);
 }
 
