@@ -1,0 +1,139 @@
+#include "jadestack/core/MahjongBoard.h"
+
+#include <algorithm>
+#include <map>
+
+#include "jadestack/core/RandomDraw.h"
+#include "jadestack/core/TileLayout.h"
+
+namespace jadestack {
+namespace {
+
+constexpr int MaxAttempts = 200;
+
+bool AllRemoved(const std::vector<int>& tiles, const std::vector<bool>& removed) {
+    return std::all_of(tiles.begin(), tiles.end(), [&](int i) { return removed[i]; });
+}
+
+// Ten tiles each of the first two shuffled everyday kinds, eight of the other five, four Lanterns.
+std::vector<Resource> DealPairs(std::mt19937& random) {
+    std::vector<Resource> kinds = ResourceKinds::Common();
+    ShuffleList(kinds, random);
+    std::vector<Resource> pairs;
+    const int everydayPairs = TileLayout::SlotCount() / 2 - 2;
+    for (int i = 0; i < everydayPairs; ++i) pairs.push_back(kinds[i % kinds.size()]);
+    pairs.push_back(Resource::Lantern);
+    pairs.push_back(Resource::Lantern);
+    return pairs;
+}
+
+std::vector<int> AllSlots() {
+    std::vector<int> slots(TileLayout::SlotCount());
+    for (int i = 0; i < TileLayout::SlotCount(); ++i) slots[i] = i;
+    return slots;
+}
+
+}  // namespace
+
+MahjongBoard MahjongBoard::Deal(std::mt19937& random) {
+    MahjongBoard board;
+    board.Kinds.assign(TileLayout::SlotCount(), Resource::Bamboo);
+    board.Removed.assign(TileLayout::SlotCount(), false);
+    std::vector<Resource> pairs = DealPairs(random);
+    board.Arrange(AllSlots(), std::move(pairs), random);
+    return board;
+}
+
+bool MahjongBoard::IsFree(int tile, const std::vector<bool>& removed) {
+    if (removed[tile]) return false;
+    if (!AllRemoved(TileLayout::Above()[tile], removed)) return false;
+    return AllRemoved(TileLayout::LeftOf()[tile], removed) ||
+           AllRemoved(TileLayout::RightOf()[tile], removed);
+}
+
+bool MahjongBoard::CanMatch(int a, int b) const {
+    return a != b && Kinds[a] == Kinds[b] && IsFree(a, Removed) && IsFree(b, Removed);
+}
+
+std::optional<TilePair> MahjongBoard::FindPair() const {
+    std::map<Resource, int> firstFree;
+    for (int tile = 0; tile < static_cast<int>(Kinds.size()); ++tile) {
+        if (!IsFree(tile, Removed)) continue;
+        const auto [seen, isNew] = firstFree.try_emplace(Kinds[tile], tile);
+        if (!isNew) return TilePair{seen->second, tile};
+    }
+    return std::nullopt;
+}
+
+void MahjongBoard::Shuffle(std::mt19937& random) {
+    std::vector<int> positions;
+    std::map<Resource, int> tilesOfKind;
+    for (int tile = 0; tile < static_cast<int>(Kinds.size()); ++tile) {
+        if (Removed[tile]) continue;
+        positions.push_back(tile);
+        ++tilesOfKind[Kinds[tile]];
+    }
+    std::vector<Resource> pairs;
+    for (const auto& [kind, count] : tilesOfKind) pairs.insert(pairs.end(), count / 2, kind);
+    Arrange(positions, std::move(pairs), random);
+}
+
+void MahjongBoard::Arrange(const std::vector<int>& positions, std::vector<Resource> pairSymbols,
+                           std::mt19937& random) {
+    ShuffleList(pairSymbols, random);
+    std::optional<std::vector<TilePair>> order = PlayableOrder(positions, random);
+    if (!order) order = AnyOrder(positions, random);
+    for (std::size_t i = 0; i < order->size(); ++i) {
+        Kinds[(*order)[i].Second] = pairSymbols[i];
+        Kinds[(*order)[i].First] = pairSymbols[i];
+    }
+}
+
+std::optional<std::vector<TilePair>> MahjongBoard::PlayableOrder(const std::vector<int>& positions,
+                                                                 std::mt19937& random) const {
+    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+        if (auto order = TryClearing(positions, random)) return order;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<TilePair>> MahjongBoard::TryClearing(const std::vector<int>& positions,
+                                                               std::mt19937& random) const {
+    std::vector<bool> removed = Removed;
+    std::vector<TilePair> order;
+    std::vector<int> free;
+    while (true) {
+        free.clear();
+        std::copy_if(positions.begin(), positions.end(), std::back_inserter(free),
+                     [&](int tile) { return IsFree(tile, removed); });
+        if (free.size() < 2) {
+            if (order.size() * 2 == positions.size()) return order;
+            return std::nullopt;
+        }
+        const auto firstAt = free.begin() + RandomIndex(random, static_cast<int>(free.size()));
+        const int first = *firstAt;
+        free.erase(firstAt);
+        const int second = free[RandomIndex(random, static_cast<int>(free.size()))];
+        removed[first] = true;
+        removed[second] = true;
+        order.push_back(TilePair{first, second});
+    }
+}
+
+std::vector<TilePair> MahjongBoard::AnyOrder(const std::vector<int>& positions, std::mt19937& random) {
+    std::vector<int> shuffled = positions;
+    ShuffleList(shuffled, random);
+    std::vector<TilePair> order;
+    for (std::size_t i = 0; i + 1 < shuffled.size(); i += 2) {
+        order.push_back(TilePair{shuffled[i], shuffled[i + 1]});
+    }
+    return order;
+}
+
+int MahjongBoard::Remaining() const {
+    return static_cast<int>(std::count(Removed.begin(), Removed.end(), false));
+}
+
+bool MahjongBoard::IsCleared() const { return Remaining() == 0; }
+
+}  // namespace jadestack
