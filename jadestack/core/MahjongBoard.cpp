@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "jadestack/core/RandomDraw.h"
+#include "village/RandomDraw.h"
 #include "jadestack/core/TileLayout.h"
 
 namespace jadestack {

@@ -1,6 +1,6 @@
 #include "jadestack/core/MahjongRound.h"
 
-#include "jadestack/core/RandomDraw.h"
+#include "village/RandomDraw.h"
 
 namespace jadestack {
 namespace {

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "pairfinder/core/CardSets.h"
-#include "pairfinder/core/RandomDraw.h"
+#include "village/RandomDraw.h"
 
 namespace pairfinder {
 

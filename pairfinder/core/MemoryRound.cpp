@@ -4,7 +4,7 @@
 
 #include "pairfinder/core/CardSets.h"
 #include "pairfinder/core/FrontDeal.h"
-#include "pairfinder/core/RandomDraw.h"
+#include "village/RandomDraw.h"
 
 namespace pairfinder {
 

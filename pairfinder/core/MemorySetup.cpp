@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "pairfinder/core/RandomDraw.h"
+#include "village/RandomDraw.h"
 
 namespace pairfinder {
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "quadrille/core/RandomDraw.h"
+#include "village/RandomDraw.h"
 
 namespace quadrille {
 
@@ -21,7 +21,7 @@ bool IsDefined(Resource kind) { return ResourceFromNumber(static_cast<long long>
 CardRound CardRound::Start(CardGame game, const VillageHelp& help, std::mt19937& random) {
     CardRound round;
     round.Deck = Card::All();
-    Shuffle(round.Deck, random);
+    ShuffleList(round.Deck, random);
     round.Game = game;
     round.GridNumber = 0;
     round.Grid.assign(static_cast<std::size_t>(round.Rules().Places()), std::nullopt);
@@ -34,11 +34,11 @@ CardRound CardRound::Start(CardGame game, const VillageHelp& help, std::mt19937&
 std::vector<Resource> CardRound::DealSigns(std::size_t count, std::mt19937& random) {
     // Every kind once, Lantern included, then everyday kinds a second time without repeats.
     std::vector<Resource> everyday = ResourceKinds::Common();
-    Shuffle(everyday, random);
+    ShuffleList(everyday, random);
     std::vector<Resource> signs = ResourceKinds::All();
     signs.insert(signs.end(), everyday.begin(), everyday.end());
     signs.resize(std::min(count, signs.size()));
-    Shuffle(signs, random);
+    ShuffleList(signs, random);
     return signs;
 }
 
@@ -137,7 +137,7 @@ ResourceBag CardRound::Finish(std::mt19937& random) {
     ResourceBag bonus;
     if (IsComplete()) {
         std::vector<Resource> kinds = ResourceKinds::Common();
-        Shuffle(kinds, random);
+        ShuffleList(kinds, random);
         for (int i = 0; i < kBonusKinds; ++i) bonus.Add(kinds[static_cast<std::size_t>(i)], kBonusEach);
         bonus.Add(Resource::Lantern, 1);
     }

@@ -1,8 +1,6 @@
-#include "jadestack/core/RandomDraw.h"
+#include "village/RandomDraw.h"
 
 #include <cstdint>
-
-namespace jadestack {
 
 static_assert(std::mt19937::min() == 0 && std::mt19937::max() == 0xFFFFFFFFu);
 
@@ -15,5 +13,3 @@ int RandomIndex(std::mt19937& random, int count) {
     while (value >= limit) value = random();
     return static_cast<int>(value % n);
 }
-
-}  // namespace jadestack

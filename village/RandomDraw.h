@@ -1,10 +1,12 @@
 #pragma once
 
+// Draws from the game window's one generator that give the same results for a
+// seed with every standard library (std::uniform_int_distribution and
+// std::shuffle do not).
+
 #include <random>
 #include <utility>
 #include <vector>
-
-namespace jadestack {
 
 // A uniform index in 0..count-1 drawn from the generator's raw output by rejection sampling, so
 // the same seed gives the same draws on every standard library. count must be positive.
@@ -17,5 +19,3 @@ void ShuffleList(std::vector<T>& items, std::mt19937& random) {
         std::swap(items[i], items[RandomIndex(random, i + 1)]);
     }
 }
-
-}  // namespace jadestack
