@@ -1,0 +1,126 @@
+// The tile board of the play screen: the stack drawn in painter's order, and
+// the clicks that reach only the topmost tile under the mouse.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <tuple>
+#include <utility>
+
+#include "jadestack/core/MahjongBoard.h"
+#include "jadestack/core/TileLayout.h"
+#include "jadestack/screens/MahjongScene.h"
+#include "ui/Theme.h"
+
+namespace jadestack {
+
+namespace {
+
+constexpr int CornerSegments = 12;
+constexpr float TileRadius = 10;
+constexpr const char* TilePicture = "Images/Jadestack/tile.png";
+
+// The slot indices sorted by a key of their slots; ties keep slot order.
+template <class Key>
+std::vector<int> SlotsSortedBy(Key key) {
+  std::vector<int> order(TileLayout::Slots().size());
+  std::iota(order.begin(), order.end(), 0);
+  const auto& slots = TileLayout::Slots();
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(slots[a]) < key(slots[b]); });
+  return order;
+}
+
+void RoundedRect(Rectangle area, Color colour) {
+  DrawRectangleRounded(area, Gui::Roundness(area, TileRadius), CornerSegments, colour);
+}
+
+void Outline(Rectangle area, float width, Color colour) {
+  DrawRectangleRoundedLines(area, Gui::Roundness(area, TileRadius), CornerSegments, width, colour);
+}
+
+}  // namespace
+
+Rectangle MahjongScene::TileRect(int tile) {
+  const TileSlot& slot = TileLayout::Slots().at(static_cast<std::size_t>(tile));
+  return {TileOrigin.x + static_cast<float>(slot.X) / 2 * TileWidth - static_cast<float>(slot.Z) * 7,
+          TileOrigin.y + static_cast<float>(slot.Y) / 2 * TileHeight - static_cast<float>(slot.Z) * 9, TileWidth,
+          TileHeight};
+}
+
+const std::vector<int>& MahjongScene::DrawOrder() {
+  static const std::vector<int> order =
+      SlotsSortedBy([](const TileSlot& s) { return std::tuple(s.Z, s.Y, s.X); });
+  return order;
+}
+
+const std::vector<int>& MahjongScene::ClickOrder() {
+  static const std::vector<int> order = SlotsSortedBy([](const TileSlot& s) { return std::pair(s.Y, s.X); });
+  return order;
+}
+
+int MahjongScene::TileAt(Vector2 point) const {
+  const std::vector<int>& order = DrawOrder();
+  for (auto tile = order.rbegin(); tile != order.rend(); ++tile)
+    if (!Round->Board.Removed[*tile] && CheckCollisionPointRec(point, TileRect(*tile))) return *tile;
+  return -1;
+}
+
+void MahjongScene::DrawBoard(Gui& gui) {
+  const float roundness = Gui::Roundness(BoardArea, 22);
+  DrawRectangleRounded({BoardArea.x, BoardArea.y + 5, BoardArea.width, BoardArea.height}, roundness, CornerSegments,
+                       Theme::LeafDark);
+  DrawRectangleRounded(BoardArea, roundness, CornerSegments, Theme::Leaf);
+
+  const MahjongBoard& board = Round->Board;
+  const int hovered = Finished || !gui.Enabled ? -1 : TileAt(gui.Mouse);
+  for (int tile : DrawOrder())
+    if (!board.Removed[tile]) DrawTile(gui, tile, tile == hovered);
+  if (Finished) return;
+
+  for (int tile : ClickOrder()) {
+    if (board.Removed[tile] || !MahjongBoard::IsFree(tile, board.Removed)) continue;
+    if (gui.Clickable(TileRect(tile), true, tile == hovered)) {
+      OnFreeTileClicked(gui, tile);
+      return;
+    }
+  }
+  // The click may already have gone to a free tile's pass above or to a header
+  // button; only a click still untaken shakes the blocked tile.
+  if (hovered >= 0 && gui.Enabled && gui.Clicked && !MahjongBoard::IsFree(hovered, board.Removed)) {
+    gui.Clicked = false;
+    ShakeTile = hovered;
+    ShakeUntil = gui.Time + 0.3f;
+    Message = BlockedMessage;
+  }
+}
+
+void MahjongScene::DrawTile(Gui& gui, int tile, bool hovered) {
+  const MahjongBoard& board = Round->Board;
+  const bool free = MahjongBoard::IsFree(tile, board.Removed);
+  const bool selected = Selected == tile;
+  const float z = static_cast<float>(TileLayout::Slots()[static_cast<std::size_t>(tile)].Z);
+  Rectangle rect = TileRect(tile);
+  if (tile == ShakeTile && gui.Time < ShakeUntil) rect.x += 4 * std::sin(70 * gui.Time);
+
+  RoundedRect({rect.x + 10 + 5 * z, rect.y + 12 + 5 * z, TileWidth, TileHeight}, z == 0 ? Theme::Shadow : Theme::ShadowDeep);
+  const float lift = selected ? 8.0f : hovered && free ? 4.0f : 0.0f;
+  RoundedRect({rect.x + 7, rect.y - lift + 7, TileWidth, TileHeight}, Theme::Sand);
+  const Rectangle face{rect.x, rect.y - lift, TileWidth, TileHeight};
+  const Color tint = selected ? Theme::Gold : free ? Theme::White : Theme::Pebble;
+  DrawFace(gui, face, board.Kinds[static_cast<std::size_t>(tile)], tint, free ? 1.0f : 0.6f);
+
+  const bool hinted = HintPair && (HintPair->First == tile || HintPair->Second == tile) && gui.Time < HintUntil;
+  if (selected)
+    Outline(face, 5, Theme::Accent);
+  else if (hinted)
+    Outline(face, 6, ColorAlpha(Theme::Sprout, 0.6f + 0.4f * std::sin(6 * gui.Time)));
+  else if (hovered && free)
+    Outline(face, 3, Theme::Gold);
+}
+
+void MahjongScene::DrawFace(Gui& gui, Rectangle face, Resource kind, Color tint, float symbolAlpha) {
+  gui.Image(gui.Assets.Picture(TilePicture), face, tint);
+  const Texture2D symbol = gui.Assets.Symbol(kind);
+  gui.Image(symbol, Gui::Contain(symbol, Gui::Inset(face, 10, 12)), ColorAlpha(Theme::White, symbolAlpha));
+}
+
+}  // namespace jadestack

@@ -1,0 +1,52 @@
+// The play screen's dialogs: a stuck board, ending the season early, and the
+// end of the season.
+#include <string>
+#include <vector>
+
+#include "jadestack/screens/MahjongScene.h"
+#include "village/GameMessage.h"
+
+namespace jadestack {
+
+void MahjongScene::ShowStuck(Gui& gui) {
+  std::vector<DialogButton> buttons;
+  if (Round->ShufflesLeft > 0)
+    buttons.push_back({"Shuffle the tiles (" + std::to_string(Round->ShufflesLeft) + " left)",
+                       [this, &gui] { Shuffle(gui); }, true});
+  if (CanUndo()) buttons.push_back({"Undo my last match", [this] { Undo(); }, false});
+  buttons.push_back({"End the season", [this, &gui] { Finish(gui); }, buttons.empty()});
+  gui.ShowDialog("No more matches",
+                 "None of the free tiles match. You can shuffle the tiles, undo your last match, or end the season "
+                 "and keep everything you gathered.",
+                 std::move(buttons));
+}
+
+void MahjongScene::ConfirmEnd(Gui& gui) {
+  gui.ShowDialog("End the season now?", "You keep everything you gathered. The rest of the tiles will be cleared.",
+                 {{"End the season", [this, &gui] { Finish(gui); }, true}, {"Keep playing", nullptr, false}});
+}
+
+void MahjongScene::Finish(Gui& gui) {
+  // A season ends once: a second RoundFinished would move the calendar twice.
+  if (Finished) return;
+  const int left = Round->Board.Remaining();
+  const ResourceBag bonus = Round->Finish(Random);
+  Host.Send(RoundFinished{bonus});
+  if (OnFinished) OnFinished();
+
+  Finished = true;
+  ClearMarks();
+  Message = "The season is over. Your village is waiting.";
+  const std::string gathered = Round->Earned.IsEmpty() ? "nothing this time" : Round->Earned.Describe("");
+  std::vector<DialogButton> buttons{{"Visit the village", [this] { Host.Leave(); }, true}};
+  if (left > 0) {
+    gui.ShowDialog("Season over", "This season you gathered " + gathered + ".", std::move(buttons));
+  } else {
+    gui.ShowDialog("Board cleared!",
+                   "Wonderful! You cleared every tile.\nClearing bonus: " + bonus.Describe("") +
+                       ".\nThis season you gathered " + gathered + ".",
+                   std::move(buttons));
+  }
+}
+
+}  // namespace jadestack

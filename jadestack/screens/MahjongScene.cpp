@@ -1,0 +1,119 @@
+#include "jadestack/screens/MahjongScene.h"
+
+#include <string>
+#include <utility>
+
+#include "village/GameMessage.h"
+
+namespace jadestack {
+
+MahjongScene::MahjongScene(IGameHost& host, std::shared_ptr<MahjongRound> round, std::mt19937& random,
+                           std::function<void()> onFinished)
+    : Host(host), Round(std::move(round)), Random(random), OnFinished(std::move(onFinished)) {}
+
+void MahjongScene::Frame(Gui& gui) {
+  Host.DrawHeader(gui, Title);
+  // After leaving, this scene is no longer current: its last frame is drawn
+  // but takes no clicks, so nothing changes a round the host has already stored.
+  if (HandleKeys(gui)) gui.Enabled = false;
+  DrawBoard(gui);
+  DrawEffects(gui);
+  DrawPanel(gui);
+}
+
+bool MahjongScene::CanUndo() const {
+  const std::optional<ResourceBag> gains = Round->LastGains();
+  return gains.has_value() && Host.Accepts(TakenBack{*gains});
+}
+
+void MahjongScene::ClearMarks() {
+  Selected.reset();
+  HintPair.reset();
+}
+
+void MahjongScene::OnFreeTileClicked(Gui& gui, int tile) {
+  HintPair.reset();
+  if (Selected == tile) {
+    Selected.reset();
+    return;
+  }
+  if (Selected && Round->Board.CanMatch(*Selected, tile)) {
+    Match(gui, *Selected, tile);
+    return;
+  }
+  if (Selected) Message = "Those two do not match, so the new tile is now selected.";
+  Selected = tile;
+}
+
+void MahjongScene::Match(Gui& gui, int a, int b) {
+  const std::optional<MatchRecord> record = Round->Match(a, b, Host.Help());
+  if (!record) return;
+  Host.Send(Earned{record->Gains});
+
+  Selected.reset();
+  Vanishing.push_back({a, gui.Time});
+  Vanishing.push_back({b, gui.Time});
+  const Rectangle ra = TileRect(a), rb = TileRect(b);
+  Floaters.push_back({record->Gains.Describe("+"), gui.Time,
+                      {(ra.x + rb.x + TileWidth) / 2, (ra.y + rb.y) / 2}});
+
+  const std::string kind(ResourceName(record->Kind));
+  Message = record->IsStreak() ? "Streak bonus! Match another " + kind + " pair for even more."
+                               : "Well done! Match another " + kind + " pair for a streak bonus.";
+  if (Round->Board.IsCleared())
+    Finish(gui);
+  else if (Round->IsStuck())
+    ShowStuck(gui);
+}
+
+void MahjongScene::Hint(Gui& gui) {
+  if (std::optional<TilePair> pair = Round->UseHint()) {
+    HintPair = pair;
+    HintUntil = gui.Time + 4;
+    Selected.reset();
+    Message = "The two glowing tiles match.";
+    Host.Send(BoardChanged{});
+  } else if (Round->IsStuck()) {
+    ShowStuck(gui);
+  }
+}
+
+void MahjongScene::Undo() {
+  const std::optional<ResourceBag> gains = Round->LastGains();
+  if (!gains) return;
+  // The village gives the gains back first; a refusal leaves both sides as they were.
+  if (Host.Send(TakenBack{*gains})) return;
+  Round->Undo();
+  ClearMarks();
+  Message = "Your last match is back on the board.";
+}
+
+void MahjongScene::Shuffle(Gui& gui) {
+  if (!Round->UseShuffle(Random)) return;
+  ClearMarks();
+  Message = "The tiles are shuffled. You can still clear the board.";
+  Host.Send(BoardChanged{});
+  if (Round->IsStuck()) ShowStuck(gui);
+}
+
+bool MahjongScene::HandleKeys(Gui& gui) {
+  if (!gui.Enabled) return false;
+  if (IsKeyPressed(KEY_ESCAPE)) {
+    if (Selected) {
+      Selected.reset();
+      return false;
+    }
+    Host.Leave();
+    return true;
+  }
+  if (Finished) return false;
+  if (IsKeyPressed(KEY_H))
+    Hint(gui);
+  else if (IsKeyPressed(KEY_U))
+    Undo();
+  else if (IsKeyPressed(KEY_S))
+    Shuffle(gui);
+  return false;
+}
+
+}  // namespace jadestack

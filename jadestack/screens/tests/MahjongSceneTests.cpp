@@ -1,0 +1,309 @@
+// The play screen driven frame by frame with scripted clicks and keys: picking
+// and matching tiles, blocked tiles, the topmost tile under the mouse, hints,
+// undo, shuffles, the dialogs and leaving.
+#include <cmath>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "jadestack/core/MahjongBoard.h"
+#include "jadestack/screens/tests/SceneFixture.h"
+#include "ui/Theme.h"
+
+namespace jadestack::screentest {
+namespace {
+
+using shelltest::Drew;
+using R = Resource;
+
+ResourceBag Bag(const ResourceAmounts& amounts) { return ResourceBag::Of(amounts); }
+
+// Two tiles on one spot, the upper one on the lower: never free together.
+const int Lower = SlotAt(6, 4, 0), Upper = SlotAt(6, 4, 1);
+
+// A stuck round: only a stacked pair of one kind is left.
+MahjongRound StuckRound(int shuffles) {
+  MahjongRound round = RoundWith({{Lower, R::Water}, {Upper, R::Water}});
+  round.ShufflesLeft = shuffles;
+  return round;
+}
+
+// The round with one standing match of TopA and TopB that paid 1 Water.
+MahjongRound WithWaterMatch(MahjongRound round) {
+  round.Board.Kinds[static_cast<std::size_t>(TopA)] = round.Board.Kinds[static_cast<std::size_t>(TopB)] = R::Water;
+  round.History.push_back({TopA, TopB, R::Water, Bag({{R::Water, 1}}), std::nullopt});
+  round.Earned = Bag({{R::Water, 1}});
+  round.LastKind = R::Water;
+  return round;
+}
+
+class MahjongSceneTest : public SceneTest {};
+
+TEST_F(MahjongSceneTest, ASecondClickPutsTheTileDownAndAMismatchSelectsTheNewTile) {
+  Show(RoundWith({{TopA, R::Water}, {TopB, R::Stone}, {TopC, R::Water}, {TopD, R::Stone}}));
+
+  ClickTile(TopA);
+  EXPECT_EQ(Scene->Selected, TopA);
+  // The selected tile is lifted by 8 and tinted gold.
+  const Rectangle rect = MahjongScene::TileRect(TopA);
+  bool lifted = false;
+  for (const headless::DrawCall& face : TileFaces(Frame()))
+    lifted |= face.Design.x == rect.x && face.Design.y == rect.y - 8 && face.Tint.b == Theme::Gold.b;
+  EXPECT_TRUE(lifted);
+
+  ClickTile(TopA);
+  EXPECT_EQ(Scene->Selected, std::nullopt);
+  EXPECT_EQ(Scene->Message, MahjongScene::WelcomeMessage);
+
+  ClickTile(TopA);
+  ClickTile(TopB);
+  EXPECT_EQ(Scene->Selected, TopB);
+  EXPECT_EQ(Scene->Message, "Those two do not match, so the new tile is now selected.");
+  EXPECT_EQ(Scene->Round->Board.Remaining(), 4);
+  EXPECT_TRUE(Host.Sent.empty());
+}
+
+TEST_F(MahjongSceneTest, MatchesPayTheVillageWithStreaksAndShowTheirGainsRising) {
+  const int left = SlotAt(2, 0, 0), right = SlotAt(12, 0, 0);
+  Show(RoundWith({{TopA, R::Water}, {TopC, R::Water}, {TopB, R::Water}, {TopD, R::Water}, {left, R::Seed},
+                  {right, R::Seed}}));
+
+  ClickTile(TopA);
+  const headless::Frame& first = ClickTile(TopC);
+  EXPECT_EQ(Host.Sent, std::vector<GameMessage>{Earned{Bag({{R::Water, 1}})}});
+  EXPECT_EQ(Host.Village.Resources.Count(R::Water), 1);
+  EXPECT_TRUE(Scene->Round->Board.Removed[static_cast<std::size_t>(TopA)]);
+  EXPECT_EQ(Scene->Message, "Well done! Match another Water pair for a streak bonus.");
+  EXPECT_TRUE(Drew(first, "+1 Water"));
+  EXPECT_TRUE(Drew(first, "4 tiles left"));
+  EXPECT_TRUE(Drew(first, "This season: 1 Water"));
+
+  ClickTile(TopB);
+  ClickTile(TopD);
+  EXPECT_EQ(Host.Sent.back(), GameMessage{Earned{Bag({{R::Water, 2}})}});
+  EXPECT_EQ(Scene->Message, "Streak bonus! Match another Water pair for even more.");
+  EXPECT_FALSE(Scene->Finished);
+
+  Wait(1.6f);
+  EXPECT_FALSE(Drew(headless::LastFrame(), "+2 Water"));
+  EXPECT_TRUE(Scene->Floaters.empty());
+  EXPECT_TRUE(Scene->Vanishing.empty());
+}
+
+TEST_F(MahjongSceneTest, ABlockedTileShakesForAMomentAndSaysWhy) {
+  const int blocked = SlotAt(4, 4, 0);
+  Show(RoundWith({{SlotAt(2, 4, 0), R::Seed}, {blocked, R::Seed}, {SlotAt(6, 4, 0), R::Stone}}));
+
+  ClickTile(blocked);
+  EXPECT_EQ(Scene->ShakeTile, blocked);
+  EXPECT_EQ(Scene->Selected, std::nullopt);
+  EXPECT_EQ(Scene->Message, MahjongScene::BlockedMessage);
+
+  const Rectangle rect = MahjongScene::TileRect(blocked);
+  auto offset = [&](const headless::Frame& frame) {
+    for (const headless::DrawCall& face : TileFaces(frame))
+      if (face.Design.y == rect.y && std::abs(face.Design.x - rect.x) <= 4) return face.Design.x - rect.x;
+    ADD_FAILURE() << "the blocked tile was not drawn";
+    return 0.0f;
+  };
+  float largest = 0;
+  for (int frame = 0; frame < 15; ++frame) largest = std::max(largest, std::abs(offset(Frame())));
+  EXPECT_GT(largest, 1.0f);
+  Wait(0.3f);
+  EXPECT_EQ(offset(Frame()), 0.0f);
+}
+
+TEST_F(MahjongSceneTest, AClickOnALowerTileUnderAnUpperTilesEdgeGoesToTheUpperTile) {
+  const int lower = SlotAt(4, 4, 0), upper = SlotAt(6, 4, 1);
+  const Vector2 point{377, 595};
+  ASSERT_TRUE(CheckCollisionPointRec(point, MahjongScene::TileRect(lower)));
+  ASSERT_TRUE(CheckCollisionPointRec(point, MahjongScene::TileRect(upper)));
+  ASSERT_FALSE(CheckCollisionPointRec(point, MahjongScene::TileRect(TopA)));
+
+  // The lower tile is free in both cases; the upper one is blocked by TopA in the second.
+  const std::tuple<bool, std::optional<int>, int> cases[] = {{false, upper, -1}, {true, std::nullopt, upper}};
+  for (const auto& [covered, selected, shaken] : cases) {
+    std::map<int, Resource> present{{lower, R::Water}, {upper, R::Stone}};
+    if (covered) present[TopA] = R::Seed;
+    Show(RoundWith(present));
+    Click(point);
+    EXPECT_EQ(Scene->Selected, selected) << "covered " << covered;
+    EXPECT_EQ(Scene->ShakeTile, shaken) << "covered " << covered;
+  }
+}
+
+TEST_F(MahjongSceneTest, TheLastMatchClearsTheBoardWithItsBonus) {
+  Show(RoundWith({{TopA, R::Water}, {TopB, R::Water}}));
+  ClickTile(TopA);
+  const headless::Frame& frame = ClickTile(TopB);
+
+  ASSERT_EQ(Host.Sent.size(), 2u);
+  const auto* finished = std::get_if<RoundFinished>(&Host.Sent[1]);
+  ASSERT_NE(finished, nullptr);
+  EXPECT_EQ(finished->Bonus.Counts.size(), 4u);
+  EXPECT_EQ(finished->Bonus.Count(R::Lantern), 1);
+  EXPECT_EQ(Host.Village.SeasonsPlayed, 1);
+  EXPECT_EQ(FinishedCalls, 1);
+  EXPECT_TRUE(Scene->Finished);
+
+  ASSERT_TRUE(gui.Dialog);
+  EXPECT_EQ(gui.Dialog->Title, "Board cleared!");
+  ResourceBag gathered = finished->Bonus;
+  gathered.Add(R::Water, 1);
+  EXPECT_EQ(gui.Dialog->Message, "Wonderful! You cleared every tile.\nClearing bonus: " +
+                                     finished->Bonus.Describe("") + ".\nThis season you gathered " +
+                                     gathered.Describe("") + ".");
+  EXPECT_EQ(DialogLabels(), std::vector<std::string>{"Visit the village"});
+  EXPECT_TRUE(Drew(frame, "0 tiles left"));
+  EXPECT_TRUE(Primary(frame, "Back to village"));
+  EXPECT_FALSE(Enabled(frame, "End season"));
+
+  ClickOn("Visit the village");
+  EXPECT_EQ(Host.Left, 1);
+}
+
+TEST_F(MahjongSceneTest, HWithoutAHintOpensTheStuckDialogOnlyOnAStuckBoard) {
+  MahjongRound open = RoundWith({{TopA, R::Water}, {TopB, R::Water}});
+  MahjongRound stuck = StuckRound(1);
+  for (MahjongRound* round : {&open, &stuck}) {
+    round->HintsLeft = 0;
+    Show(*round);
+    Press(KEY_H);
+    const bool isStuck = round == &stuck;
+    EXPECT_EQ(gui.Dialog ? gui.Dialog->Title : "", isStuck ? "No more matches" : "");
+    EXPECT_EQ(Scene->Message, MahjongScene::WelcomeMessage);
+    EXPECT_TRUE(Host.Sent.empty());
+    gui.Dialog.reset();
+  }
+}
+
+TEST_F(MahjongSceneTest, TheStuckDialogOffersWhatIsLeftAndEndingTheSeasonAlways) {
+  struct Case {
+    int Shuffles;
+    bool Undoable;
+    std::vector<std::string> Labels;
+    std::vector<bool> Primary;
+  };
+  const Case cases[] = {
+      {1, true, {"Shuffle the tiles (1 left)", "Undo my last match", "End the season"}, {true, false, false}},
+      {0, true, {"Undo my last match", "End the season"}, {false, false}},
+      {0, false, {"End the season"}, {true}},
+  };
+  for (const Case& c : cases) {
+    Host.Village.Resources = c.Undoable ? Bag({{R::Water, 1}}) : ResourceBag{};
+    Show(WithWaterMatch(StuckRound(c.Shuffles)));
+    Press(KEY_H);
+    ASSERT_TRUE(gui.Dialog);
+    EXPECT_EQ(DialogLabels(), c.Labels);
+    std::vector<bool> primary;
+    for (const DialogButton& button : gui.Dialog->Buttons) primary.push_back(button.Primary);
+    EXPECT_EQ(primary, c.Primary);
+    gui.Dialog.reset();
+  }
+}
+
+TEST_F(MahjongSceneTest, UndoWorksOnlyWhileTheVillageStillHoldsTheGains) {
+  for (const bool spent : {false, true}) {
+    Host.Village.Resources = spent ? ResourceBag{} : Bag({{R::Water, 1}});
+    Show(WithWaterMatch(RoundWith({{TopC, R::Stone}, {TopD, R::Stone}})));
+    EXPECT_EQ(Enabled(headless::LastFrame(), "Undo"), !spent);
+    Press(KEY_U);
+    EXPECT_EQ(Scene->Round->Board.Remaining(), spent ? 2 : 4) << "spent " << spent;
+    EXPECT_EQ(Host.Village.Resources.Count(R::Water), 0);
+    EXPECT_EQ(Scene->Message, spent ? MahjongScene::WelcomeMessage : "Your last match is back on the board.");
+  }
+}
+
+TEST_F(MahjongSceneTest, EscapePutsTheSelectedTileDownFirstThenLeaves) {
+  Show(RoundWith({{TopA, R::Water}, {TopB, R::Water}}));
+  ClickTile(TopA);
+  Press(KEY_ESCAPE);
+  EXPECT_EQ(Scene->Selected, std::nullopt);
+  EXPECT_EQ(Host.Left, 0);
+  Press(KEY_ESCAPE);
+  EXPECT_EQ(Host.Left, 1);
+}
+
+TEST_F(MahjongSceneTest, AHintLightsAMatchingPairForFourSeconds) {
+  Show(RoundWith({{TopA, R::Water}, {TopB, R::Water}, {TopC, R::Stone}, {TopD, R::Stone}}));
+  ClickTile(TopC);
+  Press(KEY_H);
+  EXPECT_EQ(Scene->HintPair, (TilePair{TopA, TopB}));
+  EXPECT_EQ(Scene->Selected, std::nullopt);
+  EXPECT_EQ(Scene->Round->HintsLeft, 2);
+  EXPECT_EQ(Scene->Message, "The two glowing tiles match.");
+  EXPECT_EQ(Host.Sent, std::vector<GameMessage>{BoardChanged{}});
+
+  auto glowing = [](const headless::Frame& frame) {
+    int count = 0;
+    for (const headless::DrawCall& call : frame.OfKind(headless::DrawKind::RoundedOutline))
+      count += call.Thickness == 6 && call.Tint.r == Theme::Sprout.r && call.Tint.g == Theme::Sprout.g;
+    return count;
+  };
+  EXPECT_EQ(glowing(Frame()), 2);
+  Wait(4);
+  EXPECT_EQ(glowing(Frame()), 0);
+}
+
+TEST_F(MahjongSceneTest, AShuffleThatLeavesTheBoardStuckAsksAgainAndTheSeasonCanEnd) {
+  Show(StuckRound(1));
+  Press(KEY_S);
+  EXPECT_EQ(Host.Sent, std::vector<GameMessage>{BoardChanged{}});
+  EXPECT_EQ(Scene->Round->ShufflesLeft, 0);
+  EXPECT_EQ(Scene->Message, "The tiles are shuffled. You can still clear the board.");
+  ASSERT_TRUE(gui.Dialog);
+  EXPECT_EQ(DialogLabels(), std::vector<std::string>{"End the season"});
+
+  ClickOn("End the season");
+  EXPECT_EQ(Host.Sent.back(), GameMessage{RoundFinished{}});
+  EXPECT_EQ(FinishedCalls, 1);
+  ASSERT_TRUE(gui.Dialog);
+  EXPECT_EQ(gui.Dialog->Title, "Season over");
+  EXPECT_EQ(gui.Dialog->Message, "This season you gathered nothing this time.");
+  EXPECT_EQ(Scene->Message, "The season is over. Your village is waiting.");
+
+  // Behind the closed dialog the board takes no input; Escape still leaves.
+  Press(KEY_ESCAPE);
+  const headless::Frame& after = Frame();
+  for (const char* label : {"Hint (3)", "Shuffle (0)", "Undo", "End season"}) EXPECT_FALSE(Enabled(after, label));
+  EXPECT_TRUE(Primary(after, "Back to village"));
+  ClickTile(Upper);
+  EXPECT_EQ(Scene->Selected, std::nullopt);
+  Press(KEY_H);
+  EXPECT_FALSE(gui.Dialog);
+  Press(KEY_ESCAPE);
+  EXPECT_EQ(Host.Left, 1);
+}
+
+TEST_F(MahjongSceneTest, EndSeasonAsksFirstAndKeepsWhatWasGathered) {
+  Show(WithWaterMatch(RoundWith({{TopC, R::Stone}, {TopD, R::Stone}})));
+  ClickOn("End season");
+  ASSERT_TRUE(gui.Dialog);
+  EXPECT_EQ(gui.Dialog->Title, "End the season now?");
+  ClickOn("Keep playing");
+  EXPECT_FALSE(gui.Dialog);
+  EXPECT_TRUE(Host.Sent.empty());
+
+  Frame();
+  ClickOn("End season");
+  ClickOn("End the season");
+  EXPECT_EQ(Host.Sent, std::vector<GameMessage>{RoundFinished{}});
+  ASSERT_TRUE(gui.Dialog);
+  EXPECT_EQ(gui.Dialog->Message, "This season you gathered 1 Water.");
+}
+
+TEST_F(MahjongSceneTest, TheScanRingVisitsTheFreeTilesInReadingOrder) {
+  gui.ScanSeconds = 1;
+  const int blocked = SlotAt(4, 4, 0);
+  Show(RoundWith({{SlotAt(2, 4, 0), R::Seed}, {blocked, R::Seed}, {SlotAt(6, 4, 0), R::Stone}, {TopA, R::Water},
+                  {TopD, R::Water}}));
+  // The header's Settings button comes first and the panel's buttons after the tiles.
+  // (6, 4, 0) and TopA share a row and a column: the lower slot index comes first.
+  const std::vector<int> expected{SlotAt(2, 4, 0), SlotAt(6, 4, 0), TopA, TopD};
+  ASSERT_GE(gui.ScanTargets.size(), expected.size() + 1);
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_TRUE(Gui::SameArea(gui.ScanTargets[i + 1], MahjongScene::TileRect(expected[i]))) << i;
+}
+
+}  // namespace
+}  // namespace jadestack::screentest
