@@ -60,6 +60,9 @@ void GameWindow::Save() {
 }
 
 void GameWindow::Dispose() {
+  // Scenes go first: a game's scene may unload textures of its own.
+  Scene.reset();
+  Game = LeftGame = nullptr;
   Gui.reset();
   if (Assets) Assets->Dispose();
   if (WindowOpen) CloseWindow();

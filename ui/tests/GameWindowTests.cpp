@@ -15,6 +15,7 @@ struct PlacementCase {
   int Width, Height;          // saved window size
   int MonitorWidth, MonitorHeight, MonitorX;
   headless::WindowInfo Expected;  // only X, Y, Width, Height, Maximized, Decorated are compared
+  friend void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class Placement : public WindowTest, public ::testing::WithParamInterface<PlacementCase> {};

@@ -39,6 +39,7 @@ struct SendCase {
   GameMessage Message;
   bool Refused;
   int BambooAfter;  // the store holds 2 Bamboo before
+  friend void PrintTo(const SendCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class Sending : public Hosting, public ::testing::WithParamInterface<SendCase> {};

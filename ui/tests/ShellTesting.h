@@ -92,7 +92,7 @@ inline bool Drew(const headless::Frame& frame, std::string_view text) {
   return false;
 }
 
-// The last text call of the frame with exactly this text; fails the test when absent.
+// The last text call of the frame with exactly this text, or none.
 inline std::optional<headless::DrawCall> TextCall(const headless::Frame& frame, std::string_view text) {
   std::optional<headless::DrawCall> found;
   for (const headless::DrawCall& call : frame.OfKind(headless::DrawKind::Text))

@@ -1,0 +1,75 @@
+// The 18 plots: drawing them, placing a building, and removing one.
+#include <cmath>
+#include <string>
+
+#include "app/App.h"
+#include "app/VillageScene.h"
+#include "ui/Theme.h"
+#include "village/Buildings.h"
+
+void VillageScene::DrawPlots(Gui& gui) {
+  for (int i = 0; i < VillageState::PlotCount; ++i) DrawPlot(gui, i);
+}
+
+void VillageScene::DrawPlot(Gui& gui, int i) {
+  const Rectangle r = PlotArea(i);
+  const std::optional<BuildingKind> building = App.Data.Village.Plots[static_cast<std::size_t>(i)];
+  const bool active = building.has_value() || Placing.has_value();
+  const bool hovered = active && gui.Enabled && CheckCollisionPointRec(gui.Mouse, r);
+  const float round = Gui::Roundness(r, 16);
+  DrawRectangleRounded(r, round, 12, hovered ? Theme::MistStrong : Theme::Mist);
+  DrawRectangleRoundedLines(r, round, 12, 3, Theme::InkFaint);
+  if (building) {
+    DrawEllipse(static_cast<int>(r.x + 65), static_cast<int>(r.y + 130 - 22), 48.1f, 10, Theme::Shadow);
+    const std::string path = "Images/buildings/" + std::string(BuildingKindName(*building)) + ".png";
+    gui.Image(gui.Assets.Picture(path), {r.x + 8, r.y + 6, 130 - 16, 130 - 12}, Theme::White);
+  } else if (Placing) {
+    const Rectangle ring = Gui::Inset(r, 3, 3);
+    const float alpha = 0.55f + 0.45f * std::sin(5 * gui.Time);
+    DrawRectangleRoundedLines(ring, Gui::Roundness(ring, 14), 12, 4, ColorAlpha(Theme::Accent, alpha));
+    const char* label = "Put it here";
+    const float size = gui.FitSize(gui.Assets.Bold, label, 24, 130 - 24);
+    const Vector2 measured = gui.Measure(gui.Assets.Bold, label, size);
+    gui.Text(gui.Assets.Bold, label, {r.x + (r.width - measured.x) / 2, r.y + (r.height - measured.y) / 2}, size,
+             Theme::Ink);
+  }
+  if (gui.Clickable(r, active, true)) OnPlotClicked(i);
+}
+
+void VillageScene::OnPlotClicked(int plot) {
+  const std::optional<BuildingKind> building = App.Data.Village.Plots[static_cast<std::size_t>(plot)];
+  if (Placing) {
+    if (building)
+      Message = "That spot is taken. Choose an empty one.";
+    else
+      Build(*Placing, plot);
+  } else if (building) {
+    AskToClear(plot, Buildings::Get(*building));
+  } else {
+    if (Tab == ::Tab::Games) Tab = ::Tab::Amenities;
+    Message = "Choose something on the right, then click an empty spot.";
+  }
+}
+
+void VillageScene::Build(BuildingKind kind, int plot) {
+  if (!App.Data.Village.TryBuild(kind, plot)) return;
+  const BuildingSpec& spec = Buildings::Get(kind);
+  Placing.reset();
+  Message = spec.Name + " added: +" + std::to_string(spec.Beauty) + " beauty.";
+  App.SaveDue = true;
+}
+
+void VillageScene::AskToClear(int plot, const BuildingSpec& spec) {
+  const std::string name = spec.Name;
+  App.Gui->ShowDialog(name,
+                      "+" + std::to_string(spec.Beauty) + " beauty. " + spec.Perk +
+                          ".\nIf you remove it, you do not get the resources back.",
+                      {{"Keep it", [] {}, true},
+                       {"Remove it",
+                        [this, plot, name] {
+                          App.Data.Village.Plots[static_cast<std::size_t>(plot)].reset();
+                          Message = name + " removed.";
+                          App.SaveDue = true;
+                        },
+                        false}});
+}

@@ -1,0 +1,45 @@
+#include "app/VillageScene.h"
+
+#include <utility>
+
+#include "app/App.h"
+#include "platform/raylib.h"
+#include "ui/Theme.h"
+
+VillageScene::VillageScene(::App& app, std::string message) : App(app), Message(std::move(message)) {}
+
+void VillageScene::Frame(Gui& gui) {
+  App.DrawHeader(gui, "Hollowmere");
+  if (gui.Enabled && !gui.Dialog && IsKeyPressed(KEY_ESCAPE)) CancelPlacing();
+  if (std::vector<VillageRank> gained = App.Data.Village.TryRankUp(); !gained.empty()) {
+    App.SaveDue = true;
+    CelebrateRank(gained);
+  }
+  DrawMeadow(gui);
+  DrawHouses(gui);
+  gui.Paragraph(Message, 58, 454, 928, 26, Theme::Ink, true);
+  if (Tab == ::Tab::Games) DrawGames(gui);
+  DrawPlots(gui);
+  DrawTabs(gui);
+  if (Tab != ::Tab::Games) DrawBuildings(gui);
+}
+
+Rectangle VillageScene::PlotArea(int plot) {
+  return {107.0f + static_cast<float>(plot % 6) * 140, 546.0f + static_cast<float>(plot / 6) * 140, 130, 130};
+}
+
+Rectangle VillageScene::TabArea(::Tab tab) { return {1036.0f + static_cast<float>(tab) * 180, 248, 172, 42}; }
+
+Rectangle VillageScene::BuildingCardArea(int k) { return {1036, 300.0f + static_cast<float>(k) * 85, 532, 80}; }
+
+Rectangle VillageScene::HouseArea(int game, int games) {
+  const float cell = (980.0f - 40) / static_cast<float>(games);
+  const float w = std::min(220.0f, cell - 6);
+  const float h = 0.6f * w;
+  return {(static_cast<float>(game) + 0.5f) * cell + 52 - w / 2, 414 - h, w, h};
+}
+
+Rectangle VillageScene::GameCardArea(int game, int games) {
+  const float f = std::min(112.0f, 681.0f / static_cast<float>(games) - 5);
+  return {1036, 300 + static_cast<float>(game) * (f + 5), 532, f};
+}

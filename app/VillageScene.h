@@ -1,0 +1,67 @@
+// The home screen: the meadow of the season with the game houses and the 18
+// plots on the left, and on the right the games or the building cards of the
+// chosen tab. Here the player opens a game, places and removes buildings, and
+// is told when the village reaches a new rank.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Tab.h"
+#include "platform/raylib.h"
+#include "ui/Gui.h"
+#include "ui/IScene.h"
+#include "village/BuildingKind.h"
+#include "village/BuildingSpec.h"
+#include "village/VillageRank.h"
+
+class App;
+
+class VillageScene final : public IScene {
+ public:
+  // A village screen for the application, showing the advice line.
+  VillageScene(::App& app, std::string message);
+
+  ::App& App;                            // the village state, the games, Play and the save mark
+  std::string Message;                   // the advice line on the meadow
+  ::Tab Tab = ::Tab::Games;              // what the right-hand column shows
+  std::optional<BuildingKind> Placing;   // the building waiting for a plot
+
+  // The meadow rectangle and the place of plot i (0..17): three rows of six.
+  static constexpr Rectangle Meadow{32, 248, 980, 728};
+  static Rectangle PlotArea(int plot);
+  // The tab button of a tab, and the k-th building card shown.
+  static Rectangle TabArea(::Tab tab);
+  static Rectangle BuildingCardArea(int k);
+  // The house of game i of n, and its game card on the Games tab.
+  static Rectangle HouseArea(int game, int games);
+  static Rectangle GameCardArea(int game, int games);
+
+  // Draws the screen and reacts to the player for one frame.
+  void Frame(Gui& gui) override;
+
+  // A click on plot i: build there, say it is taken, offer removal, or advise.
+  void OnPlotClicked(int plot);
+  // A click on a building card: choose it, cancel it, or say why not.
+  void OnBuildingClicked(const BuildingSpec& spec);
+  // Places the building on the plot when the village allows; nothing otherwise.
+  void Build(BuildingKind kind, int plot);
+  // Stops placing, if placing, and says nothing was used.
+  void CancelPlacing();
+  // Asks whether to remove the building on plot i (no refund).
+  void AskToClear(int plot, const BuildingSpec& spec);
+  // Announces the ranks just gained, lowest first, and shows what they unlock.
+  void CelebrateRank(const std::vector<VillageRank>& ranks);
+
+ private:
+  void DrawMeadow(Gui& gui);
+  void DrawHouses(Gui& gui);
+  void DrawGames(Gui& gui);
+  void DrawPlots(Gui& gui);
+  void DrawPlot(Gui& gui, int plot);
+  void DrawTabs(Gui& gui);
+  void DrawBuildings(Gui& gui);
+  void DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle area);
+  float DrawCost(Gui& gui, const BuildingSpec& spec, float right, float y);
+};

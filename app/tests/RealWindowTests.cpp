@@ -1,0 +1,132 @@
+// The `hollowmere` executable in a real window under an X server: started on a
+// save path, closed the way a player closes it (the window manager's close
+// request), and checked on disk. Run through xvfb-run; without a display the
+// tests fail rather than pass unseen.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "app/tests/XWindows.h"
+#include "ui/tests/ShellTesting.h"
+#include "village/SaveFormat.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+class Executable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* exe = std::getenv("HOLLOWMERE_EXE");
+    ASSERT_NE(exe, nullptr) << "HOLLOWMERE_EXE names the executable under test";
+    Exe = exe;
+  }
+
+  // Starts the executable on the save path with standard error going to a file.
+  pid_t Start(const fs::path& save, char** environment = environ) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, ErrorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string savePath = save.string();
+    char* argv[] = {Exe.data(), savePath.data(), nullptr};
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, Exe.c_str(), &actions, nullptr, argv, environment);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? -1 : pid;
+  }
+
+  // The exit status after the process ended, or -1 when it did not within the time (it is then killed).
+  static int WaitForExit(pid_t pid, std::chrono::seconds limit) {
+    const auto until = Clock::now() + limit;
+    int status = 0;
+    while (Clock::now() < until) {
+      if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+  }
+
+  // Starts the game on the save path, waits for its window and its first frames,
+  // closes it like a player and returns the exit status.
+  int PlayAndClose(const fs::path& save) {
+    std::string error;
+    EXPECT_TRUE(xwindows::CanConnect(error)) << error;
+    if (!error.empty()) return -1;
+    const pid_t pid = Start(save);
+    EXPECT_GT(pid, 0);
+    const bool shown = xwindows::WaitForWindow("Hollowmere", 30);
+    EXPECT_TRUE(shown) << "the game window never appeared: " << shelltest::ReadText(ErrorFile);
+    if (shown) {
+      std::this_thread::sleep_for(std::chrono::seconds(1));  // the first frames
+      EXPECT_TRUE(xwindows::RequestClose("Hollowmere"));
+    }
+    return WaitForExit(pid, std::chrono::seconds(shown ? 30 : 1));
+  }
+
+  std::string Exe;
+  shelltest::TempFolder Folder;
+  fs::path ErrorFile = Folder.Path / "stderr.txt";
+};
+
+// The parts of a save that a first run does not change (the window placement may).
+void ExpectNewSave(const std::optional<SaveData>& saved) {
+  ASSERT_TRUE(saved.has_value());
+  const SaveData fresh;
+  EXPECT_EQ(saved->Version, fresh.Version);
+  EXPECT_EQ(saved->Village, fresh.Village);
+  EXPECT_EQ(saved->Games, fresh.Games);
+  EXPECT_EQ(saved->Choices, fresh.Choices);
+  EXPECT_EQ(saved->Settings.TextSize, fresh.Settings.TextSize);
+  EXPECT_EQ(saved->Settings.OneButton, fresh.Settings.OneButton);
+  EXPECT_FALSE(saved->Settings.Fullscreen);
+}
+
+TEST_F(Executable, ClosingTheWindowWritesANewSaveInANewFolder) {
+  const fs::path save = Folder.Path / "new" / "folder" / "save.json";
+  EXPECT_EQ(PlayAndClose(save), 0) << shelltest::ReadText(ErrorFile);
+  ASSERT_TRUE(fs::is_directory(save.parent_path()));
+  ExpectNewSave(SaveFormat::Read(shelltest::ReadText(save)));
+}
+
+TEST_F(Executable, ABrokenSaveIsSetAsideAndReplacedByANewOne) {
+  const fs::path save = Folder.Path / "save.json";
+  const std::string broken = "{\"Version\": 1, \"Village\": ";
+  std::ofstream(save, std::ios::binary) << broken;
+  EXPECT_EQ(PlayAndClose(save), 0) << shelltest::ReadText(ErrorFile);
+  EXPECT_EQ(shelltest::ReadText(fs::path(save.string() + ".broken")), broken);
+  ExpectNewSave(SaveFormat::Read(shelltest::ReadText(save)));
+}
+
+TEST_F(Executable, NoDisplayEndsTheStartWithOneClearLine) {
+  std::vector<std::string> variables;
+  for (char** v = environ; *v; ++v)
+    if (std::string_view(*v).rfind("DISPLAY=", 0) != 0 && std::string_view(*v).rfind("WAYLAND_DISPLAY=", 0) != 0)
+      variables.emplace_back(*v);
+  variables.emplace_back("DISPLAY=:4711");
+  std::vector<char*> environment;
+  for (std::string& v : variables) environment.push_back(v.data());
+  environment.push_back(nullptr);
+
+  const pid_t pid = Start(Folder.Path / "save.json", environment.data());
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(WaitForExit(pid, std::chrono::seconds(30)), 1);
+  const std::string error = shelltest::ReadText(ErrorFile);
+  EXPECT_EQ(error.rfind("Cannot open the game window: ", 0), 0u) << error;
+  EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+}
+
+}  // namespace

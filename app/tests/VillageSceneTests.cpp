@@ -1,0 +1,249 @@
+// The village screen driven through real frames with scripted clicks and keys.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "app/tests/AppFixture.h"
+#include "ui/Theme.h"
+#include "village/SaveFormat.h"
+
+namespace apptest {
+namespace {
+
+using shelltest::Drew;
+using K = BuildingKind;
+using R = Resource;
+
+class VillageTest : public AppTest {};
+
+TEST_F(VillageTest, StartsOnTheGamesTabWithTheWelcomeAndTheMeadowOfTheSeason) {
+  const std::pair<int, const char*> seasons[] = {
+      {0, "Images/meadow/Spring.png"}, {5, "Images/meadow/Summer.png"}, {2, "Images/meadow/Fall.png"},
+      {7, "Images/meadow/Winter.png"}};
+  for (const auto& [played, picture] : seasons) {
+    Start([&](SaveData& data) { data.Village.SeasonsPlayed = played; });
+    EXPECT_EQ(Village().Tab, Tab::Games);
+    EXPECT_EQ(Village().Message, WelcomeMessage);
+    EXPECT_TRUE(app->Assets->Pictures.contains(picture)) << picture;
+    EXPECT_TRUE(Drew(headless::LastFrame(), "Hollowmere"));
+    app.reset();
+  }
+}
+
+struct EmptyPlotCase {
+  Tab Before, After;
+};
+
+TEST_F(VillageTest, AnEmptyPlotAdvisesAndLeavesTheGamesTabForAmenities) {
+  const EmptyPlotCase cases[] = {{Tab::Games, Tab::Amenities}, {Tab::Amenities, Tab::Amenities},
+                                 {Tab::Landmarks, Tab::Landmarks}};
+  Start();
+  for (const EmptyPlotCase& c : cases) {
+    Village().Tab = c.Before;
+    Frame();
+    ClickPlot(4);
+    EXPECT_EQ(Village().Tab, c.After) << TabName(c.Before);
+    EXPECT_EQ(Village().Message, "Choose something on the right, then click an empty spot.");
+  }
+}
+
+TEST_F(VillageTest, ALockedBuildingShowsItsRankInsteadOfACostAndExplains) {
+  Start([](SaveData& data) { data.Village.Resources.Add(ResourceBag::Of({{R::Blossom, 9}, {R::Seed, 9}, {R::Water, 9}}).Counts); });
+  const headless::Frame& frame = ClickOn("Amenities");
+  EXPECT_TRUE(Drew(frame, "Reach Town"));
+  EXPECT_TRUE(Drew(frame, "Reach Village"));
+  ClickOn("Cherry grove");
+  EXPECT_EQ(Village().Message, "The Cherry grove unlocks when your village reaches Town, at 80 beauty.");
+  EXPECT_FALSE(Village().Placing.has_value());
+}
+
+TEST_F(VillageTest, AShortfallNamesWhatIsMissing) {
+  const std::tuple<const char*, ResourceAmounts, const char*> cases[] = {
+      {"Bamboo fence", {{R::Bamboo, 1}}, "You still need 1 Bamboo for the Bamboo fence."},
+      {"Red bridge", {{R::Stone, 1}}, "You still need 1 Bamboo, 1 Stone, 2 Water for the Red bridge."},
+  };
+  for (const auto& [card, store, message] : cases) {
+    Start([&](SaveData& data) { data.Village.Resources.Add(store); });
+    ClickOn("Amenities");
+    ClickOn(card);
+    EXPECT_EQ(Village().Message, message);
+    EXPECT_FALSE(Village().Placing.has_value());
+    EXPECT_EQ(app->Data.Village.Resources, ResourceBag::Of(store));
+    app.reset();
+  }
+}
+
+TEST_F(VillageTest, AFullVillageSaysSoAndDoesNotStartPlacing) {
+  Start([](SaveData& data) {
+    Build(data, K::Fence, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+    data.Village.Resources.Add(R::Bamboo, 2);
+  });
+  ClickOn("Amenities");
+  ClickOn("Bamboo fence");
+  EXPECT_EQ(Village().Message, "Every spot is full. Click something in your village to remove it.");
+  EXPECT_FALSE(Village().Placing.has_value());
+}
+
+class Cancelling : public VillageTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Cancelling, StopsPlacingAndTakesNothing) {
+  Start([](SaveData& data) { data.Village.Resources.Add(ResourceBag::Of({{R::Blossom, 2}, {R::Seed, 1}}).Counts); });
+  ClickOn("Amenities");
+  ClickOn("Flower bed");
+  ASSERT_EQ(Village().Placing, K::FlowerBed);
+  const std::string how = GetParam();
+  if (how == "second click") ClickOn("Flower bed");
+  if (how == "Escape") Press(KEY_ESCAPE);
+  if (how == "another tab") ClickOn("Landmarks");
+  EXPECT_FALSE(Village().Placing.has_value());
+  EXPECT_EQ(Village().Message, "Canceled. Nothing was used.");
+  EXPECT_EQ(app->Data.Village.Resources, ResourceBag::Of({{R::Blossom, 2}, {R::Seed, 1}}));
+  EXPECT_FALSE(Drew(Frame(), "Put it here"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Village, Cancelling, ::testing::Values("second click", "Escape", "another tab"),
+                         [](const auto& param) {
+                           std::string name = param.param;
+                           name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                           return name;
+                         });
+
+TEST_F(VillageTest, PlacingAFlowerBedPaysForItOnTheChosenPlot) {
+  Start([](SaveData& data) {
+    Build(data, K::Fence, {0});
+    data.Village.Resources.Add(ResourceBag::Of({{R::Blossom, 3}, {R::Seed, 1}}).Counts);
+    data.Settings.OneButton = ScanSpeed::Slow;
+  });
+  ClickOn("Amenities");
+  ClickOn("Flower bed");
+  const headless::Frame& choosing = Frame();
+  EXPECT_EQ(Village().Message, "Now click an empty spot for the Flower bed. Click the card again to cancel.");
+  ASSERT_TRUE(app->Gui->ScanArea.has_value());
+  EXPECT_TRUE(Gui::SameArea(*app->Gui->ScanArea, VillageScene::PlotArea(1))) << "the ring waits on the first empty plot";
+  EXPECT_EQ(std::count_if(choosing.Calls.begin(), choosing.Calls.end(),
+                          [](const headless::DrawCall& call) { return call.Text == "Put it here"; }),
+            17);
+
+  ClickPlot(0);
+  EXPECT_EQ(Village().Message, "That spot is taken. Choose an empty one.");
+  ClickPlot(7);
+  EXPECT_EQ(Village().Message, "Flower bed added: +3 beauty.");
+  EXPECT_FALSE(Village().Placing.has_value());
+  EXPECT_EQ(app->Data.Village.Plots[7], K::FlowerBed);
+  EXPECT_EQ(app->Data.Village.Resources, ResourceBag::Of({{R::Blossom, 1}}));
+  std::optional<SaveData> saved = SaveFormat::Read(shelltest::ReadText(SavePath));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Village.Plots[7], K::FlowerBed) << "the placement was saved at the end of its frame";
+}
+
+struct CelebrationCase {
+  const char* Name;
+  int RankBefore;
+  std::vector<std::pair<K, std::vector<int>>> Plots;  // beauty 77 or 27 before the flower bed
+  int RankAfter;
+  Tab TabAfter;
+  const char* Message;
+  const char* DialogMessage;
+  friend void PrintTo(const CelebrationCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class Celebrating : public VillageTest, public ::testing::WithParamInterface<CelebrationCase> {};
+
+TEST_P(Celebrating, ANewRankIsAnnouncedWithWhatItUnlocks) {
+  const CelebrationCase& c = GetParam();
+  Start([&](SaveData& data) {
+    data.Village.Rank = c.RankBefore;
+    for (const auto& [kind, plots] : c.Plots)
+      for (int plot : plots) data.Village.Plots[static_cast<std::size_t>(plot)] = kind;
+    data.Village.Resources.Add(ResourceBag::Of({{R::Blossom, 2}, {R::Seed, 1}}).Counts);
+  });
+  ClickOn("Amenities");
+  ClickOn("Flower bed");
+  ClickPlot(17);
+  Frame();
+  ASSERT_TRUE(app->Gui->Dialog.has_value());
+  EXPECT_EQ(app->Gui->Dialog->Title, "Your village has grown!");
+  EXPECT_EQ(app->Gui->Dialog->Message, c.DialogMessage);
+  ASSERT_EQ(app->Gui->Dialog->Buttons.size(), 1u);
+  EXPECT_EQ(app->Gui->Dialog->Buttons[0].Label, "Wonderful");
+  EXPECT_EQ(app->Data.Village.Rank, c.RankAfter);
+  EXPECT_EQ(Village().Tab, c.TabAfter);
+  EXPECT_EQ(Village().Message, c.Message);
+  Press(KEY_ENTER);
+  EXPECT_FALSE(app->Gui->Dialog.has_value());
+  Frame();
+  EXPECT_FALSE(app->Gui->Dialog.has_value()) << "a rank is celebrated once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Village, Celebrating,
+    ::testing::Values(
+        CelebrationCase{"Village", 0, {{K::Fence, {0, 1, 2, 3, 4, 5, 6, 7, 8}}, {K::FlowerBed, {9, 10, 11, 12, 13, 14}}},
+                        1, Tab::Amenities, "New on the right: Lantern path.",
+                        "It has reached the rank of Village, with 30 beauty.\nNew for your village: Lantern path.\n"
+                        "Reach Town at 80 beauty for the next surprise."},
+        CelebrationCase{"Town", 1, {{K::Pagoda, {0, 1, 2, 3, 4, 5}}, {K::KoiPond, {6}}, {K::Fence, {7}}}, 2,
+                        Tab::Amenities, "New on the right: Cherry grove.",
+                        "It has reached the rank of Town, with 80 beauty.\nNew for your village: Cherry grove."}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+TEST_F(VillageTest, ASaveBehindItsBeautyCelebratesEveryRankGainedInTheFirstFrame) {
+  Start([](SaveData& data) { Build(data, K::Pagoda, {0, 1, 2, 3, 4, 5, 6}); });
+  ASSERT_TRUE(app->Gui->Dialog.has_value());
+  EXPECT_EQ(app->Gui->Dialog->Message,
+            "It has reached the rank of Town, with 84 beauty.\nNew for your village: Lantern path, Cherry grove.");
+  EXPECT_EQ(Village().Message, "New on the right: Lantern path, Cherry grove.");
+  EXPECT_EQ(Village().Tab, Tab::Amenities);
+  std::optional<SaveData> saved = SaveFormat::Read(shelltest::ReadText(SavePath));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Village.Rank, 2);
+}
+
+TEST_F(VillageTest, CostsTheVillageCannotCoverAreDrawnInTheAccentColour) {
+  Start([](SaveData& data) {
+    data.Village.Resources.Add(ResourceBag::Of({{R::Water, 2}, {R::Stone, 1}, {R::Bamboo, 1}}).Counts);
+  });
+  const headless::Frame& frame = ClickOn("Amenities");
+  // The Red bridge is the fourth amenity: its cost line lies at y 300 + 3 x 85 + 8 + 2.
+  std::vector<headless::DrawCall> cost;
+  for (const headless::DrawCall& call : frame.OfKind(headless::DrawKind::Text))
+    if (call.Design.y == 565 && call.Design.x > 1300) cost.push_back(call);
+  std::sort(cost.begin(), cost.end(), [](const auto& a, const auto& b) { return a.Design.x < b.Design.x; });
+  ASSERT_EQ(cost.size(), 3u);
+  const std::pair<const char*, Color> expected[] = {{"2", Theme::Ink}, {"2", Theme::Accent}, {"1", Theme::Ink}};
+  for (std::size_t i = 0; i < cost.size(); ++i) {
+    EXPECT_EQ(cost[i].Text, expected[i].first) << i;
+    EXPECT_EQ(cost[i].Tint.r, expected[i].second.r) << i;
+    EXPECT_EQ(cost[i].Tint.g, expected[i].second.g) << i;
+  }
+  EXPECT_LE(cost.back().Design.x + cost.back().Design.width, 1036 + 532 - 14 + 0.5f);
+}
+
+TEST_F(VillageTest, RemovingABuildingAsksFirstAndRefundsNothing) {
+  Start([](SaveData& data) {
+    Build(data, K::Pagoda, {0, 1});
+    Build(data, K::KoiPond, {3});
+    Build(data, K::Fence, {4, 5});
+    data.Village.Rank = 1;
+  });
+  const ResourceBag store = app->Data.Village.Resources;
+  ClickPlot(3);
+  ASSERT_TRUE(app->Gui->Dialog.has_value());
+  EXPECT_EQ(app->Gui->Dialog->Title, "Koi pond");
+  EXPECT_EQ(app->Gui->Dialog->Message, "+4 beauty. Water pays double.\nIf you remove it, you do not get the resources back.");
+  Press(KEY_ESCAPE);
+  EXPECT_EQ(app->Data.Village.Plots[3], K::KoiPond);
+
+  ClickPlot(3);
+  ClickOn("Remove it");
+  EXPECT_FALSE(app->Data.Village.Plots[3].has_value());
+  EXPECT_EQ(Village().Message, "Koi pond removed.");
+  EXPECT_EQ(app->Data.Village.Resources, store);
+  EXPECT_EQ(app->Data.Village.Rank, 1) << "the rank stays though beauty fell below it";
+  std::optional<SaveData> saved = SaveFormat::Read(shelltest::ReadText(SavePath));
+  ASSERT_TRUE(saved);
+  EXPECT_FALSE(saved->Village.Plots[3].has_value());
+}
+
+}  // namespace
+}  // namespace apptest
