@@ -1,0 +1,100 @@
+#include "quadrille/screens/GridScene.h"
+
+#include <utility>
+
+#include "quadrille/screens/CardTable.h"
+#include "quadrille/screens/GridLayout.h"
+#include "village/GameMessage.h"
+
+namespace quadrille {
+
+namespace {
+
+// A held or bouncing S key must not pass over two cards.
+constexpr float SkipGuardSeconds = 0.5f;
+
+}  // namespace
+
+GridScene::GridScene(CardTable& table, std::shared_ptr<CardRound> round) : Table(table), Round(std::move(round)) {}
+
+void GridScene::Frame(Gui& gui) {
+  Table.Window.DrawHeader(gui, Table.Title);
+  if (gui.Enabled) HandleKeys(gui);
+  DrawGrid(gui);
+  DrawSide(gui);
+  DrawFloating(gui);
+  if (Round->IsComplete() && !Finished) Finish(gui);
+}
+
+bool GridScene::CanUndo() const {
+  if (Finished) return false;
+  std::optional<ResourceBag> gains = Round->LastGains();
+  return gains && Table.Window.Accepts(TakenBack{*gains});
+}
+
+void GridScene::HandleKeys(Gui& gui) {
+  if (IsKeyPressed(KEY_ESCAPE))
+    Table.Window.Leave();
+  else if (IsKeyPressed(KEY_U))
+    Undo();
+  else if (IsKeyPressed(KEY_S))
+    Skip(gui);
+}
+
+void GridScene::Place(Gui& gui, std::int32_t place) {
+  std::optional<CardMove> move = Round->Place(place, Table.Window.Help());
+  if (!move) return;
+
+  std::vector<std::int32_t> completed;
+  for (std::int32_t line : Round->LinesThrough(place))
+    if (Round->ScoreOf(line)) completed.push_back(line);
+  Flashed = completed;
+  ShowLast = true;
+  LastPlace = place;
+  Message = completed.empty() ? std::string(PlaceHint) : Describe(completed, move->Gains);
+
+  if (move->Gains.IsEmpty()) {
+    Table.Window.Send(BoardChanged{});
+  } else {
+    Rectangle area = GridLayout::PlaceRect(Round->Rules().Size(), place);
+    Floating.push_back({move->Gains.Describe("+"), gui.Time, {area.x + area.width * 0.5f, area.y + area.height * 0.5f}});
+    Table.Window.Send(Earned{move->Gains});
+  }
+  if (Round->IsGridFull()) gui.MoveScan(GridLayout::NextGridButton, 0);
+}
+
+void GridScene::Skip(Gui& gui) {
+  if (Finished || gui.Time - LastSkipTime < SkipGuardSeconds) return;
+  if (!Round->Skip()) return;
+  LastSkipTime = gui.Time;
+  ClearMarks();
+  Message = std::string("A new card. ") + PlaceHint;
+  Table.Window.Send(BoardChanged{});
+}
+
+void GridScene::Undo() {
+  if (Finished) return;
+  std::optional<ResourceBag> gains = Round->LastGains();
+  if (!gains) return;
+  // The village gives the gains back first; when it no longer holds them, the
+  // round stays as it is, so the two never disagree.
+  if (Table.Window.Send(TakenBack{*gains})) return;
+  Round->Undo();
+  ClearMarks();
+  Message = std::string("You have your last card back. ") + PlaceHint;
+}
+
+void GridScene::NextGrid(Gui& gui) {
+  if (!Round->NextGrid()) return;
+  ClearMarks();
+  Message = PlaceHint;
+  gui.MoveScan(GridLayout::PlaceRect(Round->Rules().Size(), 0), 0);
+  Table.Window.Send(BoardChanged{});
+}
+
+void GridScene::ClearMarks() {
+  ShowLast = false;
+  Flashed.clear();
+}
+
+}  // namespace quadrille

@@ -1,0 +1,254 @@
+// The grid screen's other actions: undo, skip, the next grid, the keys and the
+// end of the season.
+#include <string>
+
+#include "quadrille/core/tests/CardText.h"
+#include "quadrille/core/tests/RoundFixture.h"
+#include "quadrille/screens/GridLayout.h"
+#include "quadrille/screens/tests/ScreenFixture.h"
+
+namespace quadrille::testing {
+namespace {
+
+class GridActions : public ScreenTest {
+ protected:
+  // The rectangle of the button with this label in the frame (fails when absent).
+  Rectangle ButtonArea(const headless::Frame& frame, std::string_view label) {
+    std::vector<headless::DrawCall> calls = TextCalls(frame, label);
+    if (calls.empty()) throw std::logic_error("no button " + std::string(label));
+    const Rectangle text = calls.front().Design;
+    return {text.x, text.y, text.width, text.height};
+  }
+  // Clicks the button with this label as the last frame drew it.
+  const headless::Frame& ClickButton(std::string_view label) { return Click(ButtonArea(Frame(), label)); }
+  // Chooses a button of the open dialog by its label.
+  void Choose(std::string_view label) {
+    ASSERT_TRUE(gui.Dialog.has_value());
+    const ::Dialog dialog = *gui.Dialog;
+    for (std::size_t i = 0; i < dialog.Buttons.size(); ++i)
+      if (dialog.Buttons[i].Label == label) return gui.Choose(dialog, static_cast<int>(i));
+    FAIL() << "no dialog button " << label;
+  }
+  // A Poker Hands round with every place but the last filled.
+  CardRound PokerOneCardShort() {
+    CardRound round = RoundWith(CardGame::PokerHands, {}, "2S");
+    for (std::int32_t p = 0; p < 24; ++p) round.Place(p, {});
+    round.Earned = ResourceBag{};
+    round.History.clear();
+    return round;
+  }
+};
+
+TEST_F(GridActions, UndoGivesTheGainsBackAndThenTheCard) {
+  Continue(RoundWith(CardGame::Make21, {{1, "KH"}, {2, "4S"}}, "7C"));
+  Frame();
+  ClickPlace(0);
+  TakeMessages();
+
+  ClickButton("Undo (1)");
+
+  EXPECT_EQ(TakeMessages(), std::vector<GameMessage>{TakenBack{Bag({{Resource::Bamboo, 2}})}});
+  EXPECT_TRUE(host.Village.Resources.IsEmpty());
+  EXPECT_FALSE(Grid().Round->Grid[0].has_value());
+  EXPECT_EQ(Grid().Round->Current(), CardOf("7C"));
+  EXPECT_EQ(Grid().Message, "You have your last card back. Click the place where you want this card.");
+  EXPECT_FALSE(Grid().ShowLast);
+  EXPECT_EQ(TextCalls(Frame(), "Undo (0)").size(), 1u);
+}
+
+TEST_F(GridActions, UndoIsRefusedWhenTheVillageNoLongerHoldsTheGains) {
+  Continue(RoundWith(CardGame::Make21, {{1, "KH"}, {2, "4S"}}, "7C"));
+  Frame();
+  ClickPlace(0);
+  host.Village.Resources = ResourceBag{};  // spent on a building meanwhile
+  TakeMessages();
+
+  EXPECT_FALSE(Grid().CanUndo());
+  Press(KEY_U);
+
+  EXPECT_TRUE(TakeMessages().empty());
+  EXPECT_EQ(Grid().Round->Grid[0], CardOf("7C"));
+  EXPECT_EQ(Grid().Round->UndosLeft, 1);
+}
+
+TEST_F(GridActions, WithNoUndosLeftTheButtonShowsZeroAndDoesNothing) {
+  CardRound round = RoundWith(CardGame::PokerHands, {}, "7C");
+  round.UndosLeft = 0;
+  Continue(round);
+  Frame();
+  ClickPlace(3);
+  TakeMessages();
+
+  const headless::Frame& frame = Frame();
+  std::vector<headless::DrawCall> label = TextCalls(frame, "Undo (0)");
+  ASSERT_EQ(label.size(), 1u);
+  EXPECT_LT(label[0].Tint.a, 255) << "drawn as disabled";
+  Click(ButtonArea(frame, "Undo (0)"));
+  Press(KEY_U);
+  EXPECT_TRUE(TakeMessages().empty());
+  EXPECT_EQ(Grid().Round->Grid[3], CardOf("7C"));
+}
+
+TEST_F(GridActions, PokerHandsHasNoSkipButtonAndIgnoresS) {
+  Continue(RoundWith(CardGame::PokerHands, {}, "7C"));
+  const headless::Frame& frame = Frame();
+  EXPECT_EQ(frame.AllText().find("Skip this card"), std::string::npos);
+  EXPECT_EQ(TextCalls(frame, "Back to village").size(), 1u);
+  Press(KEY_S);
+  EXPECT_EQ(Grid().Round->Current(), CardOf("7C"));
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(GridActions, SkipsAreGuardedForHalfASecondAndRunOut) {
+  Continue(RoundWith(CardGame::Make21, {}, "7C"));
+  Frame();
+  ASSERT_EQ(TextCalls(Frame(), "Skip this card (2)").size(), 1u);
+
+  Press(KEY_S);
+  EXPECT_EQ(Grid().Round->SkipsLeft, 1);
+  EXPECT_EQ(Grid().Message, "A new card. Click the place where you want this card.");
+  EXPECT_EQ(TakeMessages(), std::vector<GameMessage>{BoardChanged{}});
+
+  Press(KEY_S);
+  EXPECT_EQ(Grid().Round->SkipsLeft, 1) << "a second press within half a second is a bounce";
+
+  headless::AdvanceClock(0.5);
+  ClickButton("Skip this card (1)");
+  EXPECT_EQ(Grid().Round->SkipsLeft, 0);
+  const headless::Frame& frame = Frame();
+  std::vector<headless::DrawCall> label = TextCalls(frame, "Skip this card (0)");
+  ASSERT_EQ(label.size(), 1u);
+  EXPECT_LT(label[0].Tint.a, 255) << "no skips left: disabled";
+}
+
+TEST_F(GridActions, AFullGridWaitsForNextGridAndStillAllowsUndo) {
+  CardRound round = RoundWith(CardGame::Make21, {}, "2S");
+  for (std::int32_t p = 0; p < 8; ++p) round.Place(p, {});
+  Continue(round);
+  gui.ScanSeconds = 5;  // one-button play, slow enough not to step during the test
+  Frame();
+  ClickPlace(8);
+  TakeMessages();
+  ASSERT_TRUE(gui.ScanArea.has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, GridLayout::NextGridButton)) << "the ring waits on Next grid";
+
+  const headless::Frame& full = Frame();
+  EXPECT_EQ(TextCalls(full, "Next grid").size(), 1u);
+  EXPECT_EQ(TextCalls(full, "Make 21, grid 1 of 3").size(), 1u);
+  EXPECT_EQ(TextCalls(full, "18 cards to go").size(), 1u);
+  EXPECT_TRUE(Grid().CanUndo());
+
+  Click(GridLayout::NextGridButton);
+
+  EXPECT_EQ(Grid().Round->GridNumber, 1);
+  EXPECT_EQ(Grid().Message, GridScene::PlaceHint);
+  EXPECT_EQ(TakeMessages(), std::vector<GameMessage>{BoardChanged{}});
+  ASSERT_TRUE(gui.ScanArea.has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, GridLayout::PlaceRect(3, 0))) << "the ring starts on the first place";
+  const headless::Frame& next = Frame();
+  EXPECT_EQ(TextCalls(next, "Make 21, grid 2 of 3").size(), 1u);
+  EXPECT_TRUE(TextCalls(next, "Next grid").empty());
+  EXPECT_FALSE(Grid().CanUndo()) << "the new grid has no step to take back";
+}
+
+TEST_F(GridActions, EscapeLeavesButNotThroughADialog) {
+  Continue(RoundWith(CardGame::PokerHands, {}, "7C"));
+  Frame();
+  ClickButton("How to play");
+  ASSERT_TRUE(gui.Dialog.has_value());
+  EXPECT_EQ(gui.Dialog->Title, "Poker Hands");
+  Press(KEY_ESCAPE);
+  EXPECT_EQ(host.Leaves, 0) << "Escape closed the dialog";
+  EXPECT_FALSE(gui.Dialog.has_value());
+  Press(KEY_ESCAPE);
+  EXPECT_EQ(host.Leaves, 1);
+}
+
+TEST_F(GridActions, TheLastCardClosesTheSeasonInTheSameFrame) {
+  Continue(PokerOneCardShort());
+  Frame();
+  TakeMessages();
+
+  ClickPlace(24);
+
+  ASSERT_TRUE(gui.Dialog.has_value());
+  EXPECT_EQ(gui.Dialog->Title, "Well played!");
+  std::vector<GameMessage> sent = TakeMessages();
+  ASSERT_EQ(sent.size(), 2u);
+  const auto* finished = std::get_if<RoundFinished>(&sent[1]);
+  ASSERT_NE(finished, nullptr);
+  EXPECT_EQ(finished->Bonus.Count(Resource::Lantern), 1);
+  // The last card, the king of hearts, ends the bottom row 9H 10H JH QH KH.
+  ResourceBag earned = Bag({{Resource::Bamboo, 6}});
+  earned.Add(finished->Bonus.Counts);
+  EXPECT_EQ(gui.Dialog->Message, "Your last card: Straight flush. You get 6 Bamboo.\nBonus at the end: " +
+                                     finished->Bonus.Describe() + ".\nThis season you gathered " +
+                                     earned.Describe() + ".");
+  EXPECT_EQ(table->Round, nullptr) << "a finished round is no longer saved";
+  EXPECT_TRUE(Grid().Finished);
+  EXPECT_EQ(Grid().Message, "The season is over. Your village is waiting.");
+}
+
+TEST_F(GridActions, EndingEarlySendsAnEmptyBonusAndOffersTheWaysOn) {
+  Continue(RoundWith(CardGame::PokerHands, {}, "7C"));
+  Frame();
+  ClickButton("End season");
+  ASSERT_TRUE(gui.Dialog.has_value());
+  EXPECT_EQ(gui.Dialog->Title, "End the season now?");
+  TakeMessages();
+
+  Choose("End the season");
+
+  EXPECT_EQ(TakeMessages(), std::vector<GameMessage>{RoundFinished{}});
+  EXPECT_EQ(host.Village.SeasonsPlayed, 1);
+  ASSERT_TRUE(gui.Dialog.has_value());
+  EXPECT_EQ(gui.Dialog->Title, "Season over");
+  EXPECT_EQ(gui.Dialog->Message, "This season you gathered nothing this time.");
+  std::vector<std::string> labels;
+  for (const DialogButton& button : gui.Dialog->Buttons) labels.push_back(button.Label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"Play again", "Play Make 21", "Visit the village"}));
+
+  Choose("Visit the village");
+  EXPECT_EQ(host.Leaves, 1);
+}
+
+TEST_F(GridActions, AFinishedScreenIsInertUntilTheNextRound) {
+  Continue(RoundWith(CardGame::Make21, {}, "7C"));
+  Frame();
+  ClickButton("End season");
+  Choose("End the season");
+  Choose("Visit the village");
+  TakeMessages();
+
+  ClickPlace(0);
+  Press(KEY_S);
+  const headless::Frame& frame = Frame();
+  EXPECT_FALSE(Grid().Round->Grid[0].has_value());
+  EXPECT_EQ(Grid().Round->SkipsLeft, 2);
+  EXPECT_TRUE(TakeMessages().empty());
+  EXPECT_TRUE(TextCalls(frame, "Seven of clubs").empty()) << "no current card once the season is over";
+  EXPECT_FALSE(gui.Dialog.has_value()) << "the closing dialog is shown once";
+}
+
+TEST_F(GridActions, PlayAgainDealsAFreshRoundAndReportsItOnce) {
+  Continue(RoundWith(CardGame::Make21, {}, "7C"));
+  Frame();
+  ClickButton("End season");
+  Choose("End the season");
+  const std::shared_ptr<CardRound> old = Grid().Round;
+  TakeMessages();
+
+  Choose("Play again");
+
+  EXPECT_EQ(TakeMessages(), std::vector<GameMessage>{BoardChanged{}});
+  ASSERT_NE(table->Round, nullptr);
+  EXPECT_EQ(table->Round->Game, CardGame::Make21);
+  EXPECT_NE(table->Round->Deck, old->Deck);
+  EXPECT_NE(table->Round->Signs, old->Signs);
+  EXPECT_TRUE(std::none_of(table->Round->Grid.begin(), table->Round->Grid.end(), [](auto& p) { return p.has_value(); }));
+  EXPECT_EQ(Grid().Round, table->Round);
+  EXPECT_FALSE(Grid().Finished);
+}
+
+}  // namespace
+}  // namespace quadrille::testing
