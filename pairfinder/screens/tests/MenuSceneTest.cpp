@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "pairfinder/core/MemorySave.h"
+#include "pairfinder/screens/MemoryScene.h"
+#include "pairfinder/screens/MemoryTable.h"
+#include "pairfinder/screens/MenuScene.h"
+#include "pairfinder/screens/tests/PairfinderFixture.h"
+
+namespace {
+
+using namespace pairfinder;
+using pairfindertest::PlainSetup;
+
+class SetupMenu : public pairfindertest::PairfinderFixture {
+ protected:
+  // A table on the menu for the setup, with a round in progress when asked.
+  void Open(MemorySetup setup, bool withRound = false) {
+    std::optional<MemoryRound> round;
+    if (withRound) round = MemoryRound::Start(setup, {}, Random);
+    Table = std::make_unique<MemoryTable>(Host, setup, round, Random);
+    if (withRound) Table->Scene = std::make_shared<MenuScene>(*Table);
+    Frame(*Table);
+  }
+  MenuScene* Menu() { return dynamic_cast<MenuScene*>(Table->Scene.get()); }
+  MemorySetup& Chosen() { return Table->Setup; }
+  MemorySetup Stored() const { return MemorySave::ReadSetup(Host.Stored); }
+  // The text box of player i.
+  static Rectangle NameBox(int player) {
+    const Rectangle row = MenuScene::PlayerRow(player);
+    return {row.x + row.height + 10, row.y, row.width - 2 * row.height - 20, row.height};
+  }
+  int Count(std::string_view label) {
+    int n = 0;
+    for (const auto& c : Frame(*Table).OfKind(headless::DrawKind::Text)) n += c.Text == label;
+    return n;
+  }
+
+  std::unique_ptr<MemoryTable> Table;
+};
+
+TEST_F(SetupMenu, TheLettersFaceLeavesOnlyItsCategoryAndFiveToASetMakesTenCards) {
+  Open(PlainSetup());
+  ClickLabel(*Table, "Letters");
+  EXPECT_EQ(Chosen().Pack, "Letters");
+  const headless::Frame& letters = Frame(*Table);
+  EXPECT_FALSE(Shows(letters, "Nature"));
+  EXPECT_EQ(Count("Letters"), 2) << "one answer under Cards show and one under Category";
+  EXPECT_TRUE(Shows(letters, "12 cards: 6 sets of 2."));
+
+  ClickLabel(*Table, "5");
+  EXPECT_TRUE(Shows(Frame(*Table), "10 cards: 2 sets of 5."));
+
+  ClickLabel(*Table, "Words");
+  EXPECT_EQ(Chosen().Pack, "Nature") << "another face again leaves the letters";
+}
+
+TEST_F(SetupMenu, EveryAnswerTabBadgeAndModeIsStoredAtOnce) {
+  struct Step {
+    const char* Name;
+    std::function<void()> Click;
+    std::function<bool(const MemorySetup&)> Done;
+  };
+  Open(PlainSetup());
+  const std::vector<Step> steps{
+      {"mode card", [&] { Click(*Table, MenuScene::ModeArea(1)); },
+       [](const MemorySetup& s) { return s.Mode == PlayMode::TakingTurns; }},
+      {"kind", [&] { ClickLabel(*Table, "Are the same"); },
+       [](const MemorySetup& s) { return s.Kind == SetKind::SamePicture; }},
+      {"category", [&] { ClickLabel(*Table, "Food"); }, [](const MemorySetup& s) { return s.Pack == "Food"; }},
+      {"set size", [&] { ClickLabel(*Table, "4"); }, [](const MemorySetup& s) { return s.SetSize == 4; }},
+      {"badge", [&] { Click(*Table, {976, 434, 66, 66}); },
+       [](const MemorySetup& s) { return s.Players[0].Look != PlayerLook::Circle; }},
+      {"add a player", [&] { ClickLabel(*Table, "Add a player"); },
+       [](const MemorySetup& s) { return s.Players.size() == 3; }},
+      {"tab", [&] { ClickLabel(*Table, "More options"); }, [&](const MemorySetup&) { return Menu()->ShowMore; }},
+      {"second question", [&] { ClickLabel(*Table, "Yes"); }, [](const MemorySetup& s) { return s.SurpriseCards; }},
+      {"first question", [&] { Click(*Table, {976, 462, 278, 54}); },
+       [](const MemorySetup& s) { return s.LookFirst; }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.Name);
+    step.Click();
+    EXPECT_TRUE(step.Done(Chosen()));
+    EXPECT_EQ(Stored(), Chosen());
+  }
+}
+
+TEST_F(SetupMenu, TheAddButtonGoesAtSixPlayersAndTheRemoveButtonsAtTwo) {
+  MemorySetup setup = PlainSetup(PlayMode::TakingTurns);
+  Open(setup);
+  EXPECT_TRUE(Shows(Frame(*Table), "Add a player"));
+  EXPECT_EQ(Count("X"), 0);
+
+  for (int i = 0; i < 4; ++i) ClickLabel(*Table, "Add a player");
+  EXPECT_EQ(Chosen().Players.size(), 6u);
+  EXPECT_FALSE(Shows(Frame(*Table), "Add a player"));
+  EXPECT_EQ(Count("X"), 6);
+
+  Click(*Table, {MenuScene::PlayerRow(0).x + 568 - 66, MenuScene::PlayerRow(0).y + 2, 66, 58});
+  EXPECT_EQ(Chosen().Players.size(), 5u);
+  EXPECT_EQ(Chosen().Players[0].Name, "Player 2");
+}
+
+TEST_F(SetupMenu, OtherModesShowTheInstructionsWithExampleCards) {
+  Open(PlainSetup(PlayMode::CallItOut));
+  const headless::Frame& frame = Frame(*Table);
+  EXPECT_TRUE(Shows(frame, "How to play"));
+  EXPECT_TRUE(Shows(frame, "People call out a card, such as B3."));
+  EXPECT_TRUE(Shows(frame, "At the pond")) << "the example set's name as footer";
+  EXPECT_EQ(frame.OfKind(headless::DrawKind::Texture).size(), 9u + 8u + 3u)
+      << "the table with its mirrored margins, the symbols, three pictures";
+}
+
+TEST_F(SetupMenu, AClearedNameBecomesPlayerNOnEnterOrOnAnyOtherClick) {
+  struct Ending {
+    const char* Name;
+    std::function<void()> End;
+  };
+  const std::vector<Ending> endings{
+      {"Enter", [&] { Press(*Table, KEY_ENTER); }},
+      {"a click on a tab", [&] { ClickLabel(*Table, "More options"); }},
+      {"a click on another name", [&] { Click(*Table, NameBox(0)); }},
+  };
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.Name);
+    Open(PlainSetup(PlayMode::TakingTurns));
+    Click(*Table, NameBox(1));
+    ASSERT_EQ(Menu()->Typing, 1u);
+    for (int i = 0; i < 8; ++i) Press(*Table, KEY_BACKSPACE);
+    Type(*Table, "  ");
+    EXPECT_EQ(Chosen().Players[1].Name, "  ");
+    ending.End();
+    EXPECT_EQ(Chosen().Players[1].Name, "Player 2");
+    EXPECT_EQ(Stored().Players[1].Name, "Player 2");
+  }
+}
+
+TEST_F(SetupMenu, TypedNamesAreTrimmedAndKeptToTwelveCharacters) {
+  Open(PlainSetup(PlayMode::TakingTurns));
+  Click(*Table, NameBox(0));
+  for (int i = 0; i < 8; ++i) Press(*Table, KEY_BACKSPACE);
+  Type(*Table, " Åsa ");
+  Press(*Table, KEY_ENTER);
+  EXPECT_EQ(Chosen().Players[0].Name, "Åsa");
+
+  Click(*Table, NameBox(1));
+  Type(*Table, "-long name here");
+  Press(*Table, KEY_ENTER);
+  EXPECT_EQ(Chosen().Players[1].Name, "Player 2-lon");
+}
+
+TEST_F(SetupMenu, EscapeEndsTypingFirstAndThenLeavesForTheVillage) {
+  Open(PlainSetup(PlayMode::TakingTurns));
+  Click(*Table, NameBox(0));
+  Press(*Table, KEY_ESCAPE);
+  EXPECT_FALSE(Menu()->Typing);
+  EXPECT_EQ(Host.Leaves, 0);
+  Press(*Table, KEY_ESCAPE);
+  EXPECT_EQ(Host.Leaves, 1);
+}
+
+TEST_F(SetupMenu, ContinuingAsksNothingWhileANewGameAsksFirst) {
+  Open(PlainSetup(), true);
+  const MemoryRound* round = Table->Round.get();
+  for (const char* label : {"New game", "Surprise me"}) {
+    SCOPED_TRACE(label);
+    ClickLabel(*Table, label);
+    EXPECT_EQ(DialogTitle(), "Start a new game?");
+    ClickLabel(*Table, "Go back");
+    EXPECT_EQ(DialogTitle(), "");
+    EXPECT_EQ(Table->Round.get(), round);
+    EXPECT_NE(Menu(), nullptr);
+  }
+  ClickLabel(*Table, "Continue playing");
+  EXPECT_EQ(DialogTitle(), "");
+  auto* play = dynamic_cast<MemoryScene*>(Table->Scene.get());
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->Round.get(), round);
+}
+
+TEST_F(SetupMenu, ConfirmingANewGameDealsOneAndWithoutARoundPlayStartsAtOnce) {
+  Open(PlainSetup(), true);
+  const MemoryRound* round = Table->Round.get();
+  ClickLabel(*Table, "New game");
+  ClickLabel(*Table, "Start a new game");
+  ASSERT_NE(Table->Round, nullptr);
+  EXPECT_NE(Table->Round.get(), round);
+  EXPECT_NE(dynamic_cast<MemoryScene*>(Table->Scene.get()), nullptr);
+
+  Open(PlainSetup());
+  EXPECT_FALSE(Shows(Frame(*Table), "Continue playing"));
+  ClickLabel(*Table, "Play");
+  EXPECT_EQ(DialogTitle(), "");
+  EXPECT_NE(dynamic_cast<MemoryScene*>(Table->Scene.get()), nullptr);
+}
+
+TEST_F(SetupMenu, TheRingStartsOnTheMainButton) {
+  gui.ScanSeconds = 100;
+  for (bool withRound : {false, true}) {
+    SCOPED_TRACE(withRound);
+    Open(PlainSetup(), withRound);
+    ASSERT_TRUE(gui.ScanArea);
+    EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, withRound ? MenuScene::ContinueArea : MenuScene::PlayArea));
+  }
+}
+
+TEST_F(SetupMenu, TheHeaderShowsTheStoreAndOpensTheSettingsAndTheVillage) {
+  Host.Counts[Resource::Water] = 17;
+  Open(PlainSetup());
+  EXPECT_TRUE(Shows(Frame(*Table), "17"));
+  ClickLabel(*Table, "Settings");
+  EXPECT_EQ(Host.SettingsOpened, 1);
+  ClickLabel(*Table, "Village");
+  EXPECT_EQ(Host.Leaves, 1);
+}
+
+}  // namespace
