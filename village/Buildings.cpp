@@ -7,10 +7,12 @@ namespace Buildings {
 
 ResourceAmounts Cost(std::initializer_list<std::pair<Resource, int>> pairs) {
     ResourceAmounts cost;
-    for (const auto& [kind, n] : pairs) {
+    for (const auto& pair : pairs) {
+        // A named copy, since clang 14 cannot capture a structured binding.
+        const Resource kind = pair.first;
         const bool listed = std::any_of(cost.begin(), cost.end(), [kind](const auto& e) { return e.first == kind; });
         if (listed) throw std::invalid_argument("A cost lists " + std::string(ResourceName(kind)) + " twice");
-        cost.emplace_back(kind, n);
+        cost.push_back(pair);
     }
     return cost;
 }

@@ -102,4 +102,10 @@ bool MoveAside(const fs::path& from, const fs::path& to) {
     return true;
 }
 
+bool MoveOver(const fs::path& from, const fs::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return false;
+    SyncFolder(to);
+    return true;
+}
+
 }  // namespace DurableFile

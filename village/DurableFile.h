@@ -16,4 +16,6 @@ std::optional<std::string> ReadAll(const std::filesystem::path& path);
 bool Replace(const std::filesystem::path& path, std::string_view bytes);
 // Renames from to to, but only when nothing exists at to yet; true when moved.
 bool MoveAside(const std::filesystem::path& from, const std::filesystem::path& to);
+// Renames from to to, replacing a file already there, and syncs the folder; true when moved.
+bool MoveOver(const std::filesystem::path& from, const std::filesystem::path& to);
 }  // namespace DurableFile

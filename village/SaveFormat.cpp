@@ -202,6 +202,8 @@ std::optional<SaveData> Read(std::string_view text) {
         if (depth > kMaxDepth) Fail();
         return true;
     };
+    // The parser takes a NUL byte for the end of the text and would accept what stands before it.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     try {
         const Json root = Json::parse(text.begin(), text.end(), limitDepth, true, false);
         if (root.is_null()) return SaveData{};

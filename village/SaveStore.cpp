@@ -1,5 +1,6 @@
 #include "village/SaveStore.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
@@ -10,6 +11,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Real saves are a few kilobytes.
+constexpr std::uintmax_t kLargestSave = 4u << 20;
 
 // The value of an environment variable that holds an absolute path, if set.
 std::optional<fs::path> AbsoluteFromEnvironment(const char* name) {
@@ -62,6 +66,12 @@ SaveData SaveStore::Load() {
     std::error_code error;
     if (fs::status(path_, error).type() == fs::file_type::not_found) return SaveData{};
 
+    // Far larger than any save the game writes, and parsing could need many times its size in
+    // memory: such a file is set aside whole, unread, as one that does not parse would be.
+    if (const auto size = fs::file_size(path_, error); !error && size > kLargestSave) {
+        if (!DurableFile::MoveOver(path_, WithSuffix(".broken"))) mayWrite_ = false;
+        return SaveData{};
+    }
     const auto text = DurableFile::ReadAll(path_);
     if (!text) {
         if (!DurableFile::MoveAside(path_, WithSuffix(".unreadable"))) mayWrite_ = false;

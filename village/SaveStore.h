@@ -6,8 +6,9 @@
 
 // Finds, reads and writes the one save file. A file that cannot be used is
 // never destroyed: one that does not parse is copied to Path + ".broken", one
-// that cannot be read is moved to Path + ".unreadable"; when that copy or move
-// fails, the store runs on fresh data and refuses every save.
+// that cannot be read is moved to Path + ".unreadable", one over 4 MiB (no save
+// the game writes comes near) is moved to Path + ".broken" unread; when that
+// copy or move fails, the store runs on fresh data and refuses every save.
 class SaveStore {
 public:
     // A store for the save file at path.

@@ -1,6 +1,7 @@
 #include "village/VillageState.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "village/Buildings.h"
 #include "village/Ranks.h"
@@ -107,7 +108,8 @@ bool VillageState::Apply(const GameMessage& message) {
                    [this](const TakenBack& m) { Resources.Remove(m.Amount.Counts); },
                    [this](const RoundFinished& m) {
                        Resources.Add(m.Bonus.Counts);
-                       ++SeasonsPlayed;
+                       // A count read from a file may already stand at the limit.
+                       if (SeasonsPlayed < std::numeric_limits<int>::max()) ++SeasonsPlayed;
                    },
                    [](const BoardChanged&) {},
                },

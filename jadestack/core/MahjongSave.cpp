@@ -141,6 +141,20 @@ std::optional<MahjongBoard> ReadBoard(const Json& value) {
     return board;
 }
 
+// Each standing match must be two distinct removed tiles of its kind, no tile in two matches,
+// or undoing it would put a present tile back a second time and leave a kind unpaired.
+bool HistoryFitsBoard(const MahjongRound& round) {
+    std::set<int> matched;
+    for (const MatchRecord& record : round.History) {
+        for (const int tile : {record.A, record.B}) {
+            const auto slot = static_cast<std::size_t>(tile);
+            if (!round.Board.Removed[slot] || round.Board.Kinds[slot] != record.Kind) return false;
+            if (!matched.insert(tile).second) return false;
+        }
+    }
+    return true;
+}
+
 std::optional<MahjongRound> ReadRound(const Json& value) {
     if (!value.is_object()) return std::nullopt;
     if (!Member(value, "Board") || !Member(value, "Earned") || !Member(value, "History")) {
@@ -153,7 +167,7 @@ std::optional<MahjongRound> ReadRound(const Json& value) {
                         ReadProperty(value, "ShufflesLeft", round.ShufflesLeft, ReadInt) &&
                         ReadProperty(value, "LastKind", round.LastKind, ReadOptionalKind) &&
                         ReadProperty(value, "History", round.History, ReadHistory);
-    if (!parsed) return std::nullopt;
+    if (!parsed || !HistoryFitsBoard(round)) return std::nullopt;
     return round;
 }
 

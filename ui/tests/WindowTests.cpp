@@ -61,7 +61,7 @@ class RealWindow : public ::testing::Test {
 TEST_F(RealWindow, ThemeButtonsAndRingReachTheScreen) {
   Rectangle card = DemoScene::PictureCard(0, 0);
   gui->MoveScan(card, 0);
-  Shoot();  // the first frame registers the targets
+  UnloadImage(Shoot());  // the first frame registers the targets
   ::Image shot = Shoot();
   ASSERT_EQ(shot.width, 1600);
 

@@ -139,6 +139,15 @@ TEST(MahjongSave, RejectsUnusableBoards) {
         {"the property names in another case", [](Json& v) { v["board"] = v["Board"]; v.erase("Board"); }},
         // A kind left on an odd number of tiles could never be cleared nor shuffled.
         {"an unpaired present tile", [](Json& v) { v["Board"]["Removed"][0] = !v["Board"]["Removed"][0].get<bool>(); }},
+        // Undoing such a match would put a present tile back once more and unpair its kind.
+        {"a matched pair back on the board", [](Json& v) {
+             for (const char* tile : {"A", "B"}) v["Board"]["Removed"][v["History"][0][tile].get<int>()] = false;
+         }},
+        {"a matched pair of another kind", [](Json& v) {
+             v["History"][0]["Kind"] = v["History"][0]["Kind"] == "Bamboo" ? "Stone" : "Bamboo";
+         }},
+        {"one tile in two matches", [](Json& v) { v["History"][1]["A"] = v["History"][0]["A"]; }},
+        {"a match of a tile with itself", [](Json& v) { v["History"][0]["B"] = v["History"][0]["A"]; }},
         {"not an object", [](Json& v) { v = Json::array({1, 2}); }},
         {"null", [](Json& v) { v = nullptr; }},
     };
