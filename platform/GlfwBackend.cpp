@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <GLFW/glfw3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,10 +17,22 @@
 
 #include "platform/Backend.h"
 #include "platform/Layer.h"
+#include "platform/MipChain.h"
 
 namespace platform {
 
 namespace {
+
+// Pictures are large heap blocks that come and go with the screens: decoded
+// PNGs and, under a software OpenGL driver, the textures themselves. glibc
+// raises its mmap threshold once the first such block is freed and from then
+// on keeps freed pictures inside the heap; a fixed threshold gives a left
+// game's pictures back to the system (about 35 MB of resident memory here).
+void ReturnLargeBlocksToTheSystem() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 std::string &LastGlfwError() {
   static std::string error;
@@ -129,6 +142,7 @@ class GlfwBackend final : public Backend {
   unsigned CreateTexture(int width, int height, const unsigned char *pixels, TexelKind kind) override;
   void ReplaceTexture(unsigned id, int width, int height, const unsigned char *pixels, TexelKind kind) override;
   void DeleteTexture(unsigned id) override {
+    if (lastUpload_.Id == id) lastUpload_ = {};
     const GLuint name = id;
     glDeleteTextures(1, &name);
   }
@@ -145,7 +159,16 @@ class GlfwBackend final : public Backend {
 
  private:
   bool SetUpDrawing(std::string &error);
-  void Upload(int width, int height, const unsigned char *pixels, TexelKind kind);
+  void Upload(unsigned id, int width, int height, const unsigned char *pixels, TexelKind kind);
+
+  // The texels of the last upload, kept until the next one: the layer asks
+  // for mip levels right after uploading, and they are made from these.
+  struct LastUpload {
+    unsigned Id = 0;
+    int Channels = 0;
+    TexelLevel Level;
+  };
+  LastUpload lastUpload_;
 
   GLFWwindow *window_ = nullptr;
   GLFWcursor *hand_ = nullptr;
@@ -156,6 +179,7 @@ class GlfwBackend final : public Backend {
 };
 
 bool GlfwBackend::Open(int width, int height, const char *title, unsigned flags, std::string &error) {
+  ReturnLargeBlocksToTheSystem();
   glfwSetErrorCallback([](int, const char *description) { LastGlfwError() = description; });
   LastGlfwError().clear();
   if (!glfwInit()) {
@@ -289,17 +313,20 @@ void GlfwBackend::Pace(double seconds) {
   frameEnd_ = now - due < seconds ? due : now;
 }
 
-void GlfwBackend::Upload(int width, int height, const unsigned char *pixels, TexelKind kind) {
+void GlfwBackend::Upload(unsigned id, int width, int height, const unsigned char *pixels, TexelKind kind) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  lastUpload_ = {id, kind == TexelKind::Coverage ? 1 : 4, {width, height, {}}};
   if (kind == TexelKind::Coverage) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
     const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     // Minified glyphs pick a sharper mip level than the default: small text stays crisp.
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.5f);
+    lastUpload_.Level.Texels.assign(pixels, pixels + static_cast<std::size_t>(width) * height);
   } else {
-    const std::vector<unsigned char> premultiplied = Premultiplied(pixels, width, height);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+    lastUpload_.Level.Texels = Premultiplied(pixels, width, height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 lastUpload_.Level.Texels.data());
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 }
@@ -308,7 +335,7 @@ unsigned GlfwBackend::CreateTexture(int width, int height, const unsigned char *
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  Upload(width, height, pixels, kind);
+  Upload(id, width, height, pixels, kind);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -318,7 +345,7 @@ unsigned GlfwBackend::CreateTexture(int width, int height, const unsigned char *
 
 void GlfwBackend::ReplaceTexture(unsigned id, int width, int height, const unsigned char *pixels, TexelKind kind) {
   glBindTexture(GL_TEXTURE_2D, id);
-  Upload(width, height, pixels, kind);
+  Upload(id, width, height, pixels, kind);
 }
 
 int GlfwBackend::GenerateMipmaps(unsigned id, int width, int height) {
@@ -326,7 +353,22 @@ int GlfwBackend::GenerateMipmaps(unsigned id, int width, int height) {
   for (int size = std::max(width, height); size > 1; size /= 2) ++levels;
   glBindTexture(GL_TEXTURE_2D, id);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  const TexelLevel &base = lastUpload_.Level;
+  if (lastUpload_.Id != id || base.Width != width || base.Height != height) {
+    glGenerateMipmap(GL_TEXTURE_2D);  // not just uploaded: the driver has the only copy
+    return levels;
+  }
+  const int channels = lastUpload_.Channels;
+  const GLenum format = channels == 1 ? GL_RED : GL_RGBA;
+  const GLint internal = channels == 1 ? GL_R8 : GL_RGBA8;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  TexelLevel level = HalfLevel(base.Texels.data(), width, height, channels);
+  for (int i = 1; i < levels; ++i) {
+    glTexImage2D(GL_TEXTURE_2D, i, internal, level.Width, level.Height, 0, format, GL_UNSIGNED_BYTE,
+                 level.Texels.data());
+    if (i + 1 < levels) level = HalfLevel(level.Texels.data(), level.Width, level.Height, channels);
+  }
+  lastUpload_ = {};
   return levels;
 }
 

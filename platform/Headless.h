@@ -39,6 +39,10 @@
 // with id 0 draws nothing and leaves no entry; a shape or text drawn with
 // alpha 0 leaves an entry without triangles. ClearBackground is logged too.
 //
+// The log costs time and memory in every call. SetLogging(false) keeps drawing,
+// batching and Frame::DrawCalls (GetDrawCallCount) as they are but records no
+// entries, so that benchmarks time what the window back end does.
+//
 // Resources. Load fonts and textures after InitWindow: they belong to that
 // window, and CloseWindow ends them (text still measures, as the font's
 // tables stay until UnloadFont). All fonts share one atlas texture, so
@@ -135,6 +139,10 @@ void Use(int width, int height);
 bool Active();
 // Makes the next InitWindow fail with this reason (for start-up error paths).
 void FailNextInit(const char *reason);
+
+// Whether draw calls are logged (default on; Use turns it back on). Takes
+// effect at once, also in an open window; off, LastFrame stays empty.
+void SetLogging(bool on);
 
 // Plays the user resizing the window to width x height.
 void SetScreenSize(int width, int height);

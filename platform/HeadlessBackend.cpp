@@ -25,6 +25,7 @@ struct Simulation {
   double Clock = 0;
   double FrameStep = 1.0 / 60;
   unsigned NextTexture = 1;
+  bool Logging = true;
 };
 
 Simulation &Sim() {
@@ -50,7 +51,7 @@ class HeadlessBackend final : public Backend {
     sim.Open = true;
     sim.CloseRequested = false;
     sim.Clock = 0;
-    Layer().Recording = true;
+    Layer().Recording = sim.Logging;
     return true;
   }
 
@@ -171,6 +172,7 @@ void Use(int width, int height) {
   sim.Clock = 0;
   sim.FrameStep = 1.0 / 60;
   sim.CloseRequested = false;
+  sim.Logging = true;
   Layer().Input = {};
   Layer().MakeBackend = [] { return std::make_unique<platform::HeadlessBackend>(); };
 }
@@ -178,6 +180,15 @@ void Use(int width, int height) {
 bool Active() { return Sim().Selected; }
 
 void FailNextInit(const char *reason) { Sim().FailReason = reason && *reason ? reason : "headless start-up failure"; }
+
+void SetLogging(bool on) {
+  Sim().Logging = on;
+  if (Sim().Open) Layer().Recording = on;
+  if (!on) {
+    Layer().CurrentLog = {};
+    Layer().LastLog = {};
+  }
+}
 
 void SetScreenSize(int width, int height) {
   auto &w = Sim().Window;

@@ -100,6 +100,13 @@ TEST_F(Textures, ShapesAndTextOfBothFontsShareOneDrawCall) {
   // The picture's texture splits the stream: before it, it, after it.
   EXPECT_EQ(Frame([&] { scene(true); }).DrawCalls, 3);
   EXPECT_EQ(GetDrawCallCount(), 3);
+
+  // Without the log the batch and its count are unchanged, and nothing is kept.
+  headless::SetLogging(false);
+  EXPECT_TRUE(Frame([&] { scene(true); }).Calls.empty());
+  EXPECT_EQ(GetDrawCallCount(), 3);
+  headless::SetLogging(true);
+  EXPECT_EQ(Frame([&] { scene(true); }).Calls.size(), 6u);
   UnloadTexture(picture);
 }
 

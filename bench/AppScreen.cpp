@@ -1,0 +1,61 @@
+#include "bench/AppScreen.h"
+
+#include <sys/stat.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/Headless.h"
+#include "village/SaveStore.h"
+
+namespace screens {
+
+AppScreen::AppScreen(const std::function<void(SaveData&)>& prepare) {
+  SaveData data;
+  data.Settings.Maximized = false;
+  data.Settings.WindowWidth = 1600;
+  data.Settings.WindowHeight = 1000;
+  if (prepare) prepare(data);
+  savePath_ = Folder.Path() / "save.json";
+  if (!SaveStore(savePath_).Save(data)) throw std::runtime_error("cannot write the benchmark's save file");
+  headless::Use(1600, 1000);
+  headless::SetMonitor(2560, 1440);
+  App = std::make_unique<::App>(SaveStore(savePath_));
+  App->Frame();
+  lastStamp_ = Stamp();
+}
+
+AppScreen::FileStamp AppScreen::Stamp() const {
+  struct stat info {};
+  if (::stat(savePath_.c_str(), &info) != 0) return {};
+  return {static_cast<unsigned long long>(info.st_ino),
+          static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+}
+
+void AppScreen::Refresh() {
+  const FileStamp now = Stamp();
+  if (!(now == lastStamp_)) ++saves_;
+  lastStamp_ = now;
+  if (OnRefresh) OnRefresh(*App);
+}
+
+AppScreen::~AppScreen() { App.reset(); }
+
+void AppScreen::StepRing() {
+  App->Gui->ScanSeconds = 3.0f / 60;
+  App->Gui->ResetScan();
+}
+
+void AppScreen::Open(std::string_view key) {
+  for (const auto& game : App->Games) {
+    if (game->Key() != key) continue;
+    App->Play(*game);
+    App->Frame();
+    return;
+  }
+  throw std::runtime_error("the game is not installed: " + std::string(key));
+}
+
+void PointAt(float x, float y) { headless::SetMousePosition({x, y}); }
+
+}  // namespace screens

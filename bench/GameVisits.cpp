@@ -1,0 +1,164 @@
+// Opening and leaving each game in a real window: the time from Play to the
+// end of the game's first presented frame (median of five visits), and, after
+// every game was visited once (with a round dealt) and left, the process's
+// resident memory beside a bare window's, and the live textures, which must
+// be back at the village's count.
+//
+//   hollowmere_visits [--check-budgets] [--passes=N]     (needs a display: run.sh uses Xvfb)
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/App.h"
+#include "bench/BudgetLine.h"
+#include "bench/ScratchFolder.h"
+#include "pairfinder/screens/MemoryTable.h"
+#include "platform/Desktop.h"
+#include "platform/raylib.h"
+#include "quadrille/screens/CardTable.h"
+#include "village/SaveStore.h"
+
+namespace {
+
+constexpr double OpenBudgetMs = 100;
+constexpr double MemoryBudgetMb = 150;
+constexpr int FramesPerVisit = 120;
+constexpr int DefaultPasses = 5;  // visits of each game; the memory is read after the first
+
+// A memory figure of this process from /proc/self/status ("VmRSS:" for all
+// resident memory, "RssAnon:" for the heap and other private memory, "RssFile:"
+// for mapped files such as the shared libraries), in megabytes.
+double ResidentMegabytes(std::string_view field = "VmRSS:") {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == field) {
+      double kilobytes = 0;
+      status >> kilobytes;
+      return kilobytes / 1024;
+    }
+    status.ignore(4096, '\n');
+  }
+  return -1;
+}
+
+// The resident memory of a bare window like the game's (same flags and size,
+// three cleared frames) in a child process: what the OpenGL driver alone
+// takes, which a software driver such as llvmpipe makes large. -1 on failure.
+double BareWindowMegabytes() {
+  int link[2];
+  if (pipe(link) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(link[0]);
+    SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_MSAA_4X_HINT | FLAG_VSYNC_HINT);
+    InitWindow(1280, 800, "Bare window");
+    for (int i = 0; i < 3 && IsWindowReady(); ++i) {
+      BeginDrawing();
+      ClearBackground(Color{230, 236, 216, 255});
+      EndDrawing();
+    }
+    const double megabytes = IsWindowReady() ? ResidentMegabytes() : -1;
+    const ssize_t written = write(link[1], &megabytes, sizeof megabytes);
+    _exit(written == sizeof megabytes ? 0 : 1);
+  }
+  close(link[1]);
+  double megabytes = -1;
+  if (child < 0 || read(link[0], &megabytes, sizeof megabytes) != sizeof megabytes) megabytes = -1;
+  close(link[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  return megabytes;
+}
+
+// Deals a round where the game opens on a choice first, so that its play pictures load too.
+void DealRound(App& app, std::string_view key) {
+  if (key == "pairfinder") dynamic_cast<pairfinder::MemoryTable&>(*app.Scene).StartRound();
+  if (key == "quadrille") dynamic_cast<quadrille::CardTable&>(*app.Scene).Start(quadrille::CardGame::PokerHands);
+}
+
+void Frames(App& app, int count) {
+  for (int i = 0; i < count; ++i) app.Frame();
+}
+
+// Opens the game, plays a while with a round dealt, goes back to the village
+// and lets it release the game's pictures; returns the milliseconds from Play
+// to the end of the game's first frame.
+double Visit(App& app, IGame& game) {
+  const auto start = std::chrono::steady_clock::now();
+  app.Play(game);
+  app.Frame();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  DealRound(app, game.Key());
+  Frames(app, FramesPerVisit);
+  app.Leave();
+  Frames(app, 10);
+  return ms;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool check = false;
+  int passes = DefaultPasses;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--check-budgets") check = true;
+    else if (arg.starts_with("--passes=")) passes = std::max(1, std::atoi(argv[i] + 9));
+  }
+  try {
+    const double bareMb = BareWindowMegabytes();
+    screens::ScratchFolder folder;
+    App app(SaveStore(folder.Path() / "save.json"));
+    SetTargetFPS(0);  // frames are timed for their work, not for the pacing wait
+    Frames(app, 10);
+    const int villageTextures = GetLiveTextureCount();
+    const double villageMb = ResidentMegabytes();
+    std::map<std::string, std::vector<double>> openings;
+    double visitedMb = 0;
+    int returnedTextures = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+      for (const auto& game : app.Games) openings[game->Key()].push_back(Visit(app, *game));
+      if (pass > 0) continue;
+      visitedMb = ResidentMegabytes();
+      returnedTextures = GetLiveTextureCount();
+      std::printf("Resident memory: %.1f MB in the village, %.1f MB after visiting every game\n", villageMb,
+                  visitedMb);
+      std::printf("  of which %.1f MB private (heap, driver) and %.1f MB mapped files (program, libraries)\n",
+                  ResidentMegabytes("RssAnon:"), ResidentMegabytes("RssFile:"));
+      std::printf("  a bare window of the same kind takes %.1f MB: Hollowmere's own share is %.1f MB\n", bareMb,
+                  visitedMb - bareMb);
+      std::printf("Live textures: %d in the village, %d after returning\n", villageTextures, returnedTextures);
+    }
+    std::printf("After %d visits of each game: %.1f MB resident, %d live textures\n", passes, ResidentMegabytes(),
+                GetLiveTextureCount());
+    std::printf("Opening each game from the village, ms to its first frame (median of %d)\n", passes);
+    for (const auto& [key, times] : openings) std::printf("  %-12s %6.1f\n", key.c_str(), Median(times));
+    if (!check) return 0;
+    std::printf("\nBudgets\n");
+    bool holds = true;
+    for (const auto& [key, times] : openings)
+      holds &= budgets::Line("Open/" + key, "first_frame_ms", Median(times), OpenBudgetMs);
+    holds &= budgets::Line("Memory/AfterVisits", "resident_mb", visitedMb, MemoryBudgetMb);
+    holds &= budgets::Line("Memory/AfterVisits", "own_mb", visitedMb - bareMb, MemoryBudgetMb);
+    holds &= budgets::Line("Memory/AfterVisits", "live_textures", returnedTextures, villageTextures);
+    return holds ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 2;
+  }
+}

@@ -1,0 +1,24 @@
+// Mip levels made on the processor. Software OpenGL drivers (Mesa's llvmpipe)
+// compile a blit shader the first time glGenerateMipmap runs, which alone cost
+// about 100 ms of start-up; a 2 x 2 box filter here costs a few milliseconds
+// for the largest picture, on any driver.
+#pragma once
+
+#include <vector>
+
+namespace platform {
+
+// Texels of one mip level, rows packed.
+struct TexelLevel {
+  int Width = 0, Height = 0;
+  std::vector<unsigned char> Texels;
+  bool operator==(const TexelLevel &) const = default;
+};
+
+// The next smaller level of texels with 1 to 4 bytes each: half the size in
+// each direction (at least 1), each texel the rounded mean of the 2 x 2 block
+// it covers. An odd size leaves its last column or row out, as the halving
+// rounds down; a level one texel wide or high averages along its length only.
+TexelLevel HalfLevel(const unsigned char *texels, int width, int height, int channels);
+
+}  // namespace platform
