@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,12 +52,35 @@ TEST(CardSets, QAndXHoldOnlyTheirTwoLetters) {
 }
 
 // Every word has a picture named after it, so a typing slip in the tables loses a picture.
-TEST(CardSets, NameOneHundredAndSevenDistinctWords) {
+// The names of the cards drawn as pictures: every card of a picture set, and a letter set's
+// words after its capital and small letter.
+std::set<std::string> PictureCardNames() {
     std::set<std::string> words;
     for (const CardSet& set : CardSets::All()) {
         for (std::size_t item = set.IsLetter() ? 2 : 0; item < set.Cards.size(); ++item) words.insert(set.Cards[item]);
     }
-    EXPECT_EQ(words.size(), 107u);
+    return words;
+}
+
+// The card names that the packaged picture table has a picture for.
+std::set<std::string> PackagedCardPictures() {
+    const std::string prefix = "Images/Pairfinder/cards/";
+    std::ifstream table(std::string(HOLLOWMERE_SOURCE_DIR) + "/assets/pictures.tsv");
+    std::set<std::string> names;
+    for (std::string line; std::getline(table, line);) {
+        const std::string path = line.substr(0, line.find('\t'));
+        if (path.starts_with(prefix) && path.ends_with(".png"))
+            names.insert(path.substr(prefix.size(), path.size() - prefix.size() - 4));
+    }
+    return names;
+}
+
+TEST(CardSets, NameOneHundredAndSevenDistinctWords) {
+    EXPECT_EQ(PictureCardNames().size(), 107u);
+}
+
+TEST(CardSets, EveryPictureCardHasAPackagedPicture) {
+    EXPECT_EQ(PictureCardNames(), PackagedCardPictures());
 }
 
 TEST(CardSets, ExampleOfShowsTheFirstThreeCardsOfOneSetPerCategory) {
