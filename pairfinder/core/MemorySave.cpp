@@ -3,13 +3,20 @@
 #include <charconv>
 #include <string>
 
-#include "pairfinder/core/JsonFields.h"
+#include "village/EnumNames.h"
+#include "village/JsonValues.h"
 
 namespace pairfinder::MemorySave {
 
-using namespace JsonFields;
-
 namespace {
+
+using namespace JsonValues;
+
+// The member name, or the number of a value that is no member, so that it reads back as it was.
+template <typename E>
+Json WriteEnum(E value) {
+    return WriteMember(NameOf(value), static_cast<long long>(value));
+}
 
 Json WritePlayer(const MemoryPlayer& player) { return Json{{"Name", player.Name}, {"Look", WriteEnum(player.Look)}}; }
 
@@ -22,7 +29,7 @@ Json WritePlayers(const std::vector<MemoryPlayer>& players) {
 Json WriteSet(const CardSet& set) {
     return Json{{"Name", set.Name},
                 {"Pack", set.Pack},
-                {"Resource", std::string(ResourceName(set.Resource))},
+                {"Resource", WriteResource(set.Resource)},
                 {"Cards", set.Cards}};
 }
 
@@ -50,126 +57,127 @@ Json WriteSurprises(const std::map<int, Surprise>& surprises) {
     return hidden;
 }
 
+template <typename E>
+std::optional<E> MemberNumbered(long long number) {
+    return ::EnumNames::FromNumber<E>(MemberNames<E>::Names, number);
+}
+
 // Enumeration readers in the two strengths: boards keep only members, choices keep any number
 // for Repair to mend.
 template <typename E>
-E Member(const Json& value) {
-    return ReadEnum<E>(value);
+std::optional<E> Member(const Json& value) {
+    return ReadMember<E>(value, ParseName<E>, MemberNumbered<E>);
 }
 
 template <typename E>
-E AnyNumber(const Json& value) {
-    return ReadEnum<E>(value, true);
+std::optional<E> MemberOrAnyNumber(const Json& value) {
+    return ReadMember<E>(value, ParseName<E>, AnyNumber<E>);
 }
 
-// Reads the named property with read when the object has it; an absent property keeps its value.
-template <typename T, typename ReadValue>
-void ReadInto(const Json& object, const char* name, T& field, ReadValue read) {
-    if (const Json* value = Find(object, name)) field = read(*value);
-}
-
-template <typename T, typename ReadItem>
-std::vector<T> ReadList(const Json& value, ReadItem read) {
-    std::vector<T> items;
-    for (const Json& item : Array(value)) items.push_back(read(item));
-    return items;
-}
-
-MemoryPlayer ReadRoundPlayer(const Json& value) {
+std::optional<MemoryPlayer> ReadRoundPlayer(const Json& value) {
     MemoryPlayer player;
-    ReadInto(Object(value), "Name", player.Name, ReadString);
-    ReadInto(value, "Look", player.Look, Member<PlayerLook>);
+    if (!ReadProperty(value, "Name", player.Name, ReadText) ||
+        !ReadProperty(value, "Look", player.Look, Member<PlayerLook>)) {
+        return std::nullopt;
+    }
     return player;
 }
 
-CardSet ReadSet(const Json& value) {
+// A set is stored whole; its resource alone may be left out.
+std::optional<CardSet> ReadSet(const Json& value) {
+    if (!Find(value, "Name") || !Find(value, "Pack") || !Find(value, "Cards")) return std::nullopt;
     CardSet set;
-    const Json* name = Find(value, "Name");
-    const Json* pack = Find(value, "Pack");
-    const Json* cards = Find(value, "Cards");
-    if (name == nullptr || pack == nullptr || cards == nullptr) throw BadBoard();
-    set.Name = ReadString(*name);
-    set.Pack = ReadString(*pack);
-    ReadInto(value, "Resource", set.Resource, ReadResource);
-    set.Cards = ReadList<std::string>(*cards, ReadString);
+    const bool read = ReadProperty(value, "Name", set.Name, ReadText) &&
+                      ReadProperty(value, "Pack", set.Pack, ReadText) &&
+                      ReadProperty(value, "Resource", set.Resource, ReadResource) &&
+                      ReadProperty(value, "Cards", set.Cards, ArrayOf(ReadText));
+    if (!read) return std::nullopt;
     return set;
 }
 
-MemoryCard ReadCard(const Json& value) {
+std::optional<MemoryCard> ReadCard(const Json& value) {
     MemoryCard card;
-    ReadInto(Object(value), "Set", card.Set, ReadInt);
-    ReadInto(value, "Item", card.Item, ReadInt);
+    if (!ReadProperty(value, "Set", card.Set, ReadInt) || !ReadProperty(value, "Item", card.Item, ReadInt)) {
+        return std::nullopt;
+    }
     return card;
 }
 
-std::optional<int> ReadOwner(const Json& value) {
-    if (value.is_null()) return std::nullopt;
-    return ReadInt(value);
-}
+std::optional<std::optional<int>> ReadOwner(const Json& value) { return ReadOrNull(value, ReadInt); }
 
 // Keys are card indices in plain decimal ("7"); anything else is not a board of ours.
-std::map<int, Surprise> ReadSurprises(const Json& value) {
+std::optional<std::map<int, Surprise>> ReadSurprises(const Json& value) {
+    if (!value.is_object()) return std::nullopt;
     std::map<int, Surprise> surprises;
-    for (const auto& [key, surprise] : Object(value).items()) {
+    for (const auto& [key, stored] : value.items()) {
         int index = 0;
         const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
-        if (key.empty() || error != std::errc() || end != key.data() + key.size()) throw BadBoard();
-        surprises[index] = ReadEnum<Surprise>(surprise);
+        const std::optional<Surprise> surprise = Member<Surprise>(stored);
+        if (key.empty() || error != std::errc() || end != key.data() + key.size() || !surprise) return std::nullopt;
+        surprises[index] = *surprise;
     }
     return surprises;
 }
 
-void ReadRules(const Json& value, MemoryRound& round) {
-    ReadInto(value, "Mode", round.Mode, Member<PlayMode>);
-    ReadInto(value, "Kind", round.Kind, Member<SetKind>);
-    ReadInto(value, "Face", round.Face, Member<CardFace>);
-    ReadInto(value, "SetSize", round.SetSize, ReadInt);
-    ReadInto(value, "Columns", round.Columns, ReadInt);
+bool ReadRules(const Json& value, MemoryRound& round) {
+    return ReadProperty(value, "Mode", round.Mode, Member<PlayMode>) &&
+           ReadProperty(value, "Kind", round.Kind, Member<SetKind>) &&
+           ReadProperty(value, "Face", round.Face, Member<CardFace>) &&
+           ReadProperty(value, "SetSize", round.SetSize, ReadInt) &&
+           ReadProperty(value, "Columns", round.Columns, ReadInt);
 }
 
-void ReadTable(const Json& value, MemoryRound& round) {
-    ReadInto(value, "Sets", round.Sets, [](const Json& v) { return ReadList<CardSet>(v, ReadSet); });
-    ReadInto(value, "Cards", round.Cards, [](const Json& v) { return ReadList<MemoryCard>(v, ReadCard); });
-    ReadInto(value, "Owners", round.Owners, [](const Json& v) { return ReadList<std::optional<int>>(v, ReadOwner); });
-    ReadInto(value, "Players", round.Players, [](const Json& v) { return ReadList<MemoryPlayer>(v, ReadRoundPlayer); });
-    ReadInto(value, "Open", round.Open, [](const Json& v) { return ReadList<int>(v, ReadInt); });
-    ReadInto(value, "Surprises", round.Surprises, ReadSurprises);
-    ReadInto(value, "Earned", round.Earned, ReadBag);
+bool ReadTable(const Json& value, MemoryRound& round) {
+    return ReadProperty(value, "Sets", round.Sets, ArrayOf(ReadSet)) &&
+           ReadProperty(value, "Cards", round.Cards, ArrayOf(ReadCard)) &&
+           ReadProperty(value, "Owners", round.Owners, ArrayOf(ReadOwner)) &&
+           ReadProperty(value, "Players", round.Players, ArrayOf(ReadRoundPlayer)) &&
+           ReadProperty(value, "Open", round.Open, ArrayOf(ReadInt)) &&
+           ReadProperty(value, "Surprises", round.Surprises, ReadSurprises) &&
+           ReadProperty(value, "Earned", round.Earned, ReadBag);
 }
 
-void ReadProgress(const Json& value, MemoryRound& round) {
-    ReadInto(value, "Turn", round.Turn, ReadInt);
-    ReadInto(value, "Tries", round.Tries, ReadInt);
-    ReadInto(value, "PeeksLeft", round.PeeksLeft, ReadInt);
-    ReadInto(value, "OnAStreak", round.OnAStreak, ReadBool);
-    ReadInto(value, "IsLooking", round.IsLooking, ReadBool);
+bool ReadProgress(const Json& value, MemoryRound& round) {
+    return ReadProperty(value, "Turn", round.Turn, ReadInt) && ReadProperty(value, "Tries", round.Tries, ReadInt) &&
+           ReadProperty(value, "PeeksLeft", round.PeeksLeft, ReadInt) &&
+           ReadProperty(value, "OnAStreak", round.OnAStreak, ReadBool) &&
+           ReadProperty(value, "IsLooking", round.IsLooking, ReadBool);
 }
 
-// Stored choices are mended rather than refused: a null player is left out and a null name is
-// read as empty, both of which Repair puts right.
-std::vector<MemoryPlayer> ReadChoicePlayers(const Json& value) {
+// Stored choices are mended rather than refused: a null text reads as empty and a null player is
+// left out, both of which Repair puts right.
+std::optional<std::string> ReadTextOrEmpty(const Json& value) {
+    if (value.is_null()) return std::string();
+    return ReadText(value);
+}
+
+std::optional<std::vector<MemoryPlayer>> ReadChoicePlayers(const Json& value) {
     std::vector<MemoryPlayer> players;
     if (value.is_null()) return players;
-    for (const Json& item : Array(value)) {
+    if (!value.is_array()) return std::nullopt;
+    for (const Json& item : value) {
         if (item.is_null()) continue;
         MemoryPlayer player;
-        ReadInto(Object(item), "Name", player.Name, [](const Json& v) { return v.is_null() ? std::string() : ReadString(v); });
-        ReadInto(item, "Look", player.Look, AnyNumber<PlayerLook>);
+        if (!ReadProperty(item, "Name", player.Name, ReadTextOrEmpty) ||
+            !ReadProperty(item, "Look", player.Look, MemberOrAnyNumber<PlayerLook>)) {
+            return std::nullopt;
+        }
         players.push_back(player);
     }
     return players;
 }
 
-MemorySetup ReadChoices(const Json& value) {
+std::optional<MemorySetup> ReadChoices(const Json& value) {
     MemorySetup setup;
-    ReadInto(Object(value), "Mode", setup.Mode, AnyNumber<PlayMode>);
-    ReadInto(value, "Kind", setup.Kind, AnyNumber<SetKind>);
-    ReadInto(value, "Face", setup.Face, AnyNumber<CardFace>);
-    ReadInto(value, "SetSize", setup.SetSize, ReadInt);
-    ReadInto(value, "Pack", setup.Pack, [](const Json& v) { return v.is_null() ? std::string() : ReadString(v); });
-    ReadInto(value, "LookFirst", setup.LookFirst, ReadBool);
-    ReadInto(value, "SurpriseCards", setup.SurpriseCards, ReadBool);
-    ReadInto(value, "Players", setup.Players, ReadChoicePlayers);
+    const bool read = ReadProperty(value, "Mode", setup.Mode, MemberOrAnyNumber<PlayMode>) &&
+                      ReadProperty(value, "Kind", setup.Kind, MemberOrAnyNumber<SetKind>) &&
+                      ReadProperty(value, "Face", setup.Face, MemberOrAnyNumber<CardFace>) &&
+                      ReadProperty(value, "SetSize", setup.SetSize, ReadInt) &&
+                      ReadProperty(value, "Pack", setup.Pack, ReadTextOrEmpty) &&
+                      ReadProperty(value, "LookFirst", setup.LookFirst, ReadBool) &&
+                      ReadProperty(value, "SurpriseCards", setup.SurpriseCards, ReadBool) &&
+                      ReadProperty(value, "Players", setup.Players, ReadChoicePlayers);
+    if (!read) return std::nullopt;
     return setup;
 }
 
@@ -204,26 +212,16 @@ Json Write(const MemorySetup& setup) {
 
 template <>
 std::optional<MemoryRound> Read<MemoryRound>(const std::optional<Json>& value) {
-    if (!value) return std::nullopt;
-    try {
-        MemoryRound round;
-        ReadRules(Object(*value), round);
-        ReadTable(*value, round);
-        ReadProgress(*value, round);
-        return round;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    if (!value || !value->is_object()) return std::nullopt;
+    MemoryRound round;
+    if (!ReadRules(*value, round) || !ReadTable(*value, round) || !ReadProgress(*value, round)) return std::nullopt;
+    return round;
 }
 
 template <>
 std::optional<MemorySetup> Read<MemorySetup>(const std::optional<Json>& value) {
-    if (!value) return std::nullopt;
-    try {
-        return ReadChoices(*value);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    if (!value || !value->is_object()) return std::nullopt;
+    return ReadChoices(*value);
 }
 
 std::optional<MemoryRound> ReadRound(const std::optional<Json>& board) {

@@ -93,16 +93,19 @@ TEST(MemorySave, EnumerationsReadByNameOrNumber) {
     board["Players"][0]["Look"] = 4;
     board["Sets"][0]["Resource"] = 6;
     board["Surprises"]["3"] = 1;
+    board["Earned"]["Counts"] = {{"6", 2}};
     const auto round = MemorySave::ReadRound(board);
     ASSERT_TRUE(round.has_value());
     EXPECT_EQ(round->Mode, PlayMode::TakingTurns);
     EXPECT_EQ(round->Players[0].Look, PlayerLook::Star);
     EXPECT_EQ(round->Sets[0].Resource, Resource::Wind);
     EXPECT_EQ(round->Surprises.at(3), Surprise::Gift);
+    EXPECT_EQ(round->Earned, ResourceBag::Of({{Resource::Wind, 2}}));
     const Json again = MemorySave::Write(*round);
     EXPECT_EQ(again["Mode"], "TakingTurns");
     EXPECT_EQ(again["Players"][0]["Look"], "Star");
     EXPECT_EQ(again["Sets"][0]["Resource"], "Wind");
+    EXPECT_EQ(again["Earned"]["Counts"], Json({{"Wind", 2}}));
 }
 
 TEST(MemorySave, IgnoresUnknownPropertiesAndKeepsDefaultsForAbsentOnes) {

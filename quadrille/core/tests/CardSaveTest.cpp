@@ -113,6 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
         BoardCase{"MoveWithoutGains", [](Json& b) { b["History"][1].erase("Gains"); }, false},
         BoardCase{"PlaceAsText", [](Json& b) { b["History"][1]["Place"] = "4"; }, false},
         BoardCase{"CountAsText", [](Json& b) { b["Earned"]["Counts"]["Lantern"] = "2"; }, false},
+        BoardCase{"OneKindCountedTwice", [](Json& b) { b["Earned"]["Counts"] = {{"Lantern", 1}, {"7", 1}}; }, false},
+        BoardCase{"SignAsDigitText",
+                  [](Json& b) {
+                      const Resource sign = *ParseResource(b["Signs"][2].get<std::string>());
+                      b["Signs"][2] = std::to_string(static_cast<int>(sign));
+                  },
+                  false},
         BoardCase{"CountsAsArray", [](Json& b) { b["Earned"]["Counts"] = Json::array({2}); }, false},
         BoardCase{"GridAsObject", [](Json& b) { b["Grid"] = Json::object(); }, false}),
     [](const auto& c) { return std::string(c.param.what); });
