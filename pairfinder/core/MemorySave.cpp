@@ -114,7 +114,8 @@ std::optional<std::map<int, Surprise>> ReadSurprises(const Json& value) {
         const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
         const std::optional<Surprise> surprise = Member<Surprise>(stored);
         if (key.empty() || error != std::errc() || end != key.data() + key.size() || !surprise) return std::nullopt;
-        surprises[index] = *surprise;
+        // "7" and "07" name one card: a board naming it twice was not written by the game.
+        if (!surprises.emplace(index, *surprise).second) return std::nullopt;
     }
     return surprises;
 }

@@ -138,6 +138,7 @@ TEST(MemorySave, RefusesBoardsThatDoNotMakeSense) {
         {"surprise beyond the table", [](Json& b) { b["Surprises"]["12"] = "Gift"; }},
         {"surprise key not a number", [](Json& b) { b["Surprises"]["x"] = "Gift"; }},
         {"unknown surprise", [](Json& b) { b["Surprises"]["3"] = "Bomb"; }},
+        {"one card keyed twice", [](Json& b) { b["Surprises"]["03"] = "Gift"; }},
         {"unknown mode name", [](Json& b) { b["Mode"] = "Solo"; }},
         {"mode name in other case", [](Json& b) { b["Mode"] = "takingturns"; }},
         {"mode number beyond the members", [](Json& b) { b["Mode"] = 3; }},
