@@ -17,8 +17,13 @@ void VillageScene::Frame(Gui& gui) {
   }
   DrawMeadow(gui);
   DrawHouses(gui);
+  // A game opened here is the current scene now: a plot or a card chosen in the
+  // same frame (a click and the one-button ring at once) would open a dialog
+  // over the game whose buttons act on this screen after it is gone.
+  if (App.Scene.get() != this) return;
   gui.Paragraph(Message, 58, 454, 928, 26, Theme::Ink, true);
   if (Tab == ::Tab::Games) DrawGames(gui);
+  if (App.Scene.get() != this) return;
   DrawPlots(gui);
   DrawTabs(gui);
   if (Tab != ::Tab::Games) DrawBuildings(gui);

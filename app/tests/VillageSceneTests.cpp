@@ -245,5 +245,23 @@ TEST_F(VillageTest, RemovingABuildingAsksFirstAndRefundsNothing) {
   EXPECT_FALSE(saved->Village.Plots[3].has_value());
 }
 
+TEST_F(VillageTest, OpeningAGameEndsTheVillageFrameSoTheRingCannotAlsoChooseAPlot) {
+  Start(
+      [](SaveData& data) {
+        Build(data, K::Pagoda, {0});
+        data.Settings.OneButton = ScanSpeed::Slow;
+      },
+      1);
+  app->Gui->MoveScan(VillageScene::PlotArea(0), 0);
+  Frame();
+  ASSERT_TRUE(Gui::SameArea(*app->Gui->ScanArea, VillageScene::PlotArea(0)));
+  const Rectangle house = VillageScene::HouseArea(0, 1);
+  headless::PressKey(KEY_ENTER);  // the ring chooses the pagoda's plot
+  ClickAt({house.x + house.width / 2, house.y + house.height / 2});
+  EXPECT_EQ(app->Game, games[0]);
+  EXPECT_FALSE(app->Gui->Dialog.has_value()) << "no dialog of the village over the game";
+  EXPECT_EQ(app->Data.Village.Plots[0], K::Pagoda);
+}
+
 }  // namespace
 }  // namespace apptest
