@@ -41,6 +41,11 @@ void GameWindow::Frame() {
   // Held here so that a scene replaced during its own Frame lives until it returns.
   std::shared_ptr<IScene> scene = Scene;
   scene->Frame(*Gui);
+  // A dialog still open when its screen has been replaced would act on a screen that is gone.
+  if (Scene != scene && Gui->Dialog) {
+    Gui->Dialog.reset();
+    Gui->ResetScan();
+  }
   Gui->EndFrame();
   if (SaveDue) Save();
   if (left) {

@@ -122,5 +122,19 @@ TEST_F(Hosting, LeavingKeepsTheBoardAndMarksNothing) {
   EXPECT_FALSE(window->SaveDue);
 }
 
+TEST_F(Hosting, ADialogOfAScreenReplacedInTheSameFrameIsDropped) {
+  window->Play(game);
+  bool chosen = false;
+  game.Scene->OnFrame = [&](Gui& gui) {
+    window->Leave();
+    gui.ShowDialog("Remove it?", "", {{"Remove it", [&] { chosen = true; }, true}});
+  };
+  window->Frame();
+  EXPECT_FALSE(window->Gui->Dialog.has_value());
+  headless::PressKey(KEY_ENTER);
+  window->Frame();
+  EXPECT_FALSE(chosen);
+}
+
 }  // namespace
 }  // namespace shelltest
