@@ -2,6 +2,8 @@
 // the reporter that keeps every run's results for that check.
 #pragma once
 
+#include <unistd.h>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +35,8 @@ struct Result {
 // A console reporter that also keeps the results of every run.
 class KeepingReporter final : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so that logs stay plain text.
+  KeepingReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override;
   std::vector<Result> Results;
 };
