@@ -1,5 +1,8 @@
 // The entry point: `hollowmere [save path]`. A start-up failure (a missing
 // asset, no window) prints one line on standard error and exits non-zero.
+// Being told to stop (Ctrl+C in a terminal, the session ending) ends the game
+// as "Save and quit" does, so the window placement is kept too.
+#include <csignal>
 #include <exception>
 #include <iostream>
 
@@ -7,6 +10,7 @@
 #include "village/SaveStore.h"
 
 int main(int argc, char** argv) {
+  for (int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, [](int) { GameWindow::AskToQuit(); });
   try {
     SaveStore store = argc > 1 ? SaveStore(argv[1]) : SaveStore::OfThePlayer();
     App app(std::move(store));

@@ -1,5 +1,6 @@
 #include "ui/GameWindow.h"
 
+#include <csignal>
 #include <stdexcept>
 #include <utility>
 
@@ -25,10 +26,16 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
                                 Theme::ScanSeconds(Data.Settings.OneButton));
 }
 
+namespace {
+volatile std::sig_atomic_t QuitAsked = 0;  // set by AskToQuit, possibly from a signal handler
+}  // namespace
+
 GameWindow::~GameWindow() { Dispose(); }
 
+void GameWindow::AskToQuit() { QuitAsked = 1; }
+
 void GameWindow::Run() {
-  while (!QuitRequested && !WindowShouldClose()) Frame();
+  while (!QuitRequested && !QuitAsked && !WindowShouldClose()) Frame();
   RememberWindow();
   Save();
 }

@@ -56,6 +56,9 @@ class GameWindow : public IGameHost {
   // Runs frames until the window is closed or quitting was asked; then remembers
   // the window's placement and saves once more.
   void Run();
+  // Asks the running loop to end after its current frame, as "Save and quit"
+  // does. Safe to call from a signal handler (a terminal's Ctrl+C, a logout).
+  static void AskToQuit();
   // One frame: F11, the interface frame around the scene, the due save, the
   // release of a left game's pictures. Run calls it; tests drive it directly.
   void Frame();

@@ -111,6 +111,19 @@ TEST_F(Executable, ABrokenSaveIsSetAsideAndReplacedByANewOne) {
   ExpectNewSave(SaveFormat::Read(shelltest::ReadText(save)));
 }
 
+TEST_F(Executable, BeingToldToStopSavesAndEndsCleanly) {
+  std::string error;
+  ASSERT_TRUE(xwindows::CanConnect(error)) << error;
+  const fs::path save = Folder.Path / "save.json";
+  const pid_t pid = Start(save);
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(xwindows::WaitForWindow("Hollowmere", 30)) << shelltest::ReadText(ErrorFile);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  kill(pid, SIGTERM);
+  EXPECT_EQ(WaitForExit(pid, std::chrono::seconds(30)), 0) << shelltest::ReadText(ErrorFile);
+  ExpectNewSave(SaveFormat::Read(shelltest::ReadText(save)));
+}
+
 TEST_F(Executable, NoDisplayEndsTheStartWithOneClearLine) {
   std::vector<std::string> variables;
   for (char** v = environ; *v; ++v)
