@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/PreparedPicture.h"
 #include "platform/Vertex.h"
 #include "platform/raylib.h"
 
@@ -72,8 +73,11 @@ class Backend {
 
   // Makes a texture from straight-alpha RGBA or coverage pixels; ids are never 0.
   virtual unsigned CreateTexture(int width, int height, const unsigned char *pixels, TexelKind kind) = 0;
-  // Replaces a texture's pixels (and size); its mip chain must be built again.
-  virtual void ReplaceTexture(unsigned id, int width, int height, const unsigned char *pixels, TexelKind kind) = 0;
+  // Makes a mipmapped texture from a prepared picture's premultiplied levels; ids are never 0.
+  virtual unsigned CreateMipmappedTexture(const PreparedPicture &picture) = 0;
+  // Replaces a coverage texture's pixels (and size); its mip chain must be built
+  // again. RGBA textures keep the size they were made with.
+  virtual void ReplaceCoverage(unsigned id, int width, int height, const unsigned char *pixels) = 0;
   // Frees a texture.
   virtual void DeleteTexture(unsigned id) = 0;
   // Builds the mip chain; returns the number of levels.

@@ -1,8 +1,10 @@
 // Desktop extras of the graphics layer that raylib's own API does not offer:
-// the start-up failure reason, frame statistics, the window's application id
-// and a framebuffer read-back. Both back ends implement them.
+// the start-up failure reason, frame statistics, the window's application id,
+// a framebuffer read-back and textures from pictures prepared on other threads.
+// Both back ends implement them.
 #pragma once
 
+#include "platform/PreparedPicture.h"
 #include "platform/raylib.h"
 
 // Why the last InitWindow failed (no display, no OpenGL 3.3, ...); "" when it did not.
@@ -11,7 +13,12 @@ const char *GetWindowInitError();
 // The number of GPU draw calls (batch flushes) of the last completed frame.
 int GetDrawCallCount();
 
-// The number of textures made by LoadTextureFromImage and not yet unloaded
+// A mipmapped, trilinear-filtered texture of a picture prepared on any thread
+// (platform::PreparePicture); the empty texture when the picture holds nothing.
+// Unloaded with UnloadTexture and counted like LoadTextureFromImage's.
+Texture2D LoadPreparedTexture(const platform::PreparedPicture &picture);
+
+// The number of textures made by LoadTextureFromImage or LoadPreparedTexture and not yet unloaded
 // (the layer's own font atlas is not counted).
 int GetLiveTextureCount();
 

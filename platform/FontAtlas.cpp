@@ -52,7 +52,7 @@ void FontAtlas::Upload() {
   if (texture_ == 0) {
     texture_ = backend->CreateTexture(Width, height_, pixels_.data(), TexelKind::Coverage);
   } else {
-    backend->ReplaceTexture(texture_, Width, height_, pixels_.data(), TexelKind::Coverage);
+    backend->ReplaceCoverage(texture_, Width, height_, pixels_.data());
   }
   if (mipmapped_) backend->GenerateMipmaps(texture_, Width, height_);
   backend->SetFilter(texture_, filter_, mipmapped_);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -28,9 +29,13 @@ namespace {
 // raises its mmap threshold once the first such block is freed and from then
 // on keeps freed pictures inside the heap; a fixed threshold gives a left
 // game's pictures back to the system (about 35 MB of resident memory here).
+// Pictures are decoded on worker threads too (ui's Assets::Preload), and each
+// thread would otherwise keep an arena of its own with the small levels of
+// their mip chains: one arena serves every thread.
 void ReturnLargeBlocksToTheSystem() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -75,13 +80,34 @@ GLuint Compile(GLenum kind, const char *source, std::string &error) {
   return shader;
 }
 
+bool IsOpaque(const unsigned char *pixels, std::size_t count) {
+  unsigned char all = 255;
+  for (std::size_t i = 3; i < count * 4; i += 4) all &= pixels[i];
+  return all == 255;
+}
+
+// Colour scaled by alpha, for blending and filtering without dark fringes; empty
+// when every texel is opaque, which premultiplying would leave as it is.
 std::vector<unsigned char> Premultiplied(const unsigned char *pixels, int width, int height) {
-  std::vector<unsigned char> out(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
-  for (std::size_t i = 0; i < out.size(); i += 4) {
-    const unsigned a = out[i + 3];
-    for (std::size_t c = 0; c < 3; ++c) out[i + c] = static_cast<unsigned char>((out[i + c] * a + 127) / 255);
-  }
+  const std::size_t count = static_cast<std::size_t>(width) * height;
+  if (IsOpaque(pixels, count)) return {};
+  std::vector<unsigned char> out(count * 4);
+  Premultiply(pixels, out.data(), count);
   return out;
+}
+
+int MipLevels(int width, int height) {
+  int levels = 1;
+  for (int size = std::max(width, height); size > 1; size /= 2) ++levels;
+  return levels;
+}
+
+// Edges clamped and linear filtering for the bound texture, until SetFilter says otherwise.
+void SetEdgesAndFilter() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 void OnKey(GLFWwindow *, int key, int, int action, int) {
@@ -140,7 +166,8 @@ class GlfwBackend final : public Backend {
   void PollEvents() override { glfwPollEvents(); }
 
   unsigned CreateTexture(int width, int height, const unsigned char *pixels, TexelKind kind) override;
-  void ReplaceTexture(unsigned id, int width, int height, const unsigned char *pixels, TexelKind kind) override;
+  unsigned CreateMipmappedTexture(const PreparedPicture &picture) override;
+  void ReplaceCoverage(unsigned id, int width, int height, const unsigned char *pixels) override;
   void DeleteTexture(unsigned id) override {
     if (lastUpload_.Id == id) lastUpload_ = {};
     const GLuint name = id;
@@ -159,20 +186,29 @@ class GlfwBackend final : public Backend {
 
  private:
   bool SetUpDrawing(std::string &error);
-  void Upload(unsigned id, int width, int height, const unsigned char *pixels, TexelKind kind);
+  void UploadCoverage(int width, int height, const unsigned char *pixels);
+  void UploadRgba(int width, int height, const unsigned char *pixels);
+  // Allocates an RGBA texture of the given levels, fixed when the driver can.
+  void AllocateRgba(int width, int height, int levels);
+  void StoreRgbaLevel(int level, int width, int height, const unsigned char *texels);
 
-  // The texels of the last upload, kept until the next one: the layer asks
-  // for mip levels right after uploading, and they are made from these.
+  // The second mip level of the last upload, made while its texels were at
+  // hand and kept until the next upload: the layer asks for mip levels right
+  // after uploading, and the rest of the chain is made from this one.
   struct LastUpload {
     unsigned Id = 0;
+    int Width = 0, Height = 0;  // of the upload itself
     int Channels = 0;
-    TexelLevel Level;
+    TexelLevel Half;
   };
   LastUpload lastUpload_;
 
   GLFWwindow *window_ = nullptr;
   GLFWcursor *hand_ = nullptr;
   GLuint program_ = 0, vao_ = 0, vbo_ = 0;
+  // Immutable storage for a whole mip chain at once (OpenGL 4.2 or ARB_texture_storage):
+  // adding levels one by one makes some drivers copy the texture into a larger one.
+  bool fixedStorage_ = false;
   GLint screenUniform_ = -1;
   double start_ = 0;
   double frameEnd_ = 0;
@@ -194,6 +230,10 @@ bool GlfwBackend::Open(int width, int height, const char *title, unsigned flags,
   glfwWindowHint(GLFW_RESIZABLE, (flags & FLAG_WINDOW_RESIZABLE) ? GLFW_TRUE : GLFW_FALSE);
   glfwWindowHint(GLFW_DECORATED, (flags & FLAG_WINDOW_UNDECORATED) ? GLFW_FALSE : GLFW_TRUE);
   glfwWindowHint(GLFW_SAMPLES, (flags & FLAG_MSAA_4X_HINT) ? 4 : 0);
+  // Flat drawing in painter's order needs no depth or stencil buffer: with
+  // multisampling they would cost eight bytes a sample.
+  glfwWindowHint(GLFW_DEPTH_BITS, 0);
+  glfwWindowHint(GLFW_STENCIL_BITS, 0);
   glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
   if (const std::string &id = Layer().AppId; !id.empty()) {
     glfwWindowHintString(GLFW_X11_CLASS_NAME, id.c_str());
@@ -206,6 +246,7 @@ bool GlfwBackend::Open(int width, int height, const char *title, unsigned flags,
     return false;
   }
   glfwMakeContextCurrent(window_);
+  fixedStorage_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
   if (epoxy_gl_version() < 33 || !SetUpDrawing(error)) {
     if (error.empty()) error = "OpenGL 3.3 is not available";
     Close();
@@ -313,59 +354,94 @@ void GlfwBackend::Pace(double seconds) {
   frameEnd_ = now - due < seconds ? due : now;
 }
 
-void GlfwBackend::Upload(unsigned id, int width, int height, const unsigned char *pixels, TexelKind kind) {
+void GlfwBackend::UploadCoverage(int width, int height, const unsigned char *pixels) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  lastUpload_ = {id, kind == TexelKind::Coverage ? 1 : 4, {width, height, {}}};
-  if (kind == TexelKind::Coverage) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-    const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, GL_RED};
-    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-    // Minified glyphs pick a sharper mip level than the default: small text stays crisp.
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.5f);
-    lastUpload_.Level.Texels.assign(pixels, pixels + static_cast<std::size_t>(width) * height);
-  } else {
-    lastUpload_.Level.Texels = Premultiplied(pixels, width, height);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 lastUpload_.Level.Texels.data());
-  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  lastUpload_.Channels = 1;
+  if (width > 1 || height > 1) lastUpload_.Half = HalfLevel(pixels, width, height, 1);
+}
+
+void GlfwBackend::AllocateRgba(int width, int height, int levels) {
+  if (fixedStorage_) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+}
+
+void GlfwBackend::StoreRgbaLevel(int level, int width, int height, const unsigned char *texels) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (fixedStorage_)
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  else
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+}
+
+void GlfwBackend::UploadRgba(int width, int height, const unsigned char *pixels) {
+  const std::vector<unsigned char> premultiplied = Premultiplied(pixels, width, height);
+  const unsigned char *texels = premultiplied.empty() ? pixels : premultiplied.data();
+  AllocateRgba(width, height, MipLevels(width, height));
+  StoreRgbaLevel(0, width, height, texels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  lastUpload_.Channels = 4;
+  if (width > 1 || height > 1) lastUpload_.Half = HalfLevel(texels, width, height, 4);
+}
+
+unsigned GlfwBackend::CreateMipmappedTexture(const PreparedPicture &picture) {
+  const RgbaPicture &base = picture.Base;
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  const int levels = 1 + static_cast<int>(picture.Smaller.size());
+  AllocateRgba(base.Width, base.Height, levels);
+  StoreRgbaLevel(0, base.Width, base.Height, base.Texels.get());
+  for (int i = 1; i < levels; ++i) {
+    const TexelLevel &level = picture.Smaller[static_cast<std::size_t>(i - 1)];
+    StoreRgbaLevel(i, level.Width, level.Height, level.Texels.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  SetEdgesAndFilter();
+  return id;
 }
 
 unsigned GlfwBackend::CreateTexture(int width, int height, const unsigned char *pixels, TexelKind kind) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  Upload(id, width, height, pixels, kind);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  lastUpload_ = {id, width, height, 0, {}};
+  if (kind == TexelKind::Coverage) {
+    UploadCoverage(width, height, pixels);
+    const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    // Minified glyphs pick a sharper mip level than the default: small text stays crisp.
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.5f);
+  } else {
+    UploadRgba(width, height, pixels);
+  }
+  SetEdgesAndFilter();
   return id;
 }
 
-void GlfwBackend::ReplaceTexture(unsigned id, int width, int height, const unsigned char *pixels, TexelKind kind) {
+void GlfwBackend::ReplaceCoverage(unsigned id, int width, int height, const unsigned char *pixels) {
   glBindTexture(GL_TEXTURE_2D, id);
-  Upload(id, width, height, pixels, kind);
+  lastUpload_ = {id, width, height, 0, {}};
+  UploadCoverage(width, height, pixels);
 }
 
 int GlfwBackend::GenerateMipmaps(unsigned id, int width, int height) {
-  int levels = 1;
-  for (int size = std::max(width, height); size > 1; size /= 2) ++levels;
+  const int levels = MipLevels(width, height);
   glBindTexture(GL_TEXTURE_2D, id);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-  const TexelLevel &base = lastUpload_.Level;
-  if (lastUpload_.Id != id || base.Width != width || base.Height != height) {
+  if (levels == 1) return levels;
+  if (lastUpload_.Id != id || lastUpload_.Width != width || lastUpload_.Height != height) {
     glGenerateMipmap(GL_TEXTURE_2D);  // not just uploaded: the driver has the only copy
     return levels;
   }
   const int channels = lastUpload_.Channels;
-  const GLenum format = channels == 1 ? GL_RED : GL_RGBA;
-  const GLint internal = channels == 1 ? GL_R8 : GL_RGBA8;
+  TexelLevel level = std::move(lastUpload_.Half);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  TexelLevel level = HalfLevel(base.Texels.data(), width, height, channels);
   for (int i = 1; i < levels; ++i) {
-    glTexImage2D(GL_TEXTURE_2D, i, internal, level.Width, level.Height, 0, format, GL_UNSIGNED_BYTE,
-                 level.Texels.data());
+    if (channels == 4)
+      StoreRgbaLevel(i, level.Width, level.Height, level.Texels.data());
+    else
+      glTexImage2D(GL_TEXTURE_2D, i, GL_R8, level.Width, level.Height, 0, GL_RED, GL_UNSIGNED_BYTE, level.Texels.data());
     if (i + 1 < levels) level = HalfLevel(level.Texels.data(), level.Width, level.Height, channels);
   }
   lastUpload_ = {};

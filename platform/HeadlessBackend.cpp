@@ -126,7 +126,8 @@ class HeadlessBackend final : public Backend {
   void PollEvents() override {}
 
   unsigned CreateTexture(int, int, const unsigned char *, TexelKind) override { return Sim().NextTexture++; }
-  void ReplaceTexture(unsigned, int, int, const unsigned char *, TexelKind) override {}
+  unsigned CreateMipmappedTexture(const PreparedPicture &) override { return Sim().NextTexture++; }
+  void ReplaceCoverage(unsigned, int, int, const unsigned char *) override {}
   void DeleteTexture(unsigned) override {}
   int GenerateMipmaps(unsigned, int width, int height) override {
     int levels = 1;

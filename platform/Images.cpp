@@ -7,9 +7,11 @@
 #include <cstring>
 #include <string>
 
+#include "platform/Desktop.h"
 #include "platform/DrawLog.h"
 #include "platform/Emit.h"
 #include "platform/Layer.h"
+#include "platform/PngDecoder.h"
 #include "platform/raylib.h"
 
 #pragma GCC diagnostic push
@@ -34,6 +36,8 @@ bool IsAtlas(unsigned id) { return id != 0 && id == Layer().Atlas.TextureId(); }
 
 Image LoadImageFromMemory(const char *fileType, const unsigned char *fileData, int dataSize) {
   if (!IsPngType(fileType) || !fileData || dataSize <= 0) return {};
+  if (auto picture = platform::DecodePlainPng({fileData, static_cast<std::size_t>(dataSize)}))
+    return {picture->Texels.release(), picture->Width, picture->Height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
   int width = 0, height = 0, channels = 0;
   unsigned char *pixels = stbi_load_from_memory(fileData, dataSize, &width, &height, &channels, 4);
   if (!pixels) return {};
@@ -55,6 +59,19 @@ Texture2D LoadTextureFromImage(Image image) {
   if (id == 0) return {};
   Layer().LiveTextures.insert(id);
   return {id, image.width, image.height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+}
+
+Texture2D LoadPreparedTexture(const platform::PreparedPicture &picture) {
+  auto *backend = platform::ActiveBackend();
+  const platform::RgbaPicture &base = picture.Base;
+  if (!backend || !base.Texels) return {};
+  const unsigned id = backend->CreateMipmappedTexture(picture);
+  if (id == 0) return {};
+  Layer().LiveTextures.insert(id);
+  const Texture2D texture{id, base.Width, base.Height, 1 + static_cast<int>(picture.Smaller.size()),
+                          PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+  backend->SetFilter(id, TEXTURE_FILTER_TRILINEAR, texture.mipmaps > 1);
+  return texture;
 }
 
 void UnloadTexture(Texture2D texture) {

@@ -1,7 +1,15 @@
 #include "ui/Assets.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
+
+#include "platform/Desktop.h"
 
 namespace {
 
@@ -60,13 +68,41 @@ Texture2D Assets::Picture(std::string_view path) {
 
 Texture2D Assets::Symbol(Resource kind) const { return Symbols.at(static_cast<std::size_t>(kind)); }
 
+void Assets::Preload(std::span<const std::string> paths) {
+  // The bytes are looked up first, so that an unknown path throws before any work starts.
+  std::vector<std::pair<std::string_view, std::span<const unsigned char>>> wanted;
+  for (const std::string& path : paths) {
+    const bool listed = std::any_of(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == path; });
+    if (!listed && !Pictures.contains(path)) wanted.emplace_back(path, Files.Read(path));
+  }
+  if (wanted.empty()) return;
+  std::vector<platform::PreparedPicture> prepared(wanted.size());
+  std::atomic<std::size_t> next{0};
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  auto prepare = [&] {
+    for (std::size_t i; (i = next++) < wanted.size();) {
+      try {
+        prepared[i] = platform::PreparePicture(wanted[i].second);
+      } catch (...) {
+        const std::lock_guard lock(failureLock);
+        failure = std::current_exception();
+      }
+    }
+  };
+  {
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::jthread> helpers(std::min(wanted.size(), cores) - 1);
+    for (std::jthread& helper : helpers) helper = std::jthread(prepare);
+    prepare();
+  }  // the helpers are joined here
+  if (failure) std::rethrow_exception(failure);
+  for (std::size_t i = 0; i < wanted.size(); ++i)
+    Pictures.emplace(std::string(wanted[i].first), LoadPreparedTexture(prepared[i]));
+}
+
 Texture2D Assets::LoadTexture(std::span<const unsigned char> bytes) {
-  ::Image image = LoadImageFromMemory(".png", bytes.data(), static_cast<int>(bytes.size()));
-  if (!IsImageValid(image)) return Texture2D{};
-  Texture2D texture = LoadTextureFromImage(image);
-  UnloadImage(image);
-  Smooth(texture);
-  return texture;
+  return LoadPreparedTexture(platform::PreparePicture(bytes));
 }
 
 void Assets::Release(std::string_view prefix) {

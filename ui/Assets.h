@@ -39,9 +39,14 @@ class Assets {
   // The cached texture for the path, decoded on first use; throws AssetMissing for
   // an unknown path. An undecodable picture is cached as the empty texture.
   Texture2D Picture(std::string_view path);
+  // Decodes the pictures of the paths that are not cached yet side by side on
+  // worker threads, then caches their textures: a screen that names the pictures
+  // of its first frame so opens without decoding them one after another. Throws
+  // AssetMissing for an unknown path before decoding anything.
+  void Preload(std::span<const std::string> paths);
   // The symbol picture of a resource kind.
   Texture2D Symbol(Resource kind) const;
-  // Decodes PNG bytes into a new smoothed texture that the caller owns; the
+  // Decodes PNG bytes into a new mipmapped, trilinear-filtered texture that the caller owns; the
   // empty texture (id 0, draws nothing) when the bytes are no PNG.
   static Texture2D LoadTexture(std::span<const unsigned char> bytes);
   // Unloads and forgets every cached picture whose path starts with the prefix.

@@ -2,6 +2,7 @@
 #include "pairfinder/screens/Album.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "pairfinder/screens/AlbumColours.h"
 #include "pairfinder/screens/CardText.h"
@@ -59,8 +60,15 @@ void DrawNotches(Rectangle panel) {
 }  // namespace
 
 void DrawTable(Gui& gui) {
-  const Texture2D table = gui.Assets.Picture("Images/Pairfinder/table.png");
+  const Texture2D table = gui.Assets.Picture(TablePath);
   gui.Backdrop(table, {0, 0, static_cast<float>(table.width), static_cast<float>(table.height)});
+}
+
+void Preload(Gui& gui, const std::vector<CardFront>& fronts, CardFace face) {
+  std::vector<std::string> paths{std::string(TablePath)};
+  for (const CardFront& front : fronts)
+    if (std::optional<std::string> path = PictureOf(front, face)) paths.push_back(std::move(*path));
+  gui.Assets.Preload(paths);
 }
 
 Rectangle PlaceOf(int index, int columns, int count, Rectangle area) {

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "pairfinder/core/CardFace.h"
 #include "pairfinder/core/CardFront.h"
@@ -16,6 +18,17 @@ namespace pairfinder::Album {
 
 // The table picture as the screen's backdrop.
 void DrawTable(Gui& gui);
+
+// The asset path of the table picture.
+inline constexpr std::string_view TablePath = "Images/Pairfinder/table.png";
+
+// The asset path of the picture a front shows, or none when it shows words
+// (a letter's capital and small letter, or any card when the face is Words).
+std::optional<std::string> PictureOf(const CardFront& front, CardFace face);
+
+// Loads the table and these fronts' pictures side by side (Assets::Preload), so
+// that the first frame showing them does not decode them one after another.
+void Preload(Gui& gui, const std::vector<CardFront>& fronts, CardFace face);
 
 // The rectangle of card index in a grid of columns by count / columns cards laid
 // out in the area: 12 apart, rows filling the height, cards at most 1.5 times as

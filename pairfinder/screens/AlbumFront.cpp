@@ -79,17 +79,23 @@ void DrawFrontForm(Gui& gui, Rectangle card, std::string_view caption, std::opti
 
 }  // namespace
 
+std::optional<std::string> PictureOf(const CardFront& front, CardFace face) {
+  const bool words = front.Set.IsLetter() ? front.Item <= 1 : face == CardFace::Words;
+  if (words) return std::nullopt;
+  return "Images/Pairfinder/cards/" + front.Name() + ".png";
+}
+
 void DrawFront(Gui& gui, Rectangle area, const CardFront& front, CardFace face, std::optional<std::string_view> footer,
                bool found) {
   const std::string& name = front.Name();
-  const bool words = front.Set.IsLetter() ? front.Item <= 1 : face == CardFace::Words;
-  if (words) {
+  const std::optional<std::string> path = PictureOf(front, face);
+  if (!path) {
     DrawFrontForm(gui, area, "", footer, found, [&](Rectangle content) {
       DrawWords(gui, name, Gui::Inset(content, 6, 0.04f * content.height));
     });
     return;
   }
-  const Texture2D picture = gui.Assets.Picture("Images/Pairfinder/cards/" + name + ".png");
+  const Texture2D picture = gui.Assets.Picture(*path);
   DrawFrontForm(gui, area, name, footer, found, [&](Rectangle content) { DrawPicture(picture, content); });
 }
 

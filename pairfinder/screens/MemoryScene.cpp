@@ -2,6 +2,7 @@
 #include "pairfinder/screens/MemoryScene.h"
 
 #include <utility>
+#include <vector>
 
 #include "pairfinder/screens/Album.h"
 #include "pairfinder/screens/MenuScene.h"
@@ -27,6 +28,12 @@ MemoryScene::MemoryScene(MemoryTable& table, std::shared_ptr<MemoryRound> round)
 }
 
 void MemoryScene::Frame(Gui& gui) {
+  if (!Preloaded) {
+    std::vector<CardFront> fronts;
+    for (int i = 0; i < static_cast<int>(Round->Cards.size()); ++i) fronts.push_back(Round->FrontOf(i));
+    Album::Preload(gui, fronts, Round->Face);
+    Preloaded = true;
+  }
   Album::DrawTable(gui);
   DrawTop(gui);
   DrawBoard(gui);

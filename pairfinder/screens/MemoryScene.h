@@ -43,6 +43,7 @@ class MemoryScene final : public IScene, public std::enable_shared_from_this<Mem
   std::vector<FloatingText> Floats;     // the texts floating now
   std::string Message;                  // the one line that says what to do next
   bool Finished = false;                // the game-over dialog was shown
+  bool Preloaded = false;               // the table and every front's picture are loaded
   std::optional<int> TypedColumn;       // the column letter typed, waiting for a number
 
   // Draws the table, the bars, the cards and the floats, reacts to the player,

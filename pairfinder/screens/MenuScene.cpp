@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "pairfinder/core/CardSets.h"
 #include "pairfinder/screens/Album.h"
 #include "ui/Theme.h"
 #include "village/Resource.h"
@@ -41,6 +42,10 @@ MenuScene::MenuScene(MemoryTable& table) : Table(table) {}
 void MenuScene::Frame(Gui& gui) {
   const bool typedAtStart = Typing.has_value();
   if (Typing) TypeName(gui);
+  if (!Preloaded) {
+    Album::Preload(gui, CardSets::ExampleOf(Table.Setup.Pack), Table.Setup.Face);
+    Preloaded = true;
+  }
   Album::DrawTable(gui);
   DrawHeader(gui);
   for (PlayMode mode : AllOf<PlayMode>()) DrawMode(gui, mode);

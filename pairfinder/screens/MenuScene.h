@@ -31,6 +31,7 @@ class MenuScene final : public IScene {
 
   MemoryTable& Table;                  // the setup, the round and the host
   std::optional<std::size_t> Typing;   // the player whose name is being typed
+  bool Preloaded = false;              // the table and the first examples' pictures are loaded
   bool ShowMore = false;               // the side panel shows "More options"
   bool ScanPlaced = false;             // the ring was put on the main button
 

@@ -94,6 +94,30 @@ TEST_F(AssetCache, UndecodablePictureIsCachedAsTheEmptyTexture) {
   EXPECT_THROW(assets.Picture("Images/nowhere.png"), AssetMissing);
 }
 
+TEST_F(AssetCache, PreloadCachesWhatPictureWouldAndLoadsEachOnce) {
+  const Texture2D house = assets.Picture("Images/Pairfinder/house.png");
+  const int before = GetLiveTextureCount();
+  const std::vector<std::string> paths = {"Images/Pairfinder/cards/Owl.png", "Images/Pairfinder/house.png",
+                                          "Images/broken.png", "Images/buildings/Pagoda.png",
+                                          "Images/Pairfinder/cards/Owl.png"};
+  assets.Preload(paths);
+  EXPECT_EQ(GetLiveTextureCount(), before + 2) << "the owl and the pagoda, once each";
+  EXPECT_EQ(assets.Picture("Images/Pairfinder/house.png").id, house.id) << "a cached picture is kept";
+  EXPECT_EQ(assets.Picture("Images/broken.png").id, 0u) << "an undecodable one is cached as the empty texture";
+  const Texture2D owl = assets.Picture("Images/Pairfinder/cards/Owl.png");
+  EXPECT_NE(owl.id, 0u);
+  EXPECT_GT(owl.mipmaps, 1) << "smoothed as Picture smooths";
+  EXPECT_EQ(GetLiveTextureCount(), before + 2) << "Picture finds the preloaded ones";
+}
+
+TEST_F(AssetCache, PreloadOfAnUnknownPathThrowsBeforeLoadingAny) {
+  const int before = GetLiveTextureCount();
+  const std::vector<std::string> paths = {"Images/buildings/Pagoda.png", "Images/nowhere.png"};
+  EXPECT_THROW(assets.Preload(paths), AssetMissing);
+  EXPECT_EQ(GetLiveTextureCount(), before);
+  EXPECT_EQ(assets.Pictures.count("Images/buildings/Pagoda.png"), 0u);
+}
+
 TEST_F(AssetCache, CanWriteWhatTheFontHas) {
   const std::pair<int, bool> cases[] = {
       {'?', true}, {'a', true}, {0xE9, true} /* é */, {0x17F, true} /* ſ, the last loaded */,

@@ -1,0 +1,29 @@
+// A picture made ready for the GPU away from the drawing thread: decoded, its
+// colour premultiplied by alpha and its whole mip chain built, so that making
+// its texture on the drawing thread only hands the levels over. A screen's
+// pictures can so be prepared side by side on worker threads.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "platform/MipChain.h"
+#include "platform/PngDecoder.h"
+
+namespace platform {
+
+struct PreparedPicture {
+  RgbaPicture Base;                 // premultiplied; no texels when the bytes did not decode
+  std::vector<TexelLevel> Smaller;  // the mip chain below the base, each half the one before, down to 1 x 1
+};
+
+// Decodes PNG bytes (as LoadImageFromMemory does) and builds the chain. Uses no
+// window or layer state, so it may run on any thread.
+PreparedPicture PreparePicture(std::span<const unsigned char> png);
+
+// Scales each texel's colour by its alpha, rounded (straight to premultiplied
+// RGBA); from and to may be the same texels.
+void Premultiply(const unsigned char *from, unsigned char *to, std::size_t texelCount);
+
+}  // namespace platform
