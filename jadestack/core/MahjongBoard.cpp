@@ -27,6 +27,19 @@ std::vector<Resource> DealPairs(std::mt19937& random) {
     return pairs;
 }
 
+// For each tile, the tiles whose freedom it can change: those it lies on or
+// stands beside. Taking a pair away changes no other tile's freedom.
+const std::vector<std::vector<int>>& Dependents() {
+    static const std::vector<std::vector<int>> dependents = [] {
+        std::vector<std::vector<int>> lists(TileLayout::SlotCount());
+        for (const auto* relation : {&TileLayout::Above(), &TileLayout::LeftOf(), &TileLayout::RightOf()})
+            for (int tile = 0; tile < TileLayout::SlotCount(); ++tile)
+                for (int other : (*relation)[tile]) lists[other].push_back(tile);
+        return lists;
+    }();
+    return dependents;
+}
+
 std::vector<int> AllSlots() {
     std::vector<int> slots(TileLayout::SlotCount());
     for (int i = 0; i < TileLayout::SlotCount(); ++i) slots[i] = i;
@@ -101,11 +114,15 @@ std::optional<std::vector<TilePair>> MahjongBoard::TryClearing(const std::vector
                                                                std::mt19937& random) const {
     std::vector<bool> removed = Removed;
     std::vector<TilePair> order;
+    // Which tiles are free, kept up to date as pairs leave: only the dependents
+    // of a pair taken are looked at again.
+    std::vector<char> isFree(removed.size(), 0);
+    for (int tile : positions) isFree[tile] = IsFree(tile, removed);
     std::vector<int> free;
     while (true) {
         free.clear();
         std::copy_if(positions.begin(), positions.end(), std::back_inserter(free),
-                     [&](int tile) { return IsFree(tile, removed); });
+                     [&](int tile) { return isFree[tile] != 0; });
         if (free.size() < 2) {
             if (order.size() * 2 == positions.size()) return order;
             return std::nullopt;
@@ -116,6 +133,9 @@ std::optional<std::vector<TilePair>> MahjongBoard::TryClearing(const std::vector
         const int second = free[RandomIndex(random, static_cast<int>(free.size()))];
         removed[first] = true;
         removed[second] = true;
+        isFree[first] = isFree[second] = 0;
+        for (int taken : {first, second})
+            for (int tile : Dependents()[taken]) isFree[tile] = IsFree(tile, removed);
         order.push_back(TilePair{first, second});
     }
 }
