@@ -1,7 +1,12 @@
 #include "ui/Assets.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <string>
@@ -78,27 +83,46 @@ void Assets::Preload(std::span<const std::string> paths) {
   if (wanted.empty()) return;
   std::vector<platform::PreparedPicture> prepared(wanted.size());
   std::atomic<std::size_t> next{0};
+  std::mutex lock;                   // guards ready and failure
+  std::condition_variable readied;
+  std::vector<std::size_t> ready;    // prepared and not yet made into textures
   std::exception_ptr failure;
-  std::mutex failureLock;
   auto prepare = [&] {
     for (std::size_t i; (i = next++) < wanted.size();) {
+      std::exception_ptr failed;
       try {
         prepared[i] = platform::PreparePicture(wanted[i].second);
       } catch (...) {
-        const std::lock_guard lock(failureLock);
-        failure = std::current_exception();
+        failed = std::current_exception();
       }
+      const std::lock_guard guard(lock);
+      if (failed) failure = failed;
+      ready.push_back(i);
+      readied.notify_one();
     }
   };
-  {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::jthread> helpers(std::min(wanted.size(), cores) - 1);
-    for (std::jthread& helper : helpers) helper = std::jthread(prepare);
-    prepare();
-  }  // the helpers are joined here
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::jthread> helpers;
+  for (std::size_t n = std::min(wanted.size(), cores); n > 0; --n) helpers.emplace_back(prepare);
+  // The textures are made here, on the drawing thread, each as soon as its
+  // picture is ready, while the larger ones are still being prepared.
+  bool failed = false;
+  for (std::size_t done = 0; done < wanted.size();) {
+    std::vector<std::size_t> batch;
+    {
+      std::unique_lock guard(lock);
+      readied.wait(guard, [&] { return !ready.empty(); });
+      batch.swap(ready);
+      failed = failure != nullptr;
+    }
+    for (std::size_t i : batch) {
+      if (!failed) Pictures.emplace(std::string(wanted[i].first), LoadPreparedTexture(prepared[i]));
+      prepared[i] = {};
+      ++done;
+    }
+  }
+  helpers.clear();  // joins them
   if (failure) std::rethrow_exception(failure);
-  for (std::size_t i = 0; i < wanted.size(); ++i)
-    Pictures.emplace(std::string(wanted[i].first), LoadPreparedTexture(prepared[i]));
 }
 
 Texture2D Assets::LoadTexture(std::span<const unsigned char> bytes) {
@@ -114,6 +138,11 @@ void Assets::Release(std::string_view prefix) {
     ++last;
   }
   Pictures.erase(first, last);
+#if defined(__GLIBC__)
+  // The small blocks of the pictures' mip chains leave free pages scattered in
+  // the heap; they go back to the system too.
+  malloc_trim(0);
+#endif
 }
 
 bool Assets::CanWrite(int codepoint) const {
