@@ -33,13 +33,17 @@ std::optional<Header> ReadHeader(std::span<const unsigned char> data) {
   return header;
 }
 
+// A chunk whose type's first byte has bit 5 clear (a capital letter) may not be skipped.
+bool IsCritical(std::string_view type) { return (static_cast<unsigned char>(type[0]) & 0x20) == 0; }
+
 struct Parsed {
   Header Picture;
   std::vector<unsigned char> Compressed;  // the IDAT chunks' data, joined
 };
 
-// Walks the chunks: IHDR first, IDAT data gathered, IEND last. Chunks the
-// decoder does not need are skipped; a colour key (tRNS) is left to the general decoder.
+// Walks the chunks: IHDR first, IDAT data gathered, IEND last. Ancillary chunks
+// are skipped; a colour key (tRNS) or any other critical chunk (a suggested
+// palette among them) leaves the file to the general decoder.
 std::optional<Parsed> ReadChunks(std::span<const unsigned char> bytes) {
   if (bytes.size() < sizeof Signature || std::memcmp(bytes.data(), Signature, sizeof Signature) != 0)
     return std::nullopt;
@@ -59,8 +63,8 @@ std::optional<Parsed> ReadChunks(std::span<const unsigned char> bytes) {
     } else if (type == "IEND") {
       parsed.Picture = *header;
       return parsed;
-    } else if (type == "tRNS" || type == "IHDR") {
-      return std::nullopt;
+    } else if (type == "tRNS" || IsCritical(type)) {
+      return std::nullopt;  // a colour key, a palette, a second header or an unknown critical chunk
     }
   }
   return std::nullopt;
@@ -160,6 +164,9 @@ std::optional<RgbaPicture> DecodePlainPng(std::span<const unsigned char> bytes) 
   const Header &header = parsed->Picture;
   const std::size_t filteredSize = header.Height * (1 + static_cast<std::size_t>(header.Width) * header.Channels);
   const std::size_t texelsSize = static_cast<std::size_t>(header.Width) * header.Height * 4;
+  // Deflate expands at most 1032-fold: rows the data cannot hold are refused
+  // before the picture's memory is taken.
+  if (filteredSize / 1032 > parsed->Compressed.size()) return std::nullopt;
   // RGBA is decoded within the inflated bytes (one byte a row longer than the texels).
   RgbaPicture picture{static_cast<int>(header.Width), static_cast<int>(header.Height),
                       std::unique_ptr<unsigned char, FreeTexels>(

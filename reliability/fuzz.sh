@@ -11,7 +11,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_save_file fuzz_memory_round fuzz_memory_setup fuzz_card_save fuzz_mahjong_save)
+  targets=(fuzz_save_file fuzz_memory_round fuzz_memory_setup fuzz_card_save fuzz_mahjong_save fuzz_png)
 fi
 
 build="$repo/build/fuzz"
@@ -19,19 +19,21 @@ flags="-g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-lin
 CC=clang CXX=clang++ cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=None \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DHOLLOWMERE_FUZZ=ON -DHOLLOWMERE_TESTS=OFF -DHOLLOWMERE_BENCHMARKS=OFF \
-  -DHOLLOWMERE_FOLDERS="village;jadestack/core;pairfinder/core;quadrille/core" > /dev/null
+  -DHOLLOWMERE_FOLDERS="platform;village;jadestack/core;pairfinder/core;quadrille/core" > /dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" > "$build/build.log" 2>&1 || {
   cat "$build/build.log"; exit 1; }
 
 mkdir -p "$build/artifacts"
 # One target's run; its log is build/fuzz/runs/<target>/log.
 fuzz_one() {
-  local target=$1 run="$build/runs/$1"
+  local target=$1 run="$build/runs/$1" dict=()
   mkdir -p "$run/corpus"
+  # The board and save readers read JSON; the PNG decoder does not.
+  [ "$target" = fuzz_png ] || dict=(-dict="$repo/reliability/fuzz/json.dict")
   # Leaks are checked after every input; UBSan stops at its first report.
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "$build/reliability/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -max_len=16384 -dict="$repo/reliability/fuzz/json.dict" -print_final_stats=1 \
+      -max_len=16384 "${dict[@]}" -print_final_stats=1 \
       -artifact_prefix="$build/artifacts/$target-" \
       "$run/corpus" "$repo/reliability/corpus/${target#fuzz_}" > "$run/log" 2>&1 \
     && ! grep -q 'runtime error:\|ERROR: .*Sanitizer' "$run/log"

@@ -110,6 +110,14 @@ TEST(PngDecoder, DecodesEveryRowFilterOfRgbAndRgba) {
   }
 }
 
+TEST(PngDecoder, SkipsAncillaryChunks) {
+  const Bytes rgbRow = {0, 10, 20, 30};
+  const std::optional<platform::RgbaPicture> picture =
+      platform::DecodePlainPng(Handmade(1, 1, 2, rgbRow, {{"tEXt", {'a', 0, 'b'}}, {"gAMA", {0, 0, 177, 143}}}));
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(Decoded(*picture), (Bytes{10, 20, 30, 255}));
+}
+
 TEST(PngDecoder, LeavesOtherKindsToTheGeneralDecoder) {
   constexpr int Width = 5, Height = 4;
   const Bytes grey = Texels(Width, Height, 1), greyAlpha = Texels(Width, Height, 2);
@@ -121,6 +129,7 @@ TEST(PngDecoder, LeavesOtherKindsToTheGeneralDecoder) {
       {"grey", Encode(grey, Width, Height, 1, -1)},
       {"grey and alpha", Encode(greyAlpha, Width, Height, 2, -1)},
       {"RGB with a colour key", Handmade(1, 1, 2, rgbRow, {{"tRNS", {0, 10, 0, 20, 0, 30}}})},
+      {"RGB with a suggested palette", Handmade(1, 1, 2, rgbRow, {{"PLTE", {1, 2, 3}}})},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -134,6 +143,7 @@ TEST(PngDecoder, LeavesOtherKindsToTheGeneralDecoder) {
 TEST(PngDecoder, RefusesBrokenFilesWithoutReadingPastThem) {
   constexpr int Width = 9, Height = 7;
   const Bytes good = Encode(Texels(Width, Height, 4), Width, Height, 4, 1);
+  const Bytes rgbRow = {0, 10, 20, 30};
   const Bytes blankRows(static_cast<std::size_t>(Height) * (1 + Width * 4), 0);
   Bytes badFilter = blankRows;
   badFilter[0] = 5;  // filter types stop at 4 (Paeth)
@@ -153,6 +163,7 @@ TEST(PngDecoder, RefusesBrokenFilesWithoutReadingPastThem) {
       {"fewer rows than the header says", Handmade(Width, Height + 1, 6, blankRows)},
       {"a side over 16384", Handmade(16385, 1, 6, Bytes(1 + 16385 * 4, 0))},
       {"a zero width", Handmade(0, 1, 6, Bytes(1, 0))},
+      {"an unknown critical chunk", Handmade(1, 1, 2, rgbRow, {{"ABCD", {1, 2}}})},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
