@@ -23,8 +23,9 @@ struct RgbaPicture {
 };
 
 // The picture as RGBA texels, or nothing when the bytes are not a well-formed
-// 8-bit RGB or RGBA PNG without interlacing and without a transparent colour key:
-// other kinds are left to the general decoder. Sides above 16384 are refused.
+// 8-bit RGB or RGBA PNG without interlacing, a colour key, a palette or other
+// critical chunks: such files are left to the general decoder. Sides above
+// 16384 are refused.
 std::optional<RgbaPicture> DecodePlainPng(std::span<const unsigned char> bytes);
 
 }  // namespace platform
