@@ -96,12 +96,6 @@ std::vector<unsigned char> Premultiplied(const unsigned char *pixels, int width,
   return out;
 }
 
-int MipLevels(int width, int height) {
-  int levels = 1;
-  for (int size = std::max(width, height); size > 1; size /= 2) ++levels;
-  return levels;
-}
-
 // Edges clamped and linear filtering for the bound texture, until SetFilter says otherwise.
 void SetEdgesAndFilter() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -377,7 +371,7 @@ void GlfwBackend::StoreRgbaLevel(int level, int width, int height, const unsigne
 void GlfwBackend::UploadRgba(int width, int height, const unsigned char *pixels) {
   const std::vector<unsigned char> premultiplied = Premultiplied(pixels, width, height);
   const unsigned char *texels = premultiplied.empty() ? pixels : premultiplied.data();
-  AllocateRgba(width, height, MipLevels(width, height));
+  AllocateRgba(width, height, MipLevelCount(width, height));
   StoreRgbaLevel(0, width, height, texels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   lastUpload_.Channels = 4;
@@ -426,7 +420,7 @@ void GlfwBackend::ReplaceCoverage(unsigned id, int width, int height, const unsi
 }
 
 int GlfwBackend::GenerateMipmaps(unsigned id, int width, int height) {
-  const int levels = MipLevels(width, height);
+  const int levels = MipLevelCount(width, height);
   glBindTexture(GL_TEXTURE_2D, id);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
   if (levels == 1) return levels;

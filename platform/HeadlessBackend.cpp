@@ -8,6 +8,7 @@
 #include "platform/Backend.h"
 #include "platform/Headless.h"
 #include "platform/Layer.h"
+#include "platform/MipChain.h"
 #include "platform/Utf8.h"
 
 namespace platform {
@@ -129,11 +130,7 @@ class HeadlessBackend final : public Backend {
   unsigned CreateMipmappedTexture(const PreparedPicture &) override { return Sim().NextTexture++; }
   void ReplaceCoverage(unsigned, int, int, const unsigned char *) override {}
   void DeleteTexture(unsigned) override {}
-  int GenerateMipmaps(unsigned, int width, int height) override {
-    int levels = 1;
-    for (int size = std::max(width, height); size > 1; size /= 2) ++levels;
-    return levels;
-  }
+  int GenerateMipmaps(unsigned, int width, int height) override { return MipLevelCount(width, height); }
   void SetFilter(unsigned, int, bool) override {}
 
   void BeginFrame(int, int) override {}

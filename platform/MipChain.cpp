@@ -41,4 +41,10 @@ TexelLevel HalfLevel(const unsigned char *texels, int width, int height, int cha
   return half;
 }
 
+int MipLevelCount(int width, int height) {
+  int levels = 1;
+  for (int size = std::max(width, height); size > 1; size /= 2) ++levels;
+  return levels;
+}
+
 }  // namespace platform

@@ -21,4 +21,7 @@ struct TexelLevel {
 // rounds down; a level one texel wide or high averages along its length only.
 TexelLevel HalfLevel(const unsigned char *texels, int width, int height, int channels);
 
+// The number of levels of a full chain from width x height down to 1 x 1.
+int MipLevelCount(int width, int height);
+
 }  // namespace platform

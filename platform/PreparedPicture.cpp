@@ -1,6 +1,5 @@
 #include "platform/PreparedPicture.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "platform/raylib.h"
@@ -27,9 +26,7 @@ PreparedPicture PreparePicture(std::span<const unsigned char> png) {
                                                   static_cast<unsigned char *>(image.data))};
   unsigned char *texels = picture.Base.Texels.get();
   Premultiply(texels, texels, static_cast<std::size_t>(image.width) * image.height);
-  int levels = 0;
-  for (int size = std::max(image.width, image.height); size > 1; size /= 2) ++levels;
-  picture.Smaller.reserve(static_cast<std::size_t>(levels));
+  picture.Smaller.reserve(static_cast<std::size_t>(MipLevelCount(image.width, image.height) - 1));
   const unsigned char *above = texels;
   int width = image.width, height = image.height;
   while (width > 1 || height > 1) {

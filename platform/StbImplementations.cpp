@@ -1,9 +1,5 @@
-// The single translation unit that compiles the stb decoders. Only PNG is
-// enabled: nothing else is ever decoded, and less code reads untrusted bytes.
-#define STBI_ONLY_PNG
-#define STBI_NO_STDIO
-#define STBI_MAX_DIMENSIONS 16384
-#define STB_IMAGE_IMPLEMENTATION
+// The single translation unit that compiles stb's font rasterizer and
+// rectangle packer (its image decoder is in StbImage.cpp).
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STB_RECT_PACK_IMPLEMENTATION
 
@@ -14,6 +10,5 @@
 #pragma GCC diagnostic ignored "-Wpedantic"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb/stb_image.h>
 #include <stb/stb_truetype.h>
 #pragma GCC diagnostic pop

@@ -8,7 +8,10 @@
 #include "platform/PngDecoder.h"
 #include "reliability/fuzz/FuzzCheck.h"
 
-#include "reliability/fuzz/GeneralPng.h"
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto picture = platform::DecodePlainPng({data, size});

@@ -1,10 +1,13 @@
-// stb's PNG decoder as the game builds it (PNG only, sides up to 16384). This
-// file is compiled without the null-argument check: for an empty IDAT chunk
-// stb copies zero bytes to a buffer it has not allocated yet, which is harmless.
+// The translation unit that compiles stb's image decoder, the general PNG
+// decoder behind the fast one. Only PNG is enabled: nothing else is ever
+// decoded, and less code reads untrusted bytes. It is built without the
+// null-argument check: for an empty IDAT chunk stb copies zero bytes to a
+// buffer it has not allocated yet, which is harmless.
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #define STBI_MAX_DIMENSIONS 16384
 #define STB_IMAGE_IMPLEMENTATION
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
