@@ -19,6 +19,7 @@ void Gui::BeginFrame() {
   Enabled = !Dialog.has_value();
   Hovering = false;
   Time = static_cast<float>(GetTime());
+  Wake.reset();
   StepScan();
   BeginDrawing();
   ClearBackground(Theme::Background);
@@ -39,6 +40,15 @@ void Gui::EndFrame() {
     Cursor = cursor;
   }
   EndDrawing();
+}
+
+void Gui::WakeAt(float time) {
+  if (!Wake || time < *Wake) Wake = time;
+}
+
+void Gui::AnimateUntil(float time) {
+  // Moving until then means the very next refresh is wanted.
+  if (time > Time) WakeAt(Time);
 }
 
 bool Gui::Clickable(Rectangle area, bool scannable, bool mouse) {

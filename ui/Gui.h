@@ -62,6 +62,18 @@ class Gui {
   // Draws the open dialog and the scan ring on top, sets the cursor, ends drawing.
   void EndFrame();
 
+  // ---- Frames on demand ----------------------------------------------------------
+  // The loop draws a frame only after input, a window event or a deadline asked for
+  // here; a still screen asks for nothing. Every use of Time for motion or a timer
+  // must ask, or the screen freezes until the next input.
+  // Asks for a frame at the time, on Time's clock (a timer, a message that goes,
+  // the ring's next step). The earliest request of a frame wins.
+  void WakeAt(float time);
+  // Asks for a frame at every refresh until the time: something moves until then.
+  void AnimateUntil(float time);
+  // The earliest time asked for during this frame, or none: the loop may wait until then.
+  std::optional<float> NextWake() const { return Wake; }
+
   // ---- Input -----------------------------------------------------------------------
   // Registers the area as a one-button target (when scannable and scanning is on)
   // and reports whether it was chosen this frame by the ring or by a click. A
@@ -153,4 +165,5 @@ class Gui {
   std::string Scratch;          // reused buffer for the null-terminated text raylib wants
   std::string Shown;            // reused buffer for a text box's text and caret
   unsigned DialogsShown = 0;    // tells whether a callback replaced the open dialog
+  std::optional<float> Wake;    // the earliest frame asked for since BeginFrame
 };
