@@ -3,7 +3,7 @@
 # frames of every screen, saving and dealing through the headless back end,
 # then start-up, opening the games and memory in a real window under Xvfb.
 # Exits non-zero when a budget is broken; extra arguments go to the benchmark
-# program (for example --benchmark_filter=Frame/Village). Needs what
+# program (for example --benchmark_filter=HeadlessBatching/Village). Needs what
 # tools/setup.sh installs (tools/test.sh runs it first).
 #   bash bench/run.sh
 set -euo pipefail
