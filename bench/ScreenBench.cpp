@@ -16,11 +16,6 @@ namespace {
 
 constexpr int WarmUpFrames = 30;
 
-std::vector<ScreenCase>& Registry() {
-  static std::vector<ScreenCase> cases;
-  return cases;
-}
-
 double ThreadCpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -68,13 +63,6 @@ void RunScreen(benchmark::State& state, const ScreenMaker& make, bool ring) {
 }
 
 }  // namespace
-
-bool AddScreen(std::string name, ScreenMaker make) {
-  Registry().push_back({std::move(name), std::move(make)});
-  return true;
-}
-
-const std::vector<ScreenCase>& Screens() { return Registry(); }
 
 void RegisterScreenBenchmarks(int frames) {
   for (const ScreenCase& screen : Screens()) {
