@@ -1,11 +1,14 @@
 #include "platform/Batch.h"
 
+#include <iterator>
+
 #include "platform/Backend.h"
 
 namespace platform {
 
 void Batch::BeginFrame() {
   vertices_.clear();
+  indices_.clear();
   calls_ = 0;
 }
 
@@ -16,20 +19,35 @@ void Batch::UseTexture(unsigned texture) {
   }
 }
 
+void Batch::Reserve(std::size_t vertices, std::size_t indices) {
+  if (vertices_.size() + vertices > MaxVertices || indices_.size() + indices > MaxIndices) Flush();
+}
+
 void Batch::Triangle(const Vertex &a, const Vertex &b, const Vertex &c) {
-  if (vertices_.size() + 3 > MaxVertices) Flush();
-  vertices_.push_back(a);
-  vertices_.push_back(b);
-  vertices_.push_back(c);
+  Reserve(3, 3);
+  const auto first = static_cast<std::uint16_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), {a, b, c});
+  indices_.insert(indices_.end(), {first, static_cast<std::uint16_t>(first + 1), static_cast<std::uint16_t>(first + 2)});
+}
+
+void Batch::Quad(const Vertex (&corners)[4]) {
+  Reserve(4, 6);
+  const auto first = static_cast<std::uint16_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
+  const auto second = static_cast<std::uint16_t>(first + 1), third = static_cast<std::uint16_t>(first + 2),
+             fourth = static_cast<std::uint16_t>(first + 3);
+  indices_.insert(indices_.end(), {first, second, third, first, third, fourth});
 }
 
 void Batch::Flush() {
   if (vertices_.empty()) return;
   if (Backend *backend = ActiveBackend()) {
-    backend->Draw(vertices_.data(), static_cast<int>(vertices_.size()), texture_);
+    backend->Draw(vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                  static_cast<int>(indices_.size()), texture_);
     ++calls_;
   }
   vertices_.clear();
+  indices_.clear();
 }
 
 void Batch::EndFrame() {
@@ -39,6 +57,7 @@ void Batch::EndFrame() {
 
 void Batch::Discard() {
   vertices_.clear();
+  indices_.clear();
   texture_ = 0;
   calls_ = 0;
 }

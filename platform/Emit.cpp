@@ -14,11 +14,11 @@ void EmitSolid(const std::vector<Vector2> &triangles, Color color, headless::Dra
   auto &layer = Layer();
   if (!layer.Window || color.a == 0) return;
   const Affine &map = layer.Matrix.Current();
-  const Vector2 white = layer.Atlas.WhiteUv();
+  const Vector2 solid{SolidU, SolidU};
   layer.Stream.UseTexture(layer.Atlas.TextureId());
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const Vector2 a = map.Apply(triangles[i]), b = map.Apply(triangles[i + 1]), c = map.Apply(triangles[i + 2]);
-    layer.Stream.Triangle(Make(a, white, color), Make(b, white, color), Make(c, white, color));
+    layer.Stream.Triangle(Make(a, solid, color), Make(b, solid, color), Make(c, solid, color));
     if (log) log->Triangles.insert(log->Triangles.end(), {a, b, c});
   }
   if (log) log->TextureId = layer.Atlas.TextureId();
@@ -32,8 +32,7 @@ void EmitQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color tint, 
   Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = Make(map.Apply(corners[i]), uvs[i], tint);
   layer.Stream.UseTexture(texture);
-  layer.Stream.Triangle(v[0], v[1], v[2]);
-  layer.Stream.Triangle(v[0], v[2], v[3]);
+  layer.Stream.Quad(v);
   if (log) {
     for (int i : {0, 1, 2, 0, 2, 3}) log->Triangles.push_back({v[i].X, v[i].Y});
     log->TextureId = texture;

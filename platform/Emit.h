@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// Solid triangles (three local vertices each) in one colour, sampling the atlas's white block.
+// Solid triangles (three local vertices each) in one colour, in the atlas's batch without sampling it.
 void EmitSolid(const std::vector<Vector2> &triangles, Color color, headless::DrawCall *log);
 // A textured quad: corners and texture coordinates in the order top-left,
 // top-right, bottom-right, bottom-left.

@@ -104,4 +104,49 @@ TEST(RealWindow, DrawsTheSceneWhereTheHeadlessGeometrySaysItIs) {
   CloseWindow();
 }
 
+// A frame of more shapes and pictures than one draw call holds, twice, so that
+// the stream's buffers fill up and get fresh storage: every quad still lands
+// where it was drawn, in its exact colour, with the last ones of each frame too.
+TEST(RealWindow, DrawsEveryQuadOfFramesLargerThanTheStreamBuffers) {
+  SetConfigFlags(FLAG_MSAA_4X_HINT);
+  InitWindow(800, 600, "platform window test");
+  ASSERT_TRUE(IsWindowReady()) << GetWindowInitError();
+  const std::vector<unsigned char> png = fixtures::MakePng(1, 1, {Quarters[1]});
+  Image image = LoadImageFromMemory(".png", png.data(), static_cast<int>(png.size()));
+  const Texture2D texture = LoadTextureFromImage(image);
+  UnloadImage(image);
+  ASSERT_NE(texture.id, 0u);
+
+  // 200 x 150 cells of 4 x 4 pixels: a shape in each (over three batches' worth of
+  // vertices in one run), and in the last rows a picture over every seventh cell.
+  constexpr int Columns = 200, Rows = 150, Cell = 4, PictureRows = 10;
+  const auto pictureAt = [](int column, int row) { return row >= Rows - PictureRows && (row * Columns + column) % 7 == 0; };
+  const auto colourOf = [](int column, int row) { return (column + row) % 2 ? Fill : Band; };
+  for (int frame = 0; frame < 3; ++frame) {
+    BeginDrawing();
+    ClearBackground(Background);
+    for (int row = 0; row < Rows; ++row) {
+      for (int column = 0; column < Columns; ++column) {
+        const Rectangle cell{static_cast<float>(column * Cell), static_cast<float>(row * Cell), Cell, Cell};
+        DrawRectangleRec(cell, colourOf(column, row));
+        if (pictureAt(column, row)) DrawTexturePro(texture, {0, 0, 1, 1}, cell, {}, 0, {255, 255, 255, 255});
+      }
+    }
+    const Screen screen(LoadImageFromScreen());
+    EndDrawing();
+    EXPECT_GT(GetDrawCallCount(), 2 * Columns * PictureRows / 7);
+    for (int row : {0, Rows / 2, Rows - 1}) {
+      for (int column : {0, 1, Columns / 2, Columns - 2, Columns - 1}) {
+        const Color expected = pictureAt(column, row) ? Quarters[1] : colourOf(column, row);
+        const Color c = screen.At(column * Cell + Cell / 2, row * Cell + Cell / 2);
+        EXPECT_TRUE(c.r == expected.r && c.g == expected.g && c.b == expected.b)
+            << "frame " << frame << ", cell " << column << ", " << row << " is " << int{c.r} << " " << int{c.g} << " "
+            << int{c.b};
+      }
+    }
+  }
+  UnloadTexture(texture);
+  CloseWindow();
+}
+
 }  // namespace
