@@ -8,10 +8,16 @@
 // the process (from /proc: the OpenGL driver's threads count) and of the
 // drawing thread alone, and the 95th percentile of the frame's wall time.
 //
-//   hollowmere_moving [--check-budgets] [--frames=N] [--filter=TEXT]   (needs a display: run.sh uses Xvfb)
+// With --shots=FOLDER, each screen's last frame is also written there as a
+// PPM picture named after the screen, for comparing the look before and after
+// a change to the drawing.
+//
+//   hollowmere_moving [--check-budgets] [--frames=N] [--filter=TEXT] [--shots=FOLDER]
+//   (needs a display: run.sh uses Xvfb)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,6 +27,8 @@
 #include "bench/AppScreen.h"
 #include "bench/ProcessClock.h"
 #include "bench/ScreenBench.h"
+#include "platform/Desktop.h"
+#include "platform/raylib.h"
 
 namespace {
 
@@ -39,6 +47,19 @@ struct Figures {
   double MainThreadMs = 0;  // the drawing thread, per frame
   double SlowFrameMs = 0;   // 95th percentile of the wall time between frames
 };
+
+// Writes the frame last drawn (still in the back buffer) as a binary PPM.
+void WriteShot(const std::string& folder, std::string name) {
+  std::replace(name.begin(), name.end(), '/', '-');
+  Image image = LoadImageFromScreen();
+  if (std::FILE* out = std::fopen((folder + "/" + name + ".ppm").c_str(), "wb")) {
+    std::fprintf(out, "P6\n%d %d\n255\n", image.width, image.height);
+    const auto* pixels = static_cast<const unsigned char*>(image.data);
+    for (int i = 0; i < image.width * image.height; ++i) std::fwrite(pixels + 4 * i, 1, 3, out);
+    std::fclose(out);
+  }
+  UnloadImage(image);
+}
 
 Figures Measure(screens::ScreenRun& run, int frames) {
   for (int i = 0; i < WarmUpFrames; ++i) {
@@ -70,12 +91,13 @@ Figures Measure(screens::ScreenRun& run, int frames) {
 int main(int argc, char** argv) {
   bool check = false;
   int frames = DefaultFrames;
-  std::string filter;
+  std::string filter, shots;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--check-budgets") check = true;
     else if (arg.starts_with("--frames=")) frames = std::max(1, std::atoi(argv[i] + 9));
     else if (arg.starts_with("--filter=")) filter = arg.substr(9);
+    else if (arg.starts_with("--shots=")) shots = arg.substr(8);
   }
   try {
     screens::UseRealWindow(Width, Height);
@@ -88,7 +110,9 @@ int main(int argc, char** argv) {
       if (screen.Name.find(filter) == std::string::npos) continue;
       const Figures figures = [&] {
         auto run = screen.Make();
-        return Measure(*run, frames);
+        const Figures measured = Measure(*run, frames);
+        if (!shots.empty()) WriteShot(shots, screen.Name);
+        return measured;
       }();
       results[screen.Name] = figures;
       const auto before = Before.find(screen.Name);

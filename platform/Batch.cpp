@@ -1,6 +1,5 @@
 #include "platform/Batch.h"
 
-#include <iterator>
 
 #include "platform/Backend.h"
 
@@ -26,17 +25,19 @@ void Batch::Reserve(std::size_t vertices, std::size_t indices) {
 void Batch::Triangle(const Vertex &a, const Vertex &b, const Vertex &c) {
   Reserve(3, 3);
   const auto first = static_cast<std::uint16_t>(vertices_.size());
-  vertices_.insert(vertices_.end(), {a, b, c});
-  indices_.insert(indices_.end(), {first, static_cast<std::uint16_t>(first + 1), static_cast<std::uint16_t>(first + 2)});
+  vertices_.push_back(a);
+  vertices_.push_back(b);
+  vertices_.push_back(c);
+  indices_.push_back(first);
+  indices_.push_back(static_cast<std::uint16_t>(first + 1));
+  indices_.push_back(static_cast<std::uint16_t>(first + 2));
 }
 
 void Batch::Quad(const Vertex (&corners)[4]) {
   Reserve(4, 6);
   const auto first = static_cast<std::uint16_t>(vertices_.size());
-  vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
-  const auto second = static_cast<std::uint16_t>(first + 1), third = static_cast<std::uint16_t>(first + 2),
-             fourth = static_cast<std::uint16_t>(first + 3);
-  indices_.insert(indices_.end(), {first, second, third, first, third, fourth});
+  for (const Vertex &corner : corners) vertices_.push_back(corner);
+  for (int step : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<std::uint16_t>(first + step));
 }
 
 void Batch::Flush() {

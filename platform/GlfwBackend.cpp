@@ -244,9 +244,11 @@ bool GlfwBackend::Open(int width, int height, const char *title, unsigned flags,
   glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
   glfwWindowHint(GLFW_RESIZABLE, (flags & FLAG_WINDOW_RESIZABLE) ? GLFW_TRUE : GLFW_FALSE);
   glfwWindowHint(GLFW_DECORATED, (flags & FLAG_WINDOW_UNDECORATED) ? GLFW_FALSE : GLFW_TRUE);
-  glfwWindowHint(GLFW_SAMPLES, (flags & FLAG_MSAA_4X_HINT) ? 4 : 0);
-  // Flat drawing in painter's order needs no depth or stencil buffer: with
-  // multisampling they would cost eight bytes a sample.
+  // No multisampling: antialiasing is asked with FLAG_MSAA_4X_HINT, and the
+  // layer smooths solid shapes' edges itself (platform/SmoothEdges.h), while
+  // pictures and text are smoothed by their filtering. Flat drawing in
+  // painter's order needs no depth or stencil buffer either.
+  glfwWindowHint(GLFW_SAMPLES, 0);
   glfwWindowHint(GLFW_DEPTH_BITS, 0);
   glfwWindowHint(GLFW_STENCIL_BITS, 0);
   glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
@@ -326,7 +328,6 @@ bool GlfwBackend::SetUpDrawing(std::string &error) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_MULTISAMPLE);
   return true;
 }
 

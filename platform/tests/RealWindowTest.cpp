@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "Fixtures.h"
@@ -138,10 +139,13 @@ TEST(RealWindow, DrawsEveryQuadOfFramesLargerThanTheStreamBuffers) {
     for (int row : {0, Rows / 2, Rows - 1}) {
       for (int column : {0, 1, Columns / 2, Columns - 2, Columns - 1}) {
         const Color expected = pictureAt(column, row) ? Quarters[1] : colourOf(column, row);
-        const Color c = screen.At(column * Cell + Cell / 2, row * Cell + Cell / 2);
-        EXPECT_TRUE(c.r == expected.r && c.g == expected.g && c.b == expected.b)
-            << "frame " << frame << ", cell " << column << ", " << row << " is " << int{c.r} << " " << int{c.g} << " "
-            << int{c.b};
+        // The middle and the corners: an edge on the pixel grid stays sharp.
+        for (auto [dx, dy] : {std::pair{Cell / 2, Cell / 2}, std::pair{0, 0}, std::pair{Cell - 1, Cell - 1}}) {
+          const Color c = screen.At(column * Cell + dx, row * Cell + dy);
+          EXPECT_TRUE(c.r == expected.r && c.g == expected.g && c.b == expected.b)
+              << "frame " << frame << ", cell " << column << ", " << row << " at " << dx << ", " << dy << " is "
+              << int{c.r} << " " << int{c.g} << " " << int{c.b};
+        }
       }
     }
   }
