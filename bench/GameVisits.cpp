@@ -134,8 +134,10 @@ PlayedMemory PlayRandomly(App& app, double seconds) {
   auto nextSwitch = std::chrono::steady_clock::now();
   constexpr int Keys[] = {KEY_SPACE, KEY_ENTER, KEY_ESCAPE, KEY_TAB, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
   while (std::chrono::steady_clock::now() < end) {
-    if (std::chrono::steady_clock::now() >= nextSwitch) {
-      nextSwitch += std::chrono::seconds(4);
+    // A player leaves a game by its own way back, which an open dialog covers:
+    // the switch waits until no dialog is open (a dialog's buttons act on its scene).
+    if (std::chrono::steady_clock::now() >= nextSwitch && !app.Gui->Dialog) {
+      nextSwitch = std::chrono::steady_clock::now() + std::chrono::seconds(4);
       // A game is left before the next is opened, as the village's way back does.
       if (app.Game) app.Leave();
       else app.Play(*app.Games[std::uniform_int_distribution<std::size_t>(0, app.Games.size() - 1)(random)]);

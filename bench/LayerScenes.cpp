@@ -1,6 +1,6 @@
-// The graphics layer alone in a real window: four scenes drawn through its
-// raylib-named calls at 1280 x 800 with 4x multisampling, as the game sets up
-// its window, with no pacing. Per scene: wall time per frame, processor time
+// The graphics layer alone in a real window: five scenes drawn through its
+// raylib-named calls at 1280 x 800 with antialiasing asked for
+// (FLAG_MSAA_4X_HINT), as the game sets up its window, with no pacing. Per scene: wall time per frame, processor time
 // per frame over every thread of the process (from /proc, so the OpenGL
 // driver's threads count) and of the drawing thread alone, and draw calls.
 //
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     if (arg.starts_with("--frames=")) frames = std::max(1, std::atoi(argv[i] + 9));
   }
   SetTraceLogLevel(LOG_WARNING);
-  SetConfigFlags(std::getenv("SCENES_NO_MSAA") ? 0u : FLAG_MSAA_4X_HINT | (std::getenv("SCENES_VSYNC") ? FLAG_VSYNC_HINT : 0u));
+  SetConfigFlags(FLAG_MSAA_4X_HINT);
   InitWindow(Width, Height, "Layer scenes");
   if (!IsWindowReady()) {
     std::fprintf(stderr, "no window (is there a display?)\n");
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
        }},
   };
 
-  std::printf("Layer scenes, %d x %d, 4x multisampling, %d frames each, no pacing\n", Width, Height, frames);
+  std::printf("Layer scenes, %d x %d, antialiased, %d frames each, no pacing\n", Width, Height, frames);
   std::printf("  %-12s %14s %16s %18s %11s\n", "scene", "frame ms", "cpu ms/frame", "main thread ms", "draw calls");
   for (const Scene& scene : scenes) {
     for (int i = 0; i < WarmUpFrames; ++i) {

@@ -40,6 +40,13 @@ void Batch::Quad(const Vertex (&corners)[4]) {
   for (int step : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<std::uint16_t>(first + step));
 }
 
+void Batch::Mesh(const std::vector<Vertex> &vertices, const std::vector<std::uint16_t> &indices) {
+  Reserve(vertices.size(), indices.size());
+  const auto first = static_cast<std::uint16_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  for (std::uint16_t index : indices) indices_.push_back(static_cast<std::uint16_t>(first + index));
+}
+
 void Batch::Flush() {
   if (vertices_.empty()) return;
   if (Backend *backend = ActiveBackend()) {

@@ -307,9 +307,9 @@ bool GlfwBackend::SetUpDrawing(std::string &error) {
   screenUniform_ = glGetUniformLocation(program_, "screen");
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
-  // Room for several full batches before the first orphaning.
-  vertices_ = {0, GL_ARRAY_BUFFER, 4 * Batch::MaxVertices * sizeof(Vertex), 0};
-  indices_ = {0, GL_ELEMENT_ARRAY_BUFFER, 4 * Batch::MaxIndices * sizeof(std::uint16_t), 0};
+  // Room for one full batch: a frame of few draw calls fills it a few times.
+  vertices_ = {0, GL_ARRAY_BUFFER, Batch::MaxVertices * sizeof(Vertex), 0};
+  indices_ = {0, GL_ELEMENT_ARRAY_BUFFER, Batch::MaxIndices * sizeof(std::uint16_t), 0};
   for (StreamBuffer *buffer : {&vertices_, &indices_}) {
     glGenBuffers(1, &buffer->Name);
     glBindBuffer(buffer->Target, buffer->Name);  // the index buffer's binding is kept by the vertex array

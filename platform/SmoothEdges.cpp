@@ -183,20 +183,10 @@ bool RingOutlines(const std::vector<Vector2> &t, std::vector<Vector2> &first, st
 Vector2 Plus(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
 Vector2 Minus(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
 
-// The band around one loop: from the pulled-in outline (the colour) to the pushed-out one (clear).
-void AppendBand(Batch &batch, const std::vector<Vector2> &loop, const std::vector<Vector2> &offsets, Vector2 uv,
-                Color color) {
-  const Color clear{color.r, color.g, color.b, 0};
-  for (std::size_t i = 0; i < loop.size(); ++i) {
-    const std::size_t j = (i + 1) % loop.size();
-    const Vertex band[4] = {Make(Minus(loop[i], offsets[i]), uv, color), Make(Minus(loop[j], offsets[j]), uv, color),
-                            Make(Plus(loop[j], offsets[j]), uv, clear), Make(Plus(loop[i], offsets[i]), uv, clear)};
-    batch.Quad(band);
-  }
-}
-
 struct Loops {
   std::vector<Vector2> First, Second, FirstOffsets, SecondOffsets;
+  std::vector<Vertex> Vertices;
+  std::vector<std::uint16_t> Indices;
 };
 
 Loops &LoopWork() {
@@ -204,21 +194,43 @@ Loops &LoopWork() {
   return loops;
 }
 
+// Adds a loop's pulled-in and pushed-out points (the colour, then clear) to the
+// mesh and the band between them; returns the index of its first pulled-in point.
+std::uint16_t AddLoop(Loops &w, const std::vector<Vector2> &loop, const std::vector<Vector2> &offsets, Vector2 uv,
+                      Color color) {
+  const auto first = static_cast<std::uint16_t>(w.Vertices.size());
+  const auto n = static_cast<std::uint16_t>(loop.size());
+  const Color clear{color.r, color.g, color.b, 0};
+  for (std::size_t i = 0; i < n; ++i) w.Vertices.push_back(Make(Minus(loop[i], offsets[i]), uv, color));
+  for (std::size_t i = 0; i < n; ++i) w.Vertices.push_back(Make(Plus(loop[i], offsets[i]), uv, clear));
+  for (std::uint16_t i = 0; i < n; ++i) {
+    const auto j = static_cast<std::uint16_t>((i + 1) % n);
+    const auto a = static_cast<std::uint16_t>(first + i), b = static_cast<std::uint16_t>(first + j);
+    const auto c = static_cast<std::uint16_t>(b + n), d = static_cast<std::uint16_t>(a + n);
+    w.Indices.insert(w.Indices.end(), {a, b, c, a, c, d});
+  }
+  return first;
+}
+
+// Whether a mesh of this many points fits one draw call (16-bit indices).
+bool Fits(std::size_t points) { return points <= Batch::MaxVertices; }
+
 bool AppendFan(Batch &batch, const std::vector<Vector2> &triangles, Vector2 uv, Color color) {
   Loops &w = LoopWork();
-  if (!FanOutline(triangles, w.First)) return false;
+  if (!FanOutline(triangles, w.First) || !Fits(2 * w.First.size())) return false;
   LoopOffsets(w.First, SignedArea(w.First) > 0 ? 1.0f : -1.0f, w.FirstOffsets);
-  const Vertex centre = Make(Minus(w.First[0], w.FirstOffsets[0]), uv, color);
-  for (std::size_t i = 1; i + 1 < w.First.size(); ++i)
-    batch.Triangle(centre, Make(Minus(w.First[i], w.FirstOffsets[i]), uv, color),
-                   Make(Minus(w.First[i + 1], w.FirstOffsets[i + 1]), uv, color));
-  AppendBand(batch, w.First, w.FirstOffsets, uv, color);
+  w.Vertices.clear();
+  w.Indices.clear();
+  AddLoop(w, w.First, w.FirstOffsets, uv, color);
+  for (std::uint16_t i = 1; i + 1u < w.First.size(); ++i)
+    w.Indices.insert(w.Indices.end(), {std::uint16_t{0}, i, static_cast<std::uint16_t>(i + 1)});
+  batch.Mesh(w.Vertices, w.Indices);
   return true;
 }
 
 bool AppendRing(Batch &batch, const std::vector<Vector2> &triangles, Vector2 uv, Color color) {
   Loops &w = LoopWork();
-  if (!RingOutlines(triangles, w.First, w.Second)) return false;
+  if (!RingOutlines(triangles, w.First, w.Second) || !Fits(4 * w.First.size())) return false;
   // Each loop's outside is away from the band: the loop with the larger area is the outer one.
   const float a1 = SignedArea(w.First), a2 = SignedArea(w.Second);
   if (a1 == 0 || a2 == 0 || (a1 > 0) != (a2 > 0)) return false;
@@ -226,16 +238,18 @@ bool AppendRing(Batch &batch, const std::vector<Vector2> &triangles, Vector2 uv,
   const float sign = a1 > 0 ? 1.0f : -1.0f;
   LoopOffsets(w.First, firstOuter ? sign : -sign, w.FirstOffsets);
   LoopOffsets(w.Second, firstOuter ? -sign : sign, w.SecondOffsets);
-  for (std::size_t i = 0; i < w.First.size(); ++i) {
-    const std::size_t j = (i + 1) % w.First.size();
-    const Vertex quad[4] = {Make(Minus(w.First[i], w.FirstOffsets[i]), uv, color),
-                            Make(Minus(w.Second[i], w.SecondOffsets[i]), uv, color),
-                            Make(Minus(w.Second[j], w.SecondOffsets[j]), uv, color),
-                            Make(Minus(w.First[j], w.FirstOffsets[j]), uv, color)};
-    batch.Quad(quad);
+  w.Vertices.clear();
+  w.Indices.clear();
+  const std::uint16_t a = AddLoop(w, w.First, w.FirstOffsets, uv, color);
+  const std::uint16_t b = AddLoop(w, w.Second, w.SecondOffsets, uv, color);
+  const auto n = static_cast<std::uint16_t>(w.First.size());
+  for (std::uint16_t i = 0; i < n; ++i) {
+    const auto j = static_cast<std::uint16_t>((i + 1) % n);
+    const auto ai = static_cast<std::uint16_t>(a + i), aj = static_cast<std::uint16_t>(a + j);
+    const auto bi = static_cast<std::uint16_t>(b + i), bj = static_cast<std::uint16_t>(b + j);
+    w.Indices.insert(w.Indices.end(), {ai, bi, bj, ai, bj, aj});
   }
-  AppendBand(batch, w.First, w.FirstOffsets, uv, color);
-  AppendBand(batch, w.Second, w.SecondOffsets, uv, color);
+  batch.Mesh(w.Vertices, w.Indices);
   return true;
 }
 

@@ -19,6 +19,8 @@ bash "$repo/tools/check-package.sh" "$build"
   || { cat "$build/bench-brief.txt"; exit 1; }
 xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/hollowmere_startup" --runs=1 > /dev/null
 xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/hollowmere_visits" --passes=1 > /dev/null
+xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/hollowmere_layer_scenes" --frames=3 > /dev/null
+xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/hollowmere_moving" --frames=3 > /dev/null
 echo "Benchmarks ran briefly: $(grep -c '^HeadlessBatching/\|^Save/\|^Deal/' "$build/bench-brief.txt") runs"
 
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in its own
