@@ -8,11 +8,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ui/tests/ShellTesting.h"
+
+extern char** environ;
 
 namespace {
 
@@ -34,7 +37,8 @@ class ExecutableCommandLine : public ::testing::Test {
     fs::create_directories(Home);
   }
 
-  // Runs the executable in WorkingFolder with HOME in Home and no display.
+  // Runs the executable in WorkingFolder with HOME in Home and no display;
+  // the rest of the environment is this test's.
   Outcome RunWith(const std::vector<std::string>& arguments) {
     const fs::path out = Folder.Path / "out.txt", errors = Folder.Path / "errors.txt";
     posix_spawn_file_actions_t actions;
@@ -47,11 +51,19 @@ class ExecutableCommandLine : public ::testing::Test {
     std::vector<char*> argv;
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
-    std::string home = "HOME=" + Home.string(), data = "XDG_DATA_HOME=" + (Home / "data").string();
-    char* environment[] = {home.data(), data.data(), nullptr};
+    std::vector<std::string> variables{"HOME=" + Home.string(), "XDG_DATA_HOME=" + (Home / "data").string()};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+      const std::string_view text(*variable);
+      const bool replaced = text.starts_with("HOME=") || text.starts_with("XDG_DATA_HOME=") ||
+                            text.starts_with("DISPLAY=") || text.starts_with("WAYLAND_DISPLAY=");
+      if (!replaced) variables.emplace_back(text);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
     pid_t pid = 0;
     Outcome run;
-    if (posix_spawn(&pid, Exe.c_str(), &actions, nullptr, argv.data(), environment) == 0) {
+    if (posix_spawn(&pid, Exe.c_str(), &actions, nullptr, argv.data(), environment.data()) == 0) {
       int status = 0;
       waitpid(pid, &status, 0);
       run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
