@@ -38,9 +38,14 @@ pass() {
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -n "$@"; fi
 }
+# Installs or removes with apt, waiting for another package manager that holds
+# the lock (another build's check, an update) instead of failing at once.
+apt_as_root() {
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -qq "$@"
+}
 cleanup() {
   if [ "$installed_by_us" -eq 1 ]; then
-    as_root dpkg -r hollowmere >/dev/null 2>&1 || echo "check-package: could not remove the hollowmere package" >&2
+    apt_as_root remove hollowmere >/dev/null 2>&1 || echo "check-package: could not remove the hollowmere package" >&2
   fi
   [ -z "$work" ] || rm -rf "$work"
 }
@@ -158,7 +163,7 @@ install_package() {
     echo "note: a hollowmere package was installed already; it is replaced and removed by this check"
   fi
   installed_by_us=1
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" \
+  apt_as_root install --no-install-recommends "$deb" \
     >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "the package does not install"; }
   [ -x /usr/games/hollowmere ] || fail "after installing, there is no /usr/games/hollowmere"
   pass "the package installs"
@@ -200,7 +205,7 @@ $(cat "$work/windows")"
 }
 
 remove_package() {
-  as_root dpkg -r hollowmere >"$work/remove.log" 2>&1 || { cat "$work/remove.log" >&2; fail "the package does not remove"; }
+  apt_as_root remove hollowmere >"$work/remove.log" 2>&1 || { cat "$work/remove.log" >&2; fail "the package does not remove"; }
   installed_by_us=0
   if [ -e /usr/games/hollowmere ] || [ -e "/usr/share/applications/$app_id.desktop" ]; then
     fail "removing the package left its files behind"
