@@ -37,9 +37,17 @@ constexpr int WarmUpFrames = 30;
 constexpr int DefaultFrames = 180;
 
 // Processor time per frame over all threads (ms) of each screen at 1280 x 800
-// before the drawing was made cheaper (31 December 2026, this harness built on
-// the layer of that day, median of paired runs); the budget is a third of it.
-const std::map<std::string, double, std::less<>> Before{};
+// before the drawing was made cheaper (31 December 2026: this harness built on
+// the layer of that day, 4x multisampled, run at a load average of about 15 on
+// 15 cores); the budget is a third of it.
+const std::map<std::string, double, std::less<>> Before{
+    {"Village/Empty", 108.4},          {"Village/Full", 132.5},
+    {"Village/Placing", 126.4},        {"Settings", 155.3},
+    {"Jadestack/Fresh", 151.3},        {"Jadestack/Effects", 142.4},
+    {"Pairfinder/Menu6Players", 158.5}, {"Pairfinder/Play12Cards", 144.7},
+    {"Pairfinder/Play10Cards", 151.4}, {"Quadrille/RuleChoice", 113.8},
+    {"Quadrille/PokerHandsHalfFull", 125.0}, {"Quadrille/Make21HalfFull", 116.3},
+};
 
 struct Figures {
   double FramesPerSecond = 0;
