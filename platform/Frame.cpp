@@ -28,7 +28,9 @@ void EndDrawing() {
     layer.CurrentLog = {};
   }
   layer.Window->Present();
+  ++layer.PresentedFrames;
   if (layer.TargetFps > 0) layer.Window->Pace(1.0 / layer.TargetFps);
+  layer.LastFrameHadEvents = layer.Input.Woken;
   layer.Input.ClearFrameEvents();
   layer.Window->PollEvents();
   const double now = layer.Window->Now();
@@ -44,6 +46,10 @@ void ClearBackground(Color color) {
   layer.LastClear = color;
   if (auto *log = platform::Record(headless::DrawKind::Clear, {}, color)) platform::FinishRecord(*log);
 }
+
+bool LastFrameHadEvents() { return Layer().LastFrameHadEvents; }
+
+long long GetPresentedFrameCount() { return Layer().PresentedFrames; }
 
 int GetDrawCallCount() { return Layer().Stream.DrawCallsOfLastFrame(); }
 
