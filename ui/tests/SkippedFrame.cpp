@@ -39,14 +39,26 @@ std::string Describe(const headless::DrawCall* call) {
   return out.str();
 }
 
+constexpr double Step = 1.0 / 60;
+
+// Whether the loop would draw the next frame at the next refresh.
+bool NextFrameDue(const Gui& gui) {
+  const std::optional<float> wake = gui.NextWake();
+  return LastFrameHadEvents() || (wake && *wake <= GetTime() + Step);
+}
+
 }  // namespace
 
+double SecondsOfMotion(const Gui& gui, const std::function<void()>& frame, double limit) {
+  const double start = GetTime();
+  while (NextFrameDue(gui) && GetTime() - start < limit) frame();
+  return GetTime() - start;
+}
+
 std::string SkippedFrameChange(const Gui& gui, const std::function<void()>& frame) {
-  if (LastFrameHadEvents()) return "";
+  if (NextFrameDue(gui)) return "";
   const std::optional<float> wake = gui.NextWake();
   const double now = GetTime();
-  constexpr double Step = 1.0 / 60;
-  if (wake && *wake <= now + Step) return "";
   const double probe = wake ? *wake - 0.002 : now + 30;
   const headless::Frame last = headless::LastFrame();
   headless::AdvanceClock(probe - now);

@@ -4,8 +4,9 @@
 // check draws the frame that the loop would have skipped and compares its
 // vertex stream with the last drawn one.
 //
-//   ui.RunFrame(draw);
-//   EXPECT_EQ(uitest::SkippedFrameChange(gui, [&] { ui.RunFrame(draw); }), "");
+//   ClickAt(tile); ui.RunFrame(draw);                // something starts to move
+//   EXPECT_NEAR(uitest::SecondsOfMotion(gui, frame), 0.35, 0.05);
+//   EXPECT_EQ(uitest::SkippedFrameChange(gui, frame), "");  // and then it is still
 #pragma once
 
 #include <functional>
@@ -21,5 +22,10 @@ namespace uitest {
 // first difference between that frame's vertex stream and the last one's.
 // "" when they match, or when the loop would draw the next frame at once.
 std::string SkippedFrameChange(const Gui& gui, const std::function<void()>& frame);
+
+// Runs `frame` as the loop would while the last frame saw an event or asked
+// for the next refresh, for at most `limit` seconds of the clock; returns how
+// long frames kept coming.
+double SecondsOfMotion(const Gui& gui, const std::function<void()>& frame, double limit = 30);
 
 }  // namespace uitest
