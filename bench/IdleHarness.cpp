@@ -6,7 +6,8 @@
 // Mahjongg is installed it is measured the same way beside it (its frames are
 // not counted: it draws with GTK, not GLFW).
 //
-//   hollowmere_idle [--check-budgets] [--seconds=N] [--shots=FOLDER]
+//   hollowmere_idle [--check-budgets] [--seconds=N] [--shots=FOLDER] [--game=PATH]
+//   (--game measures another build of the game, such as an older one, the same way)
 //   (needs a display of 1920 x 1200, xdotool, and ImageMagick for --shots: run.sh uses Xvfb)
 #include <fcntl.h>
 #include <signal.h>
@@ -49,6 +50,8 @@ struct IdleScreen {
   std::vector<std::string> Route;  // xdotool commands ("click X Y", "key Escape"), in canvas units
   bool Moves = false;              // something on it moves for as long as it is shown
 };
+
+std::string GamePath = HOLLOWMERE_GAME_PATH;  // the executable measured
 
 struct Measured {
   double CpuPercent = 0;  // of one core
@@ -158,7 +161,7 @@ Measured MeasureHollowmere(const IdleScreen& screen, ScanSpeed oneButton, std::c
   const std::string save = (folder.Path() / "save.json").string();
   if (!SaveStore(save).Save(data)) throw std::runtime_error("cannot write the save file");
   const std::string count = (folder.Path() / "presented").string();
-  const pid_t pid = Spawn({HOLLOWMERE_GAME_PATH, save},
+  const pid_t pid = Spawn({GamePath, save},
                           {"LD_PRELOAD=" HOLLOWMERE_COUNTER_PATH, "HOLLOWMERE_PRESENT_COUNT=" + count});
   try {
     const std::string window = WaitForWindow("Hollowmere", pid);
@@ -220,6 +223,7 @@ int main(int argc, char** argv) {
     if (arg == "--check-budgets") check = true;
     else if (arg.starts_with("--seconds=")) seconds = std::max(1L, std::atol(argv[i] + 10));
     else if (arg.starts_with("--shots=")) shots = std::string(arg.substr(8));
+    else if (arg.starts_with("--game=")) GamePath = std::string(arg.substr(7));
   }
   const std::chrono::seconds window{seconds};
   const std::vector<IdleScreen> screens{

@@ -344,9 +344,11 @@ void GlfwBackend::SetCursor(int cursor) {
 }
 
 void GlfwBackend::Present() {
-  // Mapped just before its first frame is swapped in: the window never shows
-  // an empty (black) inside while the program is still loading.
+  // Mapped only once its first frame is drawn, just before that frame is
+  // swapped in: the window never shows an empty (black) inside while the
+  // program loads or the driver compiles its shaders for the first frame.
   if (!shown_) {
+    glFinish();
     glfwShowWindow(window_);
     shown_ = true;
   }
