@@ -254,7 +254,7 @@ int main(int argc, char** argv) {
     const double step = 1.6;
     const Measured ring = MeasureHollowmere(screens.front(), ScanSpeed::Medium, window, "");
     const double steps = std::ceil(static_cast<double>(seconds) / step);
-    std::printf("  %-28s %10.2f %8s   (%.0f ring steps)\n", "village, one-button play", ring.CpuPercent,
+    std::printf("  %-28s %10.2f %8s   (at most %.0f ring steps)\n", "village, one-button play", ring.CpuPercent,
                 Frames(ring.Frames).c_str(), steps);
     Measured peer;
     if (MeasurePeer(window, shots, peer))

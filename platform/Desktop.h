@@ -43,6 +43,3 @@ bool WaitEventsTimeout(double seconds);
 // Whether the frame finished by the last EndDrawing saw an input or window
 // event (one that would have ended a WaitEventsTimeout).
 bool LastFrameHadEvents();
-
-// The number of frames presented (EndDrawing) since the window opened.
-long long GetPresentedFrameCount();

@@ -28,7 +28,6 @@ void EndDrawing() {
     layer.CurrentLog = {};
   }
   layer.Window->Present();
-  ++layer.PresentedFrames;
   if (layer.TargetFps > 0) layer.Window->Pace(1.0 / layer.TargetFps);
   layer.LastFrameHadEvents = layer.Input.Woken;
   layer.Input.ClearFrameEvents();
@@ -48,8 +47,6 @@ void ClearBackground(Color color) {
 }
 
 bool LastFrameHadEvents() { return Layer().LastFrameHadEvents; }
-
-long long GetPresentedFrameCount() { return Layer().PresentedFrames; }
 
 int GetDrawCallCount() { return Layer().Stream.DrawCallsOfLastFrame(); }
 

@@ -145,7 +145,7 @@ struct WindowInfo {
 
 // Selects the headless back end for every later InitWindow, with the screen
 // (window) size it opens at whatever InitWindow asks; resets the clock, the
-// scripted input, the monitor and any failure set with FailNextInit.
+// scripted input and events, the monitor and any failure set with FailNextInit.
 void Use(int width, int height);
 // True when the headless back end is selected.
 bool Active();

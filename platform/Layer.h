@@ -33,7 +33,6 @@ struct LayerState {
   Color LastClear{};
   double FrameTime = 0;
   double PreviousFrameEnd = 0;
-  long long PresentedFrames = 0;
   bool LastFrameHadEvents = false;
 
   // Borderless full screen and the windowed state it replaced.

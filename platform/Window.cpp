@@ -27,7 +27,6 @@ void InitWindow(int width, int height, const char *title) {
   layer.MinWidth = layer.MinHeight = 0;
   layer.FrameTime = 0;
   layer.PreviousFrameEnd = layer.Window->Now();
-  layer.PresentedFrames = 0;
   layer.CurrentLog = {};
   layer.LastLog = {};
   layer.Atlas.Upload();
