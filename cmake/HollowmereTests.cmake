@@ -1,6 +1,6 @@
-# The time any one unit test may take before CTest stops it and reports it by name. The slowest
-# take about 12 s (the 100 MB hostile saves, in an optimised build); a sanitizer build runs a few
-# times slower. A test that hangs therefore fails in two minutes instead of holding the run.
+# The time any one unit test may take before CTest stops it and reports it by name: ten times the
+# slowest, the 100 MB hostile saves, which take about 2 s in an optimised build and 12 s under
+# the sanitizers. A test that hangs fails in two minutes instead of holding the run.
 set(HOLLOWMERE_TEST_TIMEOUT 120)
 
 # hollowmere_tests(<name> LABELS <folder label> [window] SOURCES ... LINKS ...)
