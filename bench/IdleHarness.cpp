@@ -96,7 +96,8 @@ long long ReadCount(const std::string& path) {
   return count < 0 ? 0 : count;
 }
 
-pid_t Spawn(std::vector<std::string> args, std::vector<std::string> extraEnv) {
+// Starts the program with standard output dropped and standard error into the file.
+pid_t Spawn(std::vector<std::string> args, std::vector<std::string> extraEnv, const std::string& errors) {
   std::vector<std::string> env = std::move(extraEnv);
   for (char** entry = environ; *entry; ++entry) {
     const std::string_view text = *entry;
@@ -110,7 +111,7 @@ pid_t Spawn(std::vector<std::string> args, std::vector<std::string> extraEnv) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t child = 0;
   const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
@@ -128,15 +129,18 @@ void Stop(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
-// The id of the first window with exactly this name, waiting up to 30 s for it.
-std::string WaitForWindow(const std::string& name, pid_t pid) {
-  for (int i = 0; i < 150; ++i) {
+// The id of the first window with exactly this name, waiting up to 60 s for it
+// (a start on a busy machine); the program's standard error tells why not.
+std::string WaitForWindow(const std::string& name, pid_t pid, const std::string& errors) {
+  for (int i = 0; i < 300; ++i) {
     std::string id = Run("xdotool search --onlyvisible --name '^" + name + "$' 2> /dev/null | head -n 1");
     if (!id.empty()) return id.substr(0, id.find('\n'));
     if (waitpid(pid, nullptr, WNOHANG) == pid) break;
     std::this_thread::sleep_for(200ms);
   }
-  throw std::runtime_error("no window named " + name + " appeared");
+  std::ifstream said(errors);
+  const std::string text((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
+  throw std::runtime_error("no window named " + name + " appeared" + (text.empty() ? "" : ": " + text));
 }
 
 Measured Watch(pid_t pid, const std::string& countFile, std::chrono::seconds seconds) {
@@ -161,10 +165,11 @@ Measured MeasureHollowmere(const IdleScreen& screen, ScanSpeed oneButton, std::c
   const std::string save = (folder.Path() / "save.json").string();
   if (!SaveStore(save).Save(data)) throw std::runtime_error("cannot write the save file");
   const std::string count = (folder.Path() / "presented").string();
+  const std::string errors = (folder.Path() / "stderr.txt").string();
   const pid_t pid = Spawn({GamePath, save},
-                          {"LD_PRELOAD=" HOLLOWMERE_COUNTER_PATH, "HOLLOWMERE_PRESENT_COUNT=" + count});
+                          {"LD_PRELOAD=" HOLLOWMERE_COUNTER_PATH, "HOLLOWMERE_PRESENT_COUNT=" + count}, errors);
   try {
-    const std::string window = WaitForWindow("Hollowmere", pid);
+    const std::string window = WaitForWindow("Hollowmere", pid, errors);
     std::this_thread::sleep_for(1500ms);  // the village's pictures
     for (const std::string& step : screen.Route) {
       std::istringstream words(step);
@@ -196,9 +201,11 @@ bool MeasurePeer(std::chrono::seconds seconds, const std::string& shots, Measure
   std::string path = Run("PATH=\"$PATH:/usr/games\" command -v gnome-mahjongg");
   if (path.empty()) return false;
   path = path.substr(0, path.find('\n'));
-  const pid_t pid = Spawn({path}, {"GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1"});
+  screens::ScratchFolder folder;
+  const std::string errors = (folder.Path() / "stderr.txt").string();
+  const pid_t pid = Spawn({path}, {"GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1"}, errors);
   try {
-    WaitForWindow("Mahjongg", pid);
+    WaitForWindow("Mahjongg", pid, errors);
     std::this_thread::sleep_for(3s + Settle);
     if (!shots.empty()) Run("import -window root '" + shots + "/GNOME Mahjongg.png'");
     m = Watch(pid, "", seconds);
