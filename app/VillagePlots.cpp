@@ -26,6 +26,7 @@ void VillageScene::DrawPlot(Gui& gui, int i) {
   } else if (Placing) {
     const Rectangle ring = Gui::Inset(r, 3, 3);
     const float alpha = 0.55f + 0.45f * std::sin(5 * gui.Time);
+    gui.Animate();  // the outline pulses as long as a building waits for a plot
     DrawRectangleRoundedLines(ring, Gui::Roundness(ring, 14), 12, 4, ColorAlpha(Theme::Accent, alpha));
     const char* label = "Put it here";
     const float size = gui.FitSize(gui.Assets.Bold, label, 24, 130 - 24);

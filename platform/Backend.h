@@ -67,10 +67,14 @@ class Backend {
   // Waits until `seconds` have passed since the previous frame ended (0: no pacing).
   virtual void Pace(double seconds) = 0;
 
-  // Presents the frame (before input is polled); the headless clock steps here.
+  // Presents the frame (before input is polled) and, the first time, shows the
+  // window, so that it never appears empty; the headless clock steps here.
   virtual void Present() = 0;
   // Polls the window system; events land in the shared input state.
   virtual void PollEvents() = 0;
+  // Waits for window-system events for at most `seconds` and handles them as
+  // PollEvents does. May return early, for an event that changes nothing.
+  virtual void WaitEvents(double seconds) = 0;
 
   // Makes a texture from straight-alpha RGBA or coverage pixels; ids are never 0.
   virtual unsigned CreateTexture(int width, int height, const unsigned char *pixels, TexelKind kind) = 0;

@@ -1,6 +1,7 @@
 // Desktop extras of the graphics layer that raylib's own API does not offer:
 // the start-up failure reason, frame statistics, the window's application id,
-// a framebuffer read-back and textures from pictures prepared on other threads.
+// a framebuffer read-back, textures from pictures prepared on other threads and
+// waiting for events between frames.
 // Both back ends implement them.
 #pragma once
 
@@ -29,3 +30,16 @@ void SetWindowAppId(const char *appId);
 // Call it before EndDrawing: it flushes pending drawing and reads the back buffer.
 // Headless, it gives an image of the screen size filled with the clear colour.
 Image LoadImageFromScreen();
+
+// Waits until an input or window event arrives (a press, a typed character, the
+// mouse moving, the window resized, exposed, focused, maximized, moved, a
+// monitor change, the close button) or `seconds` have passed; true when an
+// event arrived. Returns at once when one arrived since the last frame ended.
+// It may also return early (an event that changes nothing), so callers wait
+// in a loop; a signal does not end it. Time spent here is left out of the
+// next GetFrameTime: after a long wait, a frame sees an ordinary step.
+bool WaitEventsTimeout(double seconds);
+
+// Whether the frame finished by the last EndDrawing saw an input or window
+// event (one that would have ended a WaitEventsTimeout).
+bool LastFrameHadEvents();

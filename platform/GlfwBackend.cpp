@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/GlfwEvents.h"
 #include "platform/Layer.h"
 #include "platform/MipChain.h"
 
@@ -123,7 +124,7 @@ void OnMouseButton(GLFWwindow *, int button, int action, int) {
 }
 
 void OnCursor(GLFWwindow *, double x, double y) {
-  Layer().Input.Mouse = {static_cast<float>(x), static_cast<float>(y)};
+  Layer().Input.MoveMouse({static_cast<float>(x), static_cast<float>(y)});
 }
 
 class GlfwBackend final : public Backend {
@@ -163,8 +164,9 @@ class GlfwBackend final : public Backend {
 
   double Now() override { return glfwGetTime() - start_; }
   void Pace(double seconds) override;
-  void Present() override { glfwSwapBuffers(window_); }
+  void Present() override;
   void PollEvents() override { glfwPollEvents(); }
+  void WaitEvents(double seconds) override;
 
   unsigned CreateTexture(int width, int height, const unsigned char *pixels, TexelKind kind) override;
   unsigned CreateMipmappedTexture(const PreparedPicture &picture) override;
@@ -227,6 +229,7 @@ class GlfwBackend final : public Backend {
   GLint screenUniform_ = -1;
   double start_ = 0;
   double frameEnd_ = 0;
+  bool shown_ = false;
 };
 
 bool GlfwBackend::Open(int width, int height, const char *title, unsigned flags, std::string &error) {
@@ -280,7 +283,8 @@ bool GlfwBackend::Open(int width, int height, const char *title, unsigned flags,
   glfwSetCharCallback(window_, OnChar);
   glfwSetMouseButtonCallback(window_, OnMouseButton);
   glfwSetCursorPosCallback(window_, OnCursor);
-  glfwShowWindow(window_);
+  WatchWindowEvents(window_);
+  shown_ = false;  // Present shows the window with its first frame
   double x = 0, y = 0;
   glfwGetCursorPos(window_, &x, &y);
   OnCursor(window_, x, y);
@@ -368,6 +372,25 @@ void GlfwBackend::SetCursor(int cursor) {
   } else {
     glfwSetCursor(window_, nullptr);
   }
+}
+
+void GlfwBackend::Present() {
+  // Mapped only once its first frame is drawn, just before that frame is
+  // swapped in: the window never shows an empty (black) inside while the
+  // program loads or the driver compiles its shaders for the first frame.
+  if (!shown_) {
+    glFinish();
+    glfwShowWindow(window_);
+    shown_ = true;
+  }
+  glfwSwapBuffers(window_);
+}
+
+void GlfwBackend::WaitEvents(double seconds) {
+  if (seconds > 0)
+    glfwWaitEventsTimeout(seconds);
+  else
+    glfwPollEvents();
 }
 
 void GlfwBackend::Pace(double seconds) {

@@ -20,7 +20,17 @@
 // Clock. GetTime() starts at 0 when the window opens. EndDrawing advances the
 // clock by the frame step (1/60 s unless SetFrameStep says otherwise);
 // AdvanceClock adds time whenever called. GetFrameTime() is the clock's
-// advance from the previous EndDrawing (or the opening) to the last one.
+// advance from the previous EndDrawing (or the opening) to the last one,
+// without the time spent in WaitEventsTimeout.
+//
+// Waiting. Every scripted input and window event wakes a loop that waits
+// (WaitEventsTimeout returns at once). Events may also be scripted for a clock
+// time with At: they arrive in the first poll (EndDrawing) after the clock
+// passed the time, or end a wait by moving the clock to their time. A wait
+// with nothing scripted before its end moves the clock to its end; a wait with
+// nothing scripted at all asks the window to close, so that a loop driven by a
+// script returns when the script is over. PresentTimes tells when each frame
+// was presented.
 //
 // Window. The window is simulated: it starts at the requested size, centred
 // on the monitor (1920 x 1080 at 0, 0 unless SetMonitor says otherwise).
@@ -53,6 +63,7 @@
 // (it resets the clock, input and monitor) and CloseWindow in its tear-down.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,11 +140,12 @@ struct WindowInfo {
   bool Maximized = false;
   bool Decorated = true;
   int IconWidth = 0, IconHeight = 0;  // 0 until SetWindowIcon got a valid image
+  bool Visible = false;               // shown with the first presented frame
 };
 
 // Selects the headless back end for every later InitWindow, with the screen
 // (window) size it opens at whatever InitWindow asks; resets the clock, the
-// scripted input, the monitor and any failure set with FailNextInit.
+// scripted input and events, the monitor and any failure set with FailNextInit.
 void Use(int width, int height);
 // True when the headless back end is selected.
 bool Active();
@@ -168,6 +180,14 @@ void TypeCodepoint(int codepoint);
 void TypeText(const char *utf8);
 // The window manager asks the window to close (WindowShouldClose turns true).
 void RequestClose();
+// The window system reports a window event that changes no state of its own
+// here (exposed, focused, moved to another monitor); it wakes a waiting loop.
+void PostWindowEvent();
+// Scripts an event for the clock time: `event` runs (pressing a key, resizing
+// the window, ...) as the window system would deliver it (see Waiting above).
+void At(double time, std::function<void()> event);
+// The clock at each frame presented since the window opened, in order.
+const std::vector<double> &PresentTimes();
 
 // The log of the frame finished by the last EndDrawing.
 const Frame &LastFrame();

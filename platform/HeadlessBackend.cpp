@@ -3,7 +3,10 @@
 // without pixels. Drawing goes through the shared batch; Draw only counts.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/Headless.h"
@@ -27,6 +30,8 @@ struct Simulation {
   double FrameStep = 1.0 / 60;
   unsigned NextTexture = 1;
   bool Logging = true;
+  std::multimap<double, std::function<void()>> Script;  // events by clock time
+  std::vector<double> Presented;                         // the clock at each present
 };
 
 Simulation &Sim() {
@@ -52,6 +57,7 @@ class HeadlessBackend final : public Backend {
     sim.Open = true;
     sim.CloseRequested = false;
     sim.Clock = 0;
+    sim.Presented.clear();
     Layer().Recording = sim.Logging;
     return true;
   }
@@ -123,8 +129,33 @@ class HeadlessBackend final : public Backend {
   void SetCursor(int) override {}
   double Now() override { return Sim().Clock; }
   void Pace(double) override {}
-  void Present() override { Sim().Clock += Sim().FrameStep; }
-  void PollEvents() override {}
+  void Present() override {
+    Simulation &sim = Sim();
+    sim.Window.Visible = true;
+    sim.Presented.push_back(sim.Clock);
+    sim.Clock += sim.FrameStep;
+  }
+  void PollEvents() override { RunDueEvents(); }
+
+  // Sleeps until the next scripted event or the limit, whichever comes first.
+  // With nothing scripted any more the script has ended: the window is asked
+  // to close, so that a loop driven by a script returns.
+  void WaitEvents(double seconds) override {
+    Simulation &sim = Sim();
+    if (RunDueEvents()) return;
+    if (sim.Script.empty()) {
+      sim.CloseRequested = true;
+      Layer().Input.Notice();
+      return;
+    }
+    const double limit = sim.Clock + std::max(seconds, 0.0);
+    if (sim.Script.begin()->first <= limit) {
+      sim.Clock = std::max(sim.Clock, sim.Script.begin()->first);
+      RunDueEvents();
+    } else {
+      sim.Clock = limit;
+    }
+  }
 
   unsigned CreateTexture(int, int, const unsigned char *, TexelKind) override { return Sim().NextTexture++; }
   unsigned CreateMipmappedTexture(const PreparedPicture &) override { return Sim().NextTexture++; }
@@ -148,6 +179,19 @@ class HeadlessBackend final : public Backend {
   }
 
  private:
+  // Delivers the scripted events whose time has come, in time order; true when there were any.
+  static bool RunDueEvents() {
+    Simulation &sim = Sim();
+    bool ran = false;
+    while (!sim.Script.empty() && sim.Script.begin()->first <= sim.Clock) {
+      std::function<void()> event = std::move(sim.Script.begin()->second);
+      sim.Script.erase(sim.Script.begin());
+      event();
+      ran = true;
+    }
+    return ran;
+  }
+
   WindowArea normal_{};
 };
 
@@ -171,6 +215,8 @@ void Use(int width, int height) {
   sim.FrameStep = 1.0 / 60;
   sim.CloseRequested = false;
   sim.Logging = true;
+  sim.Script.clear();
+  sim.Presented.clear();
   Layer().Input = {};
   Layer().MakeBackend = [] { return std::make_unique<platform::HeadlessBackend>(); };
 }
@@ -193,19 +239,29 @@ void SetScreenSize(int width, int height) {
   w.Maximized = false;
   w.Width = std::max({width, w.MinWidth, 1});
   w.Height = std::max({height, w.MinHeight, 1});
+  Layer().Input.Notice();
   if (!Sim().Open) {
     Sim().StartWidth = w.Width;
     Sim().StartHeight = w.Height;
   }
 }
 
-void SetMonitor(int width, int height, int x, int y) { Sim().Monitor = {x, y, width, height}; }
+void SetMonitor(int width, int height, int x, int y) {
+  Sim().Monitor = {x, y, width, height};
+  Layer().Input.Notice();
+}
+
+void PostWindowEvent() { Layer().Input.Notice(); }
+
+void At(double time, std::function<void()> event) { Sim().Script.emplace(time, std::move(event)); }
+
+const std::vector<double> &PresentTimes() { return Sim().Presented; }
 
 void AdvanceClock(double seconds) { Sim().Clock += std::max(seconds, 0.0); }
 
 void SetFrameStep(double seconds) { Sim().FrameStep = std::max(seconds, 0.0); }
 
-void SetMousePosition(Vector2 position) { Layer().Input.Mouse = position; }
+void SetMousePosition(Vector2 position) { Layer().Input.MoveMouse(position); }
 
 void PressMouseButton(int button) { Layer().Input.PressButton(button); }
 
@@ -220,7 +276,10 @@ void TypeText(const char *utf8) {
   for (std::size_t i = 0; utf8[i] != '\0';) Layer().Input.Type(platform::NextCodepoint(utf8, i));
 }
 
-void RequestClose() { Sim().CloseRequested = true; }
+void RequestClose() {
+  Sim().CloseRequested = true;
+  Layer().Input.Notice();
+}
 
 const Frame &LastFrame() { return Layer().LastLog; }
 

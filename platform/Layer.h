@@ -35,6 +35,7 @@ struct LayerState {
   bool SmoothEdges = false;
   double FrameTime = 0;
   double PreviousFrameEnd = 0;
+  bool LastFrameHadEvents = false;
 
   // Borderless full screen and the windowed state it replaced.
   bool Borderless = false;

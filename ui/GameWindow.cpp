@@ -1,5 +1,6 @@
 #include "ui/GameWindow.h"
 
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
 #include <utility>
@@ -34,10 +35,34 @@ GameWindow::~GameWindow() { Dispose(); }
 
 void GameWindow::AskToQuit() { QuitAsked = 1; }
 
+bool GameWindow::Ending() const { return QuitRequested || QuitAsked || WindowShouldClose(); }
+
 void GameWindow::Run() {
-  while (!QuitRequested && !QuitAsked && !WindowShouldClose()) Frame();
+  while (!Ending()) {
+    Frame();
+    WaitForNextFrame();
+  }
   RememberWindow();
   Save();
+}
+
+void GameWindow::WaitForNextFrame() {
+  // Nothing is drawn or presented while the picture cannot change: until an
+  // input or window event, or the earliest time the frame asked for. Frames
+  // that something on screen asked for at once are paced to 60 a second by
+  // EndDrawing.
+  // A frame that answered input shows some of the outcome only in the frame
+  // after it (a widget drawn before the one that took the click): one more.
+  if (LastFrameHadEvents()) return;
+  // A signal does not end the window system's wait, so the flag AskToQuit
+  // sets is looked at twice a second; nothing is drawn for that.
+  constexpr double QuitCheckSeconds = 0.5;
+  const std::optional<float> wake = Gui->NextWake();
+  while (!Ending()) {
+    const double left = wake ? *wake - GetTime() : QuitCheckSeconds;
+    if (left <= 0) return;
+    if (WaitEventsTimeout(std::min(left, QuitCheckSeconds))) return;
+  }
 }
 
 void GameWindow::Frame() {
@@ -53,6 +78,7 @@ void GameWindow::Frame() {
     Gui->Dialog.reset();
     Gui->ResetScan();
   }
+  if (Scene != scene) Gui->WakeAt(Gui->Time);  // the new scene draws in the next frame
   Gui->EndFrame();
   if (SaveDue) Save();
   if (left) {

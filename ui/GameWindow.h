@@ -54,8 +54,14 @@ class GameWindow : public IGameHost {
 
   // ---- Frame loop ------------------------------------------------------------------
   // Runs frames until the window is closed or quitting was asked; then remembers
-  // the window's placement and saves once more.
+  // the window's placement and saves once more. Between frames it waits for
+  // what the last frame asked for (WaitForNextFrame).
   void Run();
+  // Returns when the next frame is due: at once after a frame that saw an input
+  // or window event, or when one came while it was drawn; else at the earliest
+  // time the last frame asked for (Gui::NextWake); with no such time, only at
+  // the next event. Also returns when the loop is ending.
+  void WaitForNextFrame();
   // Asks the running loop to end after its current frame, as "Save and quit"
   // does. Safe to call from a signal handler (a terminal's Ctrl+C, a logout).
   static void AskToQuit();
@@ -99,5 +105,7 @@ class GameWindow : public IGameHost {
   std::string SeasonText() const;
 
  private:
+  // Whether the loop ends: "Save and quit", AskToQuit or the window's close button.
+  bool Ending() const;
   bool WindowOpen = false;
 };

@@ -71,6 +71,8 @@ class Gui {
   void WakeAt(float time);
   // Asks for a frame at every refresh until the time: something moves until then.
   void AnimateUntil(float time);
+  // Asks for the next refresh: something moves with no end in sight (a pulse).
+  void Animate() { WakeAt(Time); }
   // The earliest time asked for during this frame, or none: the loop may wait until then.
   std::optional<float> NextWake() const { return Wake; }
 

@@ -41,6 +41,7 @@ void Gui::DrawScanRing() {
   else
     ScanIndex = std::clamp(ScanIndex, 0, count - 1);
 
+  WakeAt(ScanDue);  // the ring's next step
   Rectangle target = ScanTargets[static_cast<std::size_t>(ScanIndex)];
   // A blue ring inside a white one reads on light and dark ground alike.
   Rectangle outer = Inset(target, -9, -9);

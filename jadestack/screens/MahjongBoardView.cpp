@@ -99,7 +99,10 @@ void MahjongScene::DrawTile(Gui& gui, int tile, bool hovered) {
   const bool selected = Selected == tile;
   const float z = static_cast<float>(TileLayout::Slots()[static_cast<std::size_t>(tile)].Z);
   Rectangle rect = TileRect(tile);
-  if (tile == ShakeTile && gui.Time < ShakeUntil) rect.x += 4 * std::sin(70 * gui.Time);
+  if (tile == ShakeTile && gui.Time < ShakeUntil) {
+    rect.x += 4 * std::sin(70 * gui.Time);
+    gui.AnimateUntil(ShakeUntil);
+  }
 
   RoundedRect({rect.x + 10 + 5 * z, rect.y + 12 + 5 * z, TileWidth, TileHeight}, z == 0 ? Theme::Shadow : Theme::ShadowDeep);
   const float lift = selected ? 8.0f : hovered && free ? 4.0f : 0.0f;
@@ -111,8 +114,10 @@ void MahjongScene::DrawTile(Gui& gui, int tile, bool hovered) {
   const bool hinted = HintPair && (HintPair->First == tile || HintPair->Second == tile) && gui.Time < HintUntil;
   if (selected)
     Outline(face, 5, Theme::Accent);
-  else if (hinted)
+  else if (hinted) {
     Outline(face, 6, ColorAlpha(Theme::Sprout, 0.6f + 0.4f * std::sin(6 * gui.Time)));
+    gui.AnimateUntil(HintUntil);
+  }
   else if (hovered && free)
     Outline(face, 3, Theme::Gold);
 }

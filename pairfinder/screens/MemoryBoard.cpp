@@ -22,6 +22,7 @@ void MemoryScene::DrawBoard(Gui& gui) {
   for (int i = 0; i < count; ++i) {
     float& progress = Progress[static_cast<std::size_t>(i)];
     progress = std::clamp(progress + (round.IsFaceUp(i) ? step : -step), 0.0f, 1.0f);
+    if (progress != (round.IsFaceUp(i) ? 1.0f : 0.0f)) gui.Animate();  // still turning
     DrawCard(gui, i);
   }
   if (Finished) return;

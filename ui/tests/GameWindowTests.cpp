@@ -140,7 +140,8 @@ TEST_F(WindowTest, EscapeDoesNotCloseAndQuittingEndsTheLoopAfterThatFrame) {
   auto window = StartPlain();
   std::filesystem::remove(SavePath);
   headless::PressKey(KEY_ESCAPE);
-  window->Village->OnFrame = [&](Gui&) {
+  window->Village->OnFrame = [&](Gui& gui) {
+    gui.Animate();  // frames keep coming
     if (window->Village->Frames == 3) window->QuitRequested = true;
   };
   window->Run();
