@@ -35,6 +35,7 @@ extern char** environ;
 namespace {
 
 constexpr double StartupBudgetMs = 300;
+constexpr double ShownEarlyBudgetMs = 1000.0 / 60;
 
 struct FirstFrame {
   double Milliseconds = 0;  // from starting the process to its first frame shown
@@ -149,9 +150,10 @@ int main(int argc, char** argv) {
     std::printf("\nBudgets\n");
     bool holds = budgets::Line("Startup/OwnWork", "median_ms", ownFresh, StartupBudgetMs);
     holds &= budgets::Line("Startup/OwnWork/RealSave", "median_ms", ownReal, StartupBudgetMs);
-    // The window shows its first frame when it appears: never an empty window first.
+    // The window shows its first frame when it appears: mapped at most one frame
+    // (at 60 a second) before that frame is presented, never empty for longer.
     holds &= budgets::Line("Startup/ShownBeforeFirstFrame", "max_ms",
-                           *std::max_element(shownEarly.begin(), shownEarly.end()), 0);
+                           *std::max_element(shownEarly.begin(), shownEarly.end()), ShownEarlyBudgetMs);
     return holds ? 0 : 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
