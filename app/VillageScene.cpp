@@ -10,7 +10,7 @@ VillageScene::VillageScene(::App& app, std::string message) : App(app), Message(
 
 void VillageScene::Frame(Gui& gui) {
   App.DrawHeader(gui, "Hollowmere");
-  if (gui.Enabled && !gui.Dialog && IsKeyPressed(KEY_ESCAPE)) CancelPlacing();
+  if (gui.Enabled() && !gui.Dialog && gui.EscapePressed()) CancelPlacing();
   if (std::vector<VillageRank> gained = App.Data.Village.TryRankUp(); !gained.empty()) {
     App.SaveDue = true;
     CelebrateRank(gained);

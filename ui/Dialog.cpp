@@ -10,7 +10,7 @@ void Gui::ShowDialog(std::string title, std::string message, std::vector<DialogB
   if (!Dialog) SavedScan = ScanPlace{ScanIndex, ScanArea};
   Dialog = ::Dialog{std::move(title), std::move(message), std::move(buttons)};
   ++DialogsShown;
-  Enabled = false;
+  InputOn = false;
   ScanTargets.clear();
   ScanChosen = -1;
   MoveScan(std::nullopt, 0);
@@ -40,9 +40,10 @@ void Gui::DrawDialog(const ::Dialog& dialog) {
 
   auto primary = std::find_if(dialog.Buttons.begin(), dialog.Buttons.end(),
                               [](const DialogButton& button) { return button.Primary; });
-  if (ScanSeconds <= 0 && primary != dialog.Buttons.end() && IsKeyPressed(KEY_ENTER))
+  // A showing ring has already turned Enter into the choice of what it is on.
+  if (!RingShown() && primary != dialog.Buttons.end() && (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER)))
     Choose(dialog, static_cast<int>(primary - dialog.Buttons.begin()));
-  else if (IsKeyPressed(KEY_ESCAPE))
+  else if (EscapePressed())
     CloseDialog();
 }
 
@@ -57,6 +58,11 @@ void Gui::Choose(const ::Dialog& dialog, int index) {
   } else if (Dialog && Dialog->Title == title) {
     MoveScan(std::nullopt, index);  // the same question with new contents: stay on the row
   }
+}
+
+void Gui::DropDialog() {
+  Dialog.reset();
+  ResetScan();
 }
 
 void Gui::CloseDialog() {

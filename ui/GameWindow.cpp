@@ -49,10 +49,7 @@ void GameWindow::Frame() {
   std::shared_ptr<IScene> scene = Scene;
   scene->Frame(*Gui);
   // A dialog still open when its screen has been replaced would act on a screen that is gone.
-  if (Scene != scene && Gui->Dialog) {
-    Gui->Dialog.reset();
-    Gui->ResetScan();
-  }
+  if (Scene != scene && Gui->Dialog) Gui->DropDialog();
   Gui->EndFrame();
   if (SaveDue) Save();
   if (left) {

@@ -9,7 +9,7 @@ constexpr int CornerSegments = 12;
 }  // namespace
 
 bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enabled) {
-  bool hover = enabled && Enabled && CheckCollisionPointRec(Mouse, area);
+  bool hover = enabled && InputOn && CheckCollisionPointRec(Mouse, area);
   float alpha = enabled ? 1.0f : 0.45f;
   Color face = primary ? Theme::Accent : Theme::Paper;
   Color shadow = primary ? Theme::AccentDark : Theme::Edge;
@@ -34,7 +34,7 @@ bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enab
 bool Gui::TextBox(Rectangle area, std::string_view text, bool active) {
   float roundness = Roundness(area, 14);
   DrawRectangleRounded(area, roundness, CornerSegments, Theme::White);
-  bool focused = active || (Enabled && CheckCollisionPointRec(Mouse, area));
+  bool focused = active || (InputOn && CheckCollisionPointRec(Mouse, area));
   DrawRectangleRoundedLines(area, roundness, CornerSegments, active ? 4.0f : 2.0f,
                             focused ? Theme::Focus : Theme::Edge);
 

@@ -1,3 +1,6 @@
+// The one ring of the interface: stepped by the clock in one-button play, moved
+// by the keyboard and gamepad otherwise (the focus ring), and chosen with
+// Space, Enter or the gamepad's A in both.
 #include <algorithm>
 
 #include "ui/Gui.h"
@@ -15,22 +18,41 @@ void Gui::ResetScan() {
 }
 
 void Gui::StepScan() {
-  if (ScanSeconds > 0 && !ScanTargets.empty()) {
-    int count = static_cast<int>(ScanTargets.size());
-    int current = std::clamp(ScanIndex, 0, count - 1);
-    if (IsKeyPressed(KEY_SPACE) || IsKeyPressed(KEY_ENTER)) {
+  const FocusMove move = Keys.Read(Time);
+  // Space and Enter belong to a text being typed into.
+  const bool choose = !TypingBefore && Focus::ChoosePressed();
+  if (!ScanTargets.empty()) {
+    const int count = static_cast<int>(ScanTargets.size());
+    const int current = std::clamp(ScanIndex, 0, count - 1);
+    const auto moveTo = [&](int index) { MoveScan(ScanTargets[static_cast<std::size_t>(index)], index); };
+    if (ScanSeconds > 0) {
+      if (choose) {
+        ScanChosen = current;
+        ScanKeyChose = true;
+        moveTo(current);  // the ring stays, its timer restarts
+      } else if (move != FocusMove::None) {
+        moveTo(Focus::Neighbour(ScanTargets, current, move));  // a second switch steps at once
+      } else if (Time >= ScanDue) {
+        moveTo((current + 1) % count);
+      }
+    } else if (move != FocusMove::None) {
+      // The first navigation key shows the focus where the ring is; later ones move it.
+      moveTo(FocusShown ? Focus::Neighbour(ScanTargets, current, move) : current);
+      FocusShown = true;
+    } else if (FocusShown && choose) {
       ScanChosen = current;
-      MoveScan(ScanTargets[static_cast<std::size_t>(current)], current);
-    } else if (Time >= ScanDue) {
-      int next = (current + 1) % count;
-      MoveScan(ScanTargets[static_cast<std::size_t>(next)], next);
+      ScanKeyChose = false;
     }
   }
   ScanTargets.clear();
+  if (ScanSeconds > 0) WakeAt(ScanDue);
+  if (std::optional<float> repeat = Keys.NextRepeat()) WakeAt(*repeat);
+  // Gamepad buttons are polled, not sent as events: keep reading while one is there.
+  if (Focus::AnyGamepad()) WakeAt(Time + 1.0f / 30);
 }
 
 void Gui::DrawScanRing() {
-  if (ScanSeconds <= 0 || ScanTargets.empty()) return;
+  if (ScanTargets.empty()) return;
   int count = static_cast<int>(ScanTargets.size());
   // Found by area, the ring stays on the same thing when things before it come or go.
   auto same = ScanArea ? std::find_if(ScanTargets.begin(), ScanTargets.end(),
@@ -40,6 +62,7 @@ void Gui::DrawScanRing() {
     ScanIndex = static_cast<int>(same - ScanTargets.begin());
   else
     ScanIndex = std::clamp(ScanIndex, 0, count - 1);
+  if (!RingShown()) return;
 
   Rectangle target = ScanTargets[static_cast<std::size_t>(ScanIndex)];
   // A blue ring inside a white one reads on light and dark ground alike.

@@ -71,7 +71,7 @@ void MahjongScene::DrawBoard(Gui& gui) {
   DrawRectangleRounded(BoardArea, roundness, CornerSegments, Theme::Leaf);
 
   const MahjongBoard& board = Round->Board;
-  const int hovered = Finished || !gui.Enabled ? -1 : TileAt(gui.Mouse);
+  const int hovered = Finished || !gui.Enabled() ? -1 : TileAt(gui.Mouse);
   for (int tile : DrawOrder())
     if (!board.Removed[tile]) DrawTile(gui, tile, tile == hovered);
   if (Finished) return;
@@ -85,8 +85,7 @@ void MahjongScene::DrawBoard(Gui& gui) {
   }
   // The click may already have gone to a free tile's pass above or to a header
   // button; only a click still untaken shakes the blocked tile.
-  if (hovered >= 0 && gui.Enabled && gui.Clicked && !MahjongBoard::IsFree(hovered, board.Removed)) {
-    gui.Clicked = false;
+  if (hovered >= 0 && !MahjongBoard::IsFree(hovered, board.Removed) && gui.TakeClick()) {
     ShakeTile = hovered;
     ShakeUntil = gui.Time + 0.3f;
     Message = BlockedMessage;

@@ -15,7 +15,7 @@ void MahjongScene::Frame(Gui& gui) {
   Host.DrawHeader(gui, Title);
   // After leaving, this scene is no longer current: its last frame is drawn
   // but takes no clicks, so nothing changes a round the host has already stored.
-  if (HandleKeys(gui)) gui.Enabled = false;
+  if (HandleKeys(gui)) gui.BlockInput();
   DrawBoard(gui);
   DrawEffects(gui);
   DrawPanel(gui);
@@ -97,8 +97,8 @@ void MahjongScene::Shuffle(Gui& gui) {
 }
 
 bool MahjongScene::HandleKeys(Gui& gui) {
-  if (!gui.Enabled) return false;
-  if (IsKeyPressed(KEY_ESCAPE)) {
+  if (!gui.Enabled()) return false;
+  if (gui.EscapePressed()) {
     if (Selected) {
       Selected.reset();
       return false;

@@ -111,7 +111,7 @@ TEST_F(ScanRing, DisabledButtonIsNoTarget) {
   std::vector<Rectangle> three{A, B, C};
   std::vector<bool> middleOff{true, false, true};
   Buttons(three, middleOff);
-  EXPECT_EQ(gui.ScanTargets.size(), 2u);
+  EXPECT_EQ(gui.Targets().size(), 2u);
   int before = gui.ScanIndex;
   for (int frame = 0; frame < 120 && gui.ScanIndex == before; ++frame) Buttons(three, middleOff);
   EXPECT_TRUE(Gui::SameArea(RingArea(), C));
@@ -148,12 +148,11 @@ TEST_F(ScanRing, MoveScanSendsTheRingToAnArea) {
   EXPECT_EQ(gui.ScanIndex, 2);
 }
 
-TEST_F(ScanRing, OffRegistersNothingAndLeavesSpaceAlone) {
+TEST_F(ScanRing, OffDrawsNoRingAndLeavesSpaceAlone) {
   gui.ScanSeconds = 0;
   Buttons({A, B});
   headless::PressKey(KEY_SPACE);
   EXPECT_EQ(Buttons({A, B}), -1);
-  EXPECT_TRUE(gui.ScanTargets.empty());
   EXPECT_TRUE(last->OfKind(DrawKind::RoundedOutline).size() == 2u) << "only the buttons' own outlines";
 }
 

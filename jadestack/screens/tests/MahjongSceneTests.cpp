@@ -300,9 +300,9 @@ TEST_F(MahjongSceneTest, TheScanRingVisitsTheFreeTilesInReadingOrder) {
   // The header's Settings button comes first and the panel's buttons after the tiles.
   // (6, 4, 0) and TopA share a row and a column: the lower slot index comes first.
   const std::vector<int> expected{SlotAt(2, 4, 0), SlotAt(6, 4, 0), TopA, TopD};
-  ASSERT_GE(gui.ScanTargets.size(), expected.size() + 1);
+  ASSERT_GE(gui.Targets().size(), expected.size() + 1);
   for (std::size_t i = 0; i < expected.size(); ++i)
-    EXPECT_TRUE(Gui::SameArea(gui.ScanTargets[i + 1], MahjongScene::TileRect(expected[i]))) << i;
+    EXPECT_TRUE(Gui::SameArea(gui.Targets()[i + 1], MahjongScene::TileRect(expected[i]))) << i;
 }
 
 }  // namespace

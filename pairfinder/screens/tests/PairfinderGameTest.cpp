@@ -96,7 +96,7 @@ TEST_F(GameAdapter, EveryNewInnerScreenStartsTheRingOnItsFirstTarget) {
   Frame(*scene);
   EXPECT_EQ(gui.ScanArea, std::nullopt) << "reset when the play screen came";
   EXPECT_EQ(gui.ScanIndex, 0);
-  EXPECT_TRUE(Gui::SameArea(gui.ScanTargets.at(0), MemoryScene::BackArea));
+  EXPECT_TRUE(Gui::SameArea(gui.Targets().at(0), MemoryScene::BackArea));
 }
 
 }  // namespace
