@@ -47,7 +47,9 @@ void VillageScene::DrawGames(Gui& gui) {
     gui.Text(gui.Assets.Bold, title, {1178, card.y + (card.height - 26 * gui.Scale * 1.3f) / 2},
              gui.FitSize(gui.Assets.Bold, title, 26, 208), Theme::Ink);
     const char* label = App.HasUnfinishedRound(game) ? "Continue" : "Play";
-    bool chosen = gui.Button({1396, middle - 30, 158, 56}, label, true, true);
+    const Rectangle play{1396, middle - 30, 158, 56};
+    if (i == 0) gui.FirstMove(play);
+    bool chosen = gui.Button(play, label, true, true);
     chosen = gui.Clickable(card, false, true) || chosen;
     if (chosen) App.Play(game);
   }

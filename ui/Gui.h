@@ -172,6 +172,10 @@ class Gui {
   void ResetScan();
   // Puts the ring on an area (found again by area) or an index and restarts the step timer.
   void MoveScan(std::optional<Rectangle> area, int index);
+  // The screen's most likely first choice (the first free tile, the first Play
+  // button): the ring goes there when nothing has placed it since ResetScan.
+  // Screens call it every frame; only the first call after a reset counts.
+  void FirstMove(Rectangle area);
 
  private:
   friend struct GuiInside;
@@ -197,6 +201,7 @@ class Gui {
   bool InputOn = true;                  // widgets accept input (false behind an open dialog)
   bool Hovering = false;                // a clickable area under the mouse asked for the mouse
   bool FocusShown = false;              // the keyboard focus ring is showing
+  bool ScanFresh = false;               // nothing has placed the ring since ResetScan
   bool ScanKeyChose = false;            // the last choice came from the one-button key
   bool Typing = false;                  // a text took typing in this frame
   bool TypingBefore = false;            // ... in the frame before

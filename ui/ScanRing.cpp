@@ -10,11 +10,17 @@ void Gui::MoveScan(std::optional<Rectangle> area, int index) {
   ScanArea = area;
   ScanIndex = index;
   ScanDue = Time + ScanSeconds;
+  ScanFresh = false;
 }
 
 void Gui::ResetScan() {
   SavedScan = ScanPlace{};
   MoveScan(std::nullopt, 0);
+  ScanFresh = true;
+}
+
+void Gui::FirstMove(Rectangle area) {
+  if (ScanFresh && InputOn) MoveScan(area, ScanIndex);
 }
 
 void Gui::StepScan() {

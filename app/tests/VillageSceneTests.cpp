@@ -263,5 +263,24 @@ TEST_F(VillageTest, OpeningAGameEndsTheVillageFrameSoTheRingCannotAlsoChooseAPlo
   EXPECT_EQ(app->Data.Village.Plots[0], K::Pagoda);
 }
 
+TEST_F(VillageTest, TheRingStartsOnTheFirstPlayButtonSoAKeyboardPlayerOpensAGameAtOnce) {
+  for (const char* way : {"one-button", "keyboard"}) {
+    SCOPED_TRACE(way);
+    const bool scan = std::string(way) == "one-button";
+    Start([&](SaveData& data) { data.Settings.OneButton = scan ? ScanSpeed::Slow : ScanSpeed::Off; }, 1);
+    Frame();
+    ASSERT_TRUE(app->Gui->ScanArea.has_value());
+    EXPECT_GT(app->Gui->ScanArea->y, 150) << "below the header, away from Settings";
+    if (!scan) {
+      headless::PressKey(KEY_TAB);  // shows the focus ring where the ring is
+      Frame();
+    }
+    headless::PressKey(KEY_ENTER);
+    Frame();
+    EXPECT_EQ(app->Game, games.back());
+    app.reset();
+  }
+}
+
 }  // namespace
 }  // namespace apptest

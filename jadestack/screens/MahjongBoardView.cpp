@@ -8,6 +8,7 @@
 
 #include "jadestack/core/MahjongBoard.h"
 #include "jadestack/core/TileLayout.h"
+#include "jadestack/core/ScanPath.h"
 #include "jadestack/screens/MahjongScene.h"
 #include "ui/Theme.h"
 
@@ -53,8 +54,7 @@ const std::vector<int>& MahjongScene::DrawOrder() {
 }
 
 const std::vector<int>& MahjongScene::ClickOrder() {
-  static const std::vector<int> order = SlotsSortedBy([](const TileSlot& s) { return std::pair(s.Y, s.X); });
-  return order;
+  return ScanPath::ReadingOrder();
 }
 
 int MahjongScene::TileAt(Vector2 point) const {
@@ -78,6 +78,7 @@ void MahjongScene::DrawBoard(Gui& gui) {
 
   for (int tile : ClickOrder()) {
     if (board.Removed[tile] || !MahjongBoard::IsFree(tile, board.Removed)) continue;
+    gui.FirstMove(TileRect(tile));
     if (gui.Clickable(TileRect(tile), true, tile == hovered)) {
       OnFreeTileClicked(gui, tile);
       return;

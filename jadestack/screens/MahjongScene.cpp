@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "jadestack/core/ScanPath.h"
 #include "village/GameMessage.h"
 
 namespace jadestack {
@@ -43,6 +44,9 @@ void MahjongScene::OnFreeTileClicked(Gui& gui, int tile) {
   }
   if (Selected) Message = "Those two do not match, so the new tile is now selected.";
   Selected = tile;
+  // The ring goes on to the tile most likely wanted next: a partner.
+  if (const std::optional<int> partner = ScanPath::NextPartner(Round->Board, tile))
+    gui.MoveScan(TileRect(*partner), gui.ScanIndex);
 }
 
 void MahjongScene::Match(Gui& gui, int a, int b) {

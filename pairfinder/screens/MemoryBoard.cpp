@@ -30,7 +30,9 @@ void MemoryScene::DrawBoard(Gui& gui) {
     return;
   }
   for (int i = 0; i < count; ++i) {
-    if (!round.IsFaceUp(i) && gui.Clickable(CardRect(i), true, true)) {
+    if (round.IsFaceUp(i)) continue;
+    gui.FirstMove(CardRect(i));
+    if (gui.Clickable(CardRect(i), true, true)) {
       FlipCard(gui, i);
       return;
     }

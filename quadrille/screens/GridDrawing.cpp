@@ -59,6 +59,7 @@ void GridScene::DrawGrid(Gui& gui) {
   if (Finished) return;
   for (std::int32_t p = 0; p < Round->Rules().Places(); ++p) {
     if (Round->Grid[static_cast<std::size_t>(p)]) continue;
+    gui.FirstMove(GridLayout::PlaceRect(size, p));
     if (gui.Clickable(GridLayout::PlaceRect(size, p), true, true)) {
       Place(gui, p);
       return;

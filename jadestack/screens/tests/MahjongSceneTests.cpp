@@ -305,5 +305,21 @@ TEST_F(MahjongSceneTest, TheScanRingVisitsTheFreeTilesInReadingOrder) {
     EXPECT_TRUE(Gui::SameArea(gui.Targets()[i + 1], MahjongScene::TileRect(expected[i]))) << i;
 }
 
+TEST_F(MahjongSceneTest, TheRingStartsOnTheFirstFreeTileAndGoesOnToAPartnerAfterAChoice) {
+  gui.ScanSeconds = 100;
+  gui.ResetScan();
+  const int first = SlotAt(2, 4, 0), stone = SlotAt(6, 4, 0);
+  Show(RoundWith({{first, R::Seed}, {stone, R::Stone}, {TopA, R::Water}, {TopD, R::Seed}}));
+  Frame();
+  ASSERT_TRUE(gui.ScanArea.has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(first))) << "not on the header's Settings";
+  Press(KEY_SPACE);
+  EXPECT_EQ(Scene->Selected, first);
+  Frame();
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(TopD))) << "on to the other Seed tile";
+  Press(KEY_SPACE);
+  EXPECT_EQ(Scene->Round->Board.Remaining(), 2);
+}
+
 }  // namespace
 }  // namespace jadestack::screentest
