@@ -8,7 +8,11 @@
 #include "village/Buildings.h"
 
 void VillageScene::DrawPlots(Gui& gui) {
-  for (int i = 0; i < VillageState::PlotCount; ++i) DrawPlot(gui, i);
+  ScanGrid grid(gui);
+  for (int i = 0; i < VillageState::PlotCount; ++i) {
+    grid.Row(static_cast<int>(PlotArea(i).y));
+    DrawPlot(gui, i);
+  }
 }
 
 void VillageScene::DrawPlot(Gui& gui, int i) {

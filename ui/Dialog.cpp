@@ -12,6 +12,8 @@ void Gui::ShowDialog(std::string title, std::string message, std::vector<DialogB
   ++DialogsShown;
   InputOn = false;
   ScanTargets.clear();
+  ScanRows.clear();
+  InRow = false;
   ScanChosen = -1;
   MoveScan(std::nullopt, 0);
 }
@@ -68,5 +70,7 @@ void Gui::DropDialog() {
 void Gui::CloseDialog() {
   Dialog.reset();
   ScanTargets.clear();
+  ScanRows.clear();
+  InRow = false;
   MoveScan(SavedScan.Area, SavedScan.Index);
 }

@@ -63,6 +63,8 @@ bool Gui::Clickable(Rectangle area, bool scannable, bool mouse) {
   if (scannable) {
     int index = static_cast<int>(ScanTargets.size());
     ScanTargets.push_back(area);
+    // Outside a grid every target is a row of its own.
+    ScanRows.push_back(GridKey ? RowCount : ++RowCount);
     if (index == ScanChosen) {
       ScanChosen = -1;
       return true;

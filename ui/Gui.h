@@ -50,6 +50,7 @@ class Gui {
   float Scale = 1;                      // text scale of the text-size setting
   float Time = 0;                       // seconds since the window opened, read once per frame
   float ScanSeconds = 0;                // seconds per scan step; 0 means one-button play is off
+  bool ScanByRows = false;              // one-button play scans a grid's rows first (the Scan setting)
   Camera2D Camera{};                    // maps the canvas onto the window
   std::optional<Rectangle> ScanArea;    // the area the ring sits on
   Vector2 Mouse{};                      // mouse position in canvas units (outside 0..1600 in margins)
@@ -176,11 +177,20 @@ class Gui {
   // button): the ring goes there when nothing has placed it since ResetScan.
   // Screens call it every frame; only the first call after a reset counts.
   void FirstMove(Rectangle area);
+  // The targets registered from here on form one row of a grid, for scanning by
+  // rows; the same key again goes on with the same row, another key starts the
+  // next. EndGrid ends the grid: later targets are each a row of their own.
+  void GridRow(int key);
+  void EndGrid();
 
  private:
   friend struct GuiInside;
 
   void StepScan();
+  void StepOneButton(bool choose, bool stepNow);
+  int RowFirst(int index) const;
+  int RowLast(int index) const;
+  Rectangle RowArea(int index) const;
   void DrawScanRing();
   void DrawNotice();
   void DrawDialog(const ::Dialog& dialog);
@@ -193,6 +203,11 @@ class Gui {
   void WrapLines(std::string_view text, float size, float width, bool bold, OnLine&& onLine);
 
   std::vector<Rectangle> ScanTargets;   // targets of this frame, in drawing order
+  std::vector<int> ScanRows;            // the row of each target: equal numbers share a row
+  int RowCount = 0;                     // rows started in this frame
+  std::optional<int> GridKey;           // the key of the grid row being registered
+  bool InRow = false;                   // by rows: the ring goes through one row's targets
+  int RowPassStart = 0;                 // the target where that pass began
   int ScanChosen = -1;                  // index chosen by a ring in this frame, or -1
   float ScanDue = 0;                    // the Time at which the scan ring steps on
   ScanPlace SavedScan;                  // ring position to restore when a dialog chain closes
@@ -213,4 +228,19 @@ class Gui {
   std::string Shown;            // reused buffer for a text box's text and caret
   unsigned DialogsShown = 0;    // tells whether a callback replaced the open dialog
   std::optional<float> Wake;    // the earliest frame asked for since BeginFrame
+};
+
+// Scanning by rows: while it lives, the targets registered after Row(key) form
+// the rows of one grid (rows are told apart by key); it ends the grid when it
+// goes, so an early return cannot fold later targets into its last row.
+class ScanGrid {
+ public:
+  explicit ScanGrid(Gui& gui) : Ui(gui) {}
+  ~ScanGrid() { Ui.EndGrid(); }
+  ScanGrid(const ScanGrid&) = delete;
+  ScanGrid& operator=(const ScanGrid&) = delete;
+  void Row(int key) { Ui.GridRow(key); }
+
+ private:
+  Gui& Ui;
 };

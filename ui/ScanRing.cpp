@@ -15,9 +15,17 @@ void Gui::MoveScan(std::optional<Rectangle> area, int index) {
 
 void Gui::ResetScan() {
   SavedScan = ScanPlace{};
+  InRow = false;
   MoveScan(std::nullopt, 0);
   ScanFresh = true;
 }
+
+void Gui::GridRow(int key) {
+  if (GridKey != key) ++RowCount;
+  GridKey = key;
+}
+
+void Gui::EndGrid() { GridKey.reset(); }
 
 void Gui::FirstMove(Rectangle area) {
   if (ScanFresh && InputOn) MoveScan(area, ScanIndex);
@@ -32,14 +40,13 @@ void Gui::StepScan() {
     const int current = std::clamp(ScanIndex, 0, count - 1);
     const auto moveTo = [&](int index) { MoveScan(ScanTargets[static_cast<std::size_t>(index)], index); };
     if (ScanSeconds > 0) {
-      if (choose) {
-        ScanChosen = current;
-        ScanKeyChose = true;
-        moveTo(current);  // the ring stays, its timer restarts
-      } else if (move != FocusMove::None) {
-        moveTo(Focus::Neighbour(ScanTargets, current, move));  // a second switch steps at once
-      } else if (Time >= ScanDue) {
-        moveTo((current + 1) % count);
+      ScanIndex = current;
+      if (move == FocusMove::Next || move == FocusMove::None) {
+        // Tab is a second switch: the step the clock would make, at once.
+        StepOneButton(choose, move == FocusMove::Next);
+      } else {
+        InRow = false;
+        moveTo(Focus::Neighbour(ScanTargets, current, move));
       }
     } else if (move != FocusMove::None) {
       // The first navigation key shows the focus where the ring is; later ones move it.
@@ -51,6 +58,9 @@ void Gui::StepScan() {
     }
   }
   ScanTargets.clear();
+  ScanRows.clear();
+  RowCount = 0;
+  GridKey.reset();
   if (ScanSeconds > 0) WakeAt(ScanDue);
   if (std::optional<float> repeat = Keys.NextRepeat()) WakeAt(*repeat);
   // Gamepad buttons are polled, not sent as events: keep reading while one is there.
@@ -70,7 +80,9 @@ void Gui::DrawScanRing() {
     ScanIndex = std::clamp(ScanIndex, 0, count - 1);
   if (!RingShown()) return;
 
-  Rectangle target = ScanTargets[static_cast<std::size_t>(ScanIndex)];
+  // By rows, the ring goes round the whole row until the row is chosen.
+  const bool wholeRow = ScanSeconds > 0 && ScanByRows && !InRow;
+  Rectangle target = wholeRow ? RowArea(ScanIndex) : ScanTargets[static_cast<std::size_t>(ScanIndex)];
   // A blue ring inside a white one reads on light and dark ground alike.
   Rectangle outer = Inset(target, -9, -9);
   DrawRectangleRoundedLines(outer, Roundness(outer, 18), 12, 10, Theme::White);

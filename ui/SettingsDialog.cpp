@@ -38,6 +38,7 @@ void GameWindow::OpenSettings() {
       {"Scan: " + SettingsDialog::Label(settings.Scan),
        [this] {
          Data.Settings.Scan = SettingsDialog::Next(Data.Settings.Scan);
+         Gui->ScanByRows = Data.Settings.Scan == ScanMode::ByRows;
          SaveDue = true;
          OpenSettings();
        },

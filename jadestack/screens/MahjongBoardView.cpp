@@ -76,9 +76,11 @@ void MahjongScene::DrawBoard(Gui& gui) {
     if (!board.Removed[tile]) DrawTile(gui, tile, tile == hovered);
   if (Finished) return;
 
+  ScanGrid grid(gui);
   for (int tile : ClickOrder()) {
     if (board.Removed[tile] || !MahjongBoard::IsFree(tile, board.Removed)) continue;
     gui.FirstMove(TileRect(tile));
+    grid.Row(TileLayout::Slots()[static_cast<std::size_t>(tile)].Y);
     if (gui.Clickable(TileRect(tile), true, tile == hovered)) {
       OnFreeTileClicked(gui, tile);
       return;

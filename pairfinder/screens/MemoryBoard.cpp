@@ -29,9 +29,11 @@ void MemoryScene::DrawBoard(Gui& gui) {
     if (gui.Clickable(BoardArea, false, true)) KeepPlaying(gui);
     return;
   }
+  ScanGrid grid(gui);
   for (int i = 0; i < count; ++i) {
     if (round.IsFaceUp(i)) continue;
     gui.FirstMove(CardRect(i));
+    grid.Row(static_cast<int>(CardRect(i).y));
     if (gui.Clickable(CardRect(i), true, true)) {
       FlipCard(gui, i);
       return;
