@@ -24,8 +24,9 @@ bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enab
 
   float size = FitSize(Assets.Bold, label, 26, area.width - 24);
   Vector2 measured = Measure(Assets.Bold, label, size);
+  // A disabled label stays readable: what is unavailable is still worth reading.
   Text(Assets.Bold, label, {top.x + (top.width - measured.x) * 0.5f, top.y + (top.height - measured.y) * 0.5f}, size,
-       ColorAlpha(ink, alpha));
+       enabled ? ink : Theme::DisabledLabel);
 
   if (!enabled) return false;
   return Clickable(area, true, true);

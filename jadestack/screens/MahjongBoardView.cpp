@@ -114,7 +114,8 @@ void MahjongScene::DrawTile(Gui& gui, int tile, bool hovered) {
   if (selected)
     Outline(face, 5, Theme::Accent);
   else if (hinted)
-    Outline(face, 6, ColorAlpha(Theme::Sprout, 0.6f + 0.4f * std::sin(6 * gui.Time)));
+    Outline(face, 6, ColorAlpha(Theme::Sprout, Theme::HintGlowFaintest +
+                                                    (1 - Theme::HintGlowFaintest) * (0.5f + 0.5f * std::sin(6 * gui.Time))));
   else if (hovered && free)
     Outline(face, 3, Theme::Gold);
 }

@@ -79,7 +79,8 @@ void MemoryScene::DrawFrontSide(Gui& gui, int index, Rectangle area) {
   Album::DrawLabel(gui, round.LabelOf(index), area);
 
   if (std::find(round.Open.begin(), round.Open.end(), index) != round.Open.end()) {
-    const Color outline = round.IsMissShowing() ? Theme::Accent : Theme::Focus;
+    // Never the ring's blue: a turned card must not look like the one-button ring.
+    const Color outline = round.IsMissShowing() ? Theme::Accent : Theme::Ink;
     DrawRectangleRoundedLines(area, Gui::Roundness(area, 6), 12, 7, outline);
   }
   if (owner && *owner >= 0 && *owner < static_cast<int>(round.Players.size())) {
