@@ -143,6 +143,12 @@ class Gui {
   // The lines of the text wrapped to a width at size × Scale; a line feed starts a
   // paragraph, an empty paragraph is an empty line, a long word is never broken.
   std::vector<std::string> Wrap(std::string_view text, float size, float width, bool bold);
+  // Paragraph inside a box: at the base size when it fits the box's height,
+  // else at the largest smaller size that does. Returns the height drawn.
+  float ParagraphIn(std::string_view text, Rectangle box, float size, Color colour, bool bold);
+  // The text as it fits the width at the font size: whole, or cut at a character
+  // and ended with an ellipsis.
+  std::string Shortened(const Font& font, std::string_view text, float fontSize, float width);
   // The words of one paragraph, split at single spaces, with each count kept
   // with the word after it ("3 Bamboo", "+2 Stone").
   static std::vector<std::string> Words(std::string_view paragraph);
