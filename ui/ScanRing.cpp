@@ -37,7 +37,12 @@ void Gui::StepScan() {
   const bool choose = !TypingBefore && Focus::ChoosePressed();
   if (!ScanTargets.empty()) {
     const int count = static_cast<int>(ScanTargets.size());
-    const int current = std::clamp(ScanIndex, 0, count - 1);
+    // The ring's own area first: a screen may have sent it since the last frame was drawn.
+    const auto same = ScanArea ? std::find_if(ScanTargets.begin(), ScanTargets.end(),
+                                              [&](Rectangle target) { return SameArea(target, *ScanArea); })
+                               : ScanTargets.end();
+    const int current = same != ScanTargets.end() ? static_cast<int>(same - ScanTargets.begin())
+                                                  : std::clamp(ScanIndex, 0, count - 1);
     const auto moveTo = [&](int index) { MoveScan(ScanTargets[static_cast<std::size_t>(index)], index); };
     if (ScanSeconds > 0) {
       ScanIndex = current;
