@@ -7,7 +7,7 @@
 
 void Gui::ShowDialog(std::string title, std::string message, std::vector<DialogButton> buttons) {
   // In a chain of dialogs the ring returns to where it was before the first.
-  if (!Dialog) SavedScan = ScanPlace{ScanIndex, ScanArea};
+  if (!Dialog) SavedScan = ScanPlace{ScanIndex, ScanArea, ScanFresh};
   Dialog = ::Dialog{std::move(title), std::move(message), std::move(buttons)};
   ++DialogsShown;
   InputOn = false;
@@ -73,4 +73,5 @@ void Gui::CloseDialog() {
   ScanRows.clear();
   InRow = false;
   MoveScan(SavedScan.Area, SavedScan.Index);
+  ScanFresh = SavedScan.Fresh;  // a dialog at a screen's start still leaves it its first move
 }

@@ -32,6 +32,7 @@
 struct ScanPlace {
   int Index = 0;                  // index into the targets
   std::optional<Rectangle> Area;  // the target's area, found again by SameArea
+  bool Fresh = false;             // nothing had placed the ring since its screen began
 };
 
 class Gui {

@@ -148,6 +148,23 @@ TEST_F(ScanRing, MoveScanSendsTheRingToAnArea) {
   EXPECT_EQ(gui.ScanIndex, 2);
 }
 
+TEST_F(ScanRing, FirstMoveCountsOnlyUntilTheRingIsPlacedAndSurvivesADialogAtTheStart) {
+  gui.ShowDialog("Your village has grown!", "", {{"Wonderful", [] {}, true}});
+  Buttons({});
+  headless::PressKey(KEY_ESCAPE);
+  Buttons({});
+  RunFrame([&](Gui& g) {
+    g.FirstMove(C);
+    g.FirstMove(B);  // only the first call counts
+    for (Rectangle area : {A, B, C}) g.Button(area, "Pick", false, true);
+  });
+  ASSERT_TRUE(gui.ScanArea.has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, C));
+  gui.MoveScan(A, 0);
+  RunFrame([&](Gui& g) { g.FirstMove(B); });
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, A)) << "placed by the screen: no first move any more";
+}
+
 TEST_F(ScanRing, OffDrawsNoRingAndLeavesSpaceAlone) {
   gui.ScanSeconds = 0;
   Buttons({A, B});
