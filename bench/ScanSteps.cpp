@@ -146,7 +146,9 @@ int main(int argc, char** argv) {
       Tally tally;
       for (int deal = 0; deal < deals; ++deal) {
         std::mt19937 random(static_cast<unsigned>(deal));
-        Play(MahjongBoard::Deal(random), ring.Kind, player, tally);
+        // As a round does: a deal that found no clearing order takes any order instead.
+        const std::optional<MahjongBoard> dealt = MahjongBoard::Deal(random);
+        Play(dealt ? *dealt : MahjongBoard::DealInAnyOrder(random), ring.Kind, player, tally);
       }
       const double matches = static_cast<double>(std::max(1LL, tally.Matches));
       const double steps = static_cast<double>(tally.Steps) / matches;
