@@ -108,6 +108,33 @@ void SetEdgesAndFilter() {
 void OnKey(GLFWwindow *, int key, int, int action, int) {
   if (action == GLFW_PRESS) Layer().Input.Press(key);
   if (action == GLFW_REPEAT) Layer().Input.Repeat(key);
+  Layer().Input.Hold(key, action != GLFW_RELEASE);
+}
+
+// raylib's number for each GLFW gamepad button, in GLFW's order (A, B, X, Y, bumpers,
+// Back, Start, Guide, thumbs, d-pad up, right, down, left).
+constexpr int GamepadButtons[GLFW_GAMEPAD_BUTTON_LAST + 1] = {
+    GAMEPAD_BUTTON_RIGHT_FACE_DOWN, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT, GAMEPAD_BUTTON_RIGHT_FACE_LEFT,
+    GAMEPAD_BUTTON_RIGHT_FACE_UP,   GAMEPAD_BUTTON_LEFT_TRIGGER_1,   GAMEPAD_BUTTON_RIGHT_TRIGGER_1,
+    GAMEPAD_BUTTON_MIDDLE_LEFT,     GAMEPAD_BUTTON_MIDDLE_RIGHT,     GAMEPAD_BUTTON_MIDDLE,
+    GAMEPAD_BUTTON_LEFT_THUMB,      GAMEPAD_BUTTON_RIGHT_THUMB,      GAMEPAD_BUTTON_LEFT_FACE_UP,
+    GAMEPAD_BUTTON_LEFT_FACE_RIGHT, GAMEPAD_BUTTON_LEFT_FACE_DOWN,   GAMEPAD_BUTTON_LEFT_FACE_LEFT,
+};
+
+// Reads every mapped gamepad; a device plugged in or out shows at the next poll.
+void PollGamepads() {
+  auto &input = Layer().Input;
+  for (int pad = 0; pad < platform::InputState::GamepadCount; ++pad) {
+    GLFWgamepadstate state;
+    const bool available = glfwJoystickIsGamepad(GLFW_JOYSTICK_1 + pad) == GLFW_TRUE &&
+                           glfwGetGamepadState(GLFW_JOYSTICK_1 + pad, &state) == GLFW_TRUE;
+    input.ConnectGamepad(pad, available);
+    if (!available) continue;
+    for (int button = 0; button <= GLFW_GAMEPAD_BUTTON_LAST; ++button)
+      input.GamepadButton(pad, GamepadButtons[button], state.buttons[button] == GLFW_PRESS);
+    // GLFW's axes are in raylib's order already.
+    for (int axis = 0; axis <= GLFW_GAMEPAD_AXIS_LAST; ++axis) input.GamepadAxis(pad, axis, state.axes[axis]);
+  }
 }
 
 void OnChar(GLFWwindow *, unsigned int codepoint) { Layer().Input.Type(static_cast<int>(codepoint)); }
@@ -158,7 +185,10 @@ class GlfwBackend final : public Backend {
   double Now() override { return glfwGetTime() - start_; }
   void Pace(double seconds) override;
   void Present() override;
-  void PollEvents() override { glfwPollEvents(); }
+  void PollEvents() override {
+    glfwPollEvents();
+    PollGamepads();
+  }
   void WaitEvents(double seconds) override;
 
   unsigned CreateTexture(int width, int height, const unsigned char *pixels, TexelKind kind) override;
@@ -360,6 +390,7 @@ void GlfwBackend::WaitEvents(double seconds) {
     glfwWaitEventsTimeout(seconds);
   else
     glfwPollEvents();
+  PollGamepads();  // pads send no events: read them after every wait
 }
 
 void GlfwBackend::Pace(double seconds) {

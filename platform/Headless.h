@@ -174,6 +174,17 @@ void PressMouseButton(int button = MOUSE_BUTTON_LEFT);
 void PressKey(int key);
 // The system repeated the held key in this frame.
 void RepeatKey(int key);
+// The key goes down in this frame and stays down (IsKeyDown) until ReleaseKey.
+// PressKey alone is a tap: pressed in its frame, never down.
+void HoldKey(int key);
+void ReleaseKey(int key);
+// Plugs a mapped gamepad in or out; out lets go of its buttons and axes.
+void ConnectGamepad(int gamepad, bool connected);
+// Holds or lets go of a gamepad button (raylib numbers); going down is a press
+// seen in that frame, as a poll would report it.
+void SetGamepadButton(int gamepad, int button, bool down);
+// Sets a gamepad axis, -1 to 1; it stays until set again.
+void SetGamepadAxis(int gamepad, int axis, float value);
 // Types one Unicode code point.
 void TypeCodepoint(int codepoint);
 // Types every code point of a UTF-8 string, in order.

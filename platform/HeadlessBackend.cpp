@@ -269,6 +269,19 @@ void PressKey(int key) { Layer().Input.Press(key); }
 
 void RepeatKey(int key) { Layer().Input.Repeat(key); }
 
+void HoldKey(int key) {
+  Layer().Input.Press(key);
+  Layer().Input.Hold(key, true);
+}
+
+void ReleaseKey(int key) { Layer().Input.Hold(key, false); }
+
+void ConnectGamepad(int gamepad, bool connected) { Layer().Input.ConnectGamepad(gamepad, connected); }
+
+void SetGamepadButton(int gamepad, int button, bool down) { Layer().Input.GamepadButton(gamepad, button, down); }
+
+void SetGamepadAxis(int gamepad, int axis, float value) { Layer().Input.GamepadAxis(gamepad, axis, value); }
+
 void TypeCodepoint(int codepoint) { Layer().Input.Type(codepoint); }
 
 void TypeText(const char *utf8) {

@@ -8,6 +8,7 @@
 #include "platform/Desktop.h"
 #include "platform/raylib.h"
 #include "ui/AssetFiles.h"
+#include "ui/Focus.h"
 #include "ui/Theme.h"
 
 GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view iconPath,
@@ -25,6 +26,7 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
   }
   Gui = std::make_unique<::Gui>(*Assets, Theme::Scale(Data.Settings.TextSize),
                                 Theme::ScanSeconds(Data.Settings.OneButton));
+  Gui->ScanByRows = Data.Settings.Scan == ScanMode::ByRows;
 }
 
 namespace {
@@ -73,11 +75,11 @@ void GameWindow::Frame() {
   // Held here so that a scene replaced during its own Frame lives until it returns.
   std::shared_ptr<IScene> scene = Scene;
   scene->Frame(*Gui);
+  if (OneButtonHold.Update(IsKeyDown(KEY_SPACE) || IsKeyDown(KEY_ENTER), Gui->Time)) ToggleOneButton();
+  if (std::optional<float> due = OneButtonHold.Due()) Gui->WakeAt(*due);
+  if (!Gui->Dialog && Focus::SettingsPressed()) OpenSettings();
   // A dialog still open when its screen has been replaced would act on a screen that is gone.
-  if (Scene != scene && Gui->Dialog) {
-    Gui->Dialog.reset();
-    Gui->ResetScan();
-  }
+  if (Scene != scene && Gui->Dialog) Gui->DropDialog();
   if (Scene != scene) Gui->WakeAt(Gui->Time);  // the new scene draws in the next frame
   Gui->EndFrame();
   if (SaveDue) Save();

@@ -21,6 +21,7 @@
 #include "ui/IGame.h"
 #include "ui/IGameHost.h"
 #include "ui/IScene.h"
+#include "ui/KeyHold.h"
 #include "village/SaveData.h"
 #include "village/SaveStore.h"
 #include "village/Settings.h"
@@ -100,6 +101,11 @@ class GameWindow : public IGameHost {
   bool Accepts(const GameMessage& message) const override;
   bool Send(const GameMessage& message) override;
   void OpenSettings() override;
+  // Turns one-button play off, or on at the speed it last ran at, and says so in
+  // a notice that names the gesture (holding Space or Enter does it).
+  void ToggleOneButton();
+  // Sets one-button play's speed (Off for off) and applies it at once.
+  void SetOneButton(ScanSpeed speed);
 
   // "{season}, year {year}" for the village's seasons played ("Spring, year 1").
   std::string SeasonText() const;
@@ -108,4 +114,5 @@ class GameWindow : public IGameHost {
   // Whether the loop ends: "Save and quit", AskToQuit or the window's close button.
   bool Ending() const;
   bool WindowOpen = false;
+  KeyHold OneButtonHold;  // Space or Enter held down
 };
