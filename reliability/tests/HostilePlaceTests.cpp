@@ -3,6 +3,7 @@
 // at once, tell why, and leave everything at the path as it was, writing nothing in that run.
 // Files the store may not read are set aside; folders it may not write to refuse the save.
 #include <csignal>
+#include <functional>
 #include <map>
 #include <string>
 #include <sys/stat.h>
@@ -103,37 +104,56 @@ TEST_P(HostilePlace, GivesANewSaveAtOnceAndLeavesThePlaceAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Places, HostilePlace, testing::ValuesIn(kPlaces), TestName);
 
-// Permissions do not hold for root, which reads and writes whatever the mode says.
-bool RunningAsRoot() { return ::geteuid() == 0; }
+// Permissions do not hold for root, which reads and writes whatever the mode says: as root, the
+// body runs in a child that has become the unprivileged user "nobody" and owns the folder.
+int AsAnOrdinaryUser(const fs::path& folder, const std::function<int()>& body) {
+    return childprocess::Run([&] {
+        if (::geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            if (::chown(folder.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                return childprocess::kCannotSetUp;
+        }
+        return body();
+    });
+}
 
 TEST(HostilePlaceAccess, AFileWithoutReadPermissionIsSetAside) {
-    if (RunningAsRoot()) GTEST_SKIP() << "root reads a file without read permission";
     TempFolder folder;
     const fs::path path = folder.Path() / "save.json";
-    WriteBytes(path, R"({"Village": {"SeasonsPlayed": 3}})");
-    fs::permissions(path, fs::perms::none);
-    SaveStore store(path);
-    EXPECT_EQ(store.Load(), SaveData{});
-    EXPECT_EQ(store.Loaded(), LoadOutcome::SetAsideUnreadable);
-    fs::permissions(path.string() + ".unreadable", fs::perms::owner_read);
-    EXPECT_EQ(ReadBytes(path.string() + ".unreadable"), R"({"Village": {"SeasonsPlayed": 3}})");
-    EXPECT_TRUE(store.Save(SaveData{}));
+    const std::string saved = R"({"Village": {"SeasonsPlayed": 3}})";
+    const int outcome = AsAnOrdinaryUser(folder.Path(), [&] {
+        WriteBytes(path, saved);
+        fs::permissions(path, fs::perms::none);
+        SaveStore store(path);
+        if (store.Load() != SaveData{}) return 1;
+        if (store.Loaded() != LoadOutcome::SetAsideUnreadable) return 2;
+        if (!store.Save(SaveData{})) return 3;
+        return 0;
+    });
+    if (outcome == childprocess::kCannotSetUp) GTEST_SKIP() << "cannot become an unprivileged user here";
+    const char* const outcomes[]{"", "the data was not a new save", "the file was not set aside as unreadable",
+                                 "the next save failed"};
+    ASSERT_EQ(outcome, 0) << (outcome >= 1 && outcome <= 3 ? outcomes[outcome] : "the child crashed");
+    EXPECT_EQ(ReadBytes(path.string() + ".unreadable"), saved);  // read here as root, or as its owner
 }
 
 TEST(HostilePlaceAccess, AReadOnlyFolderRefusesTheSaveAndKeepsTheOldFile) {
-    if (RunningAsRoot()) GTEST_SKIP() << "root writes into a folder without write permission";
     TempFolder folder;
-    const fs::path path = folder.Path() / "game" / "save.json";
-    SaveData old;
-    ASSERT_TRUE(SaveStore(path).Save(old));
-    const std::string before = ReadBytes(path);
-    fs::permissions(path.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-    SaveStore store(path);
-    SaveData played = store.Load();
-    played.Village.SeasonsPlayed = 3;
-    EXPECT_EQ(store.Save(played).Failure, SaveFailure::NoPermission);
-    fs::permissions(path.parent_path(), fs::perms::owner_all);
-    EXPECT_EQ(ReadBytes(path), before);
+    const fs::path path = folder.Path() / "save.json";
+    const int outcome = AsAnOrdinaryUser(folder.Path(), [&] {
+        if (!SaveStore(path).Save(SaveData{})) return 1;
+        fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        SaveStore store(path);
+        SaveData played = store.Load();
+        played.Village.SeasonsPlayed = 3;
+        if (store.Save(played).Failure != SaveFailure::NoPermission) return 2;
+        if (SaveStore(path).Load() != SaveData{}) return 3;
+        return 0;
+    });
+    if (outcome == childprocess::kCannotSetUp) GTEST_SKIP() << "cannot become an unprivileged user here";
+    const char* const outcomes[]{"", "the first save failed", "the save was not refused for want of permission",
+                                 "the old file changed"};
+    ASSERT_EQ(outcome, 0) << (outcome >= 1 && outcome <= 3 ? outcomes[outcome] : "the child crashed");
 }
 
 }  // namespace
