@@ -58,6 +58,24 @@ INSTANTIATE_TEST_SUITE_P(
                       At(0, 0, 1920, 1080, false, false)}),
     [](const auto& param) { return std::string(param.param.Name); });
 
+TEST_F(WindowTest, ASavedSizeOutOfRangeIsBroughtIntoRangeBeforeTheWindowOpens) {
+  struct Case {
+    int Width, Height;  // saved
+    int ExpectedWidth, ExpectedHeight;
+  };
+  for (const Case c : {Case{65535, 65535, 1728, 918}, Case{2147483647, 2147483647, 1728, 918}, Case{0, 0, 1280, 800},
+                       Case{-1, 800, 1280, 800}, Case{300, 200, 960, 600}}) {
+    ::Settings settings;
+    settings.Maximized = false;
+    settings.WindowWidth = c.Width;
+    settings.WindowHeight = c.Height;
+    SaveSettings(settings);
+    auto window = Start(1280, 800, 1920, 1080, 0);
+    EXPECT_EQ(headless::Window().RequestedWidth, c.ExpectedWidth) << c.Width << " by " << c.Height;
+    EXPECT_EQ(headless::Window().RequestedHeight, c.ExpectedHeight) << c.Width << " by " << c.Height;
+  }
+}
+
 TEST_F(WindowTest, OpensWithTitleIconMinimumSizeAndTheSavedTextSettings) {
   ::Settings settings;
   settings.TextSize = TextSize::ExtraLarge;
