@@ -15,6 +15,7 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
   AssetFiles files{std::span<const AssetSource>(sources)};
   // Loaded before the window exists: the window opens with the saved placement.
   Data = Storage.Load();
+  Notice.Started(Storage.Loaded(), Storage.Path());
   OpenWindow(Data.Settings, title, files.Read(iconPath));
   try {
     Assets = std::make_unique<::Assets>(std::move(files));
@@ -44,6 +45,7 @@ void GameWindow::Frame() {
   // A game left in an earlier frame: the village has been drawn once since.
   IGame* const left = LeftGame;
   if (IsKeyPressed(KEY_F11)) ToggleFullscreen();
+  Notice.Reserve(*Gui);
   Gui->BeginFrame();
   // Held here so that a scene replaced during its own Frame lives until it returns.
   std::shared_ptr<IScene> scene = Scene;
@@ -53,6 +55,7 @@ void GameWindow::Frame() {
     Gui->Dialog.reset();
     Gui->ResetScan();
   }
+  Notice.Draw(*Gui);
   Gui->EndFrame();
   if (SaveDue) Save();
   if (left) {
@@ -67,7 +70,8 @@ void GameWindow::Frame() {
 
 void GameWindow::Save() {
   KeepBoard();
-  Storage.Save(Data);  // a failed write is retried by the next change or the exit
+  // A failed write is retried by the next change or the exit; the notice shows meanwhile.
+  if (Notice.Saved(Storage.Save(Data)) && Gui) Gui->WakeAt(Gui->Time);
   SaveDue = false;
 }
 

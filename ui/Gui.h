@@ -3,7 +3,8 @@
 // A frame has one shape: the game window calls BeginFrame, the scene calls
 // widgets that draw and answer in the same call, the window calls EndFrame. All
 // positions and sizes are units of the 1600 by 1000 design canvas, which is
-// scaled to the window and centred (letterboxed). Across frames only the cursor,
+// scaled to the window and centred (letterboxed), with Footer units kept free
+// below it. Across frames only the cursor,
 // the open dialog, the text scale and the one-button scan position persist.
 //
 //   if (gui.Button({100, 100, 300, 76}, "Play", true, true)) StartRound();
@@ -47,6 +48,7 @@ class Gui {
   float Scale = 1;                      // text scale of the text-size setting
   float Time = 0;                       // seconds since the window opened, read once per frame
   float ScanSeconds = 0;                // seconds per scan step; 0 means one-button play is off
+  float Footer = 0;                     // canvas units kept below the canvas for the window's notice line
   bool Clicked = false;                 // the left button went down and no area took the click yet
   bool Enabled = true;                  // widgets accept input (false behind an open dialog)
   bool Hovering = false;                // a clickable area under the mouse asked for the mouse
