@@ -280,7 +280,7 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(SaveStorePath, OfThePlayerUsesTheDataFolderAndCreatesIt) {
+TEST(SaveStorePath, ThePlayersSaveIsInTheDataFolderAndOfThePlayerCreatesIt) {
     TempFolder home;
     const ScopedEnv homeEnv("HOME", home.Path().string());
     struct Case {
@@ -295,6 +295,9 @@ TEST(SaveStorePath, OfThePlayerUsesTheDataFolderAndCreatesIt) {
     };
     for (const auto& c : cases) {
         const ScopedEnv xdg("XDG_DATA_HOME", c.XdgDataHome);
+        const bool folderExisted = fs::exists(c.Expected.parent_path());
+        EXPECT_EQ(SaveStore::PlayerSavePath(), c.Expected);
+        EXPECT_EQ(fs::exists(c.Expected.parent_path()), folderExisted) << "only OfThePlayer creates the folder";
         const SaveStore store = SaveStore::OfThePlayer();
         EXPECT_EQ(store.Path(), c.Expected);
         EXPECT_TRUE(fs::is_directory(c.Expected.parent_path()));
