@@ -115,7 +115,8 @@ SaveData SaveStore::Load() {
     auto data = SaveFormat::Read(read.Bytes);
     if (!data) {
         // Without a copy of the bad file the next save would be its only end.
-        if (DurableFile::Replace(WithSuffix(".broken"), read.Bytes)) return refuse(LoadOutcome::KeptInPlace);
+        const bool copied = !DurableFile::Replace(WithSuffix(".broken"), read.Bytes);
+        if (!copied) return refuse(LoadOutcome::KeptInPlace);
         loaded_ = LoadOutcome::SetAsideBroken;
         return SaveData{};
     }
