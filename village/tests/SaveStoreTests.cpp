@@ -107,8 +107,10 @@ TEST_P(BadFiles, GiveANewSaveAndAnExactBrokenCopy) {
     EXPECT_EQ(SaveStore(path).Load(), SaveData{});
 }
 
+// Outside a game's entry a value nested too deeply costs the file; inside one, only that entry
+// (SaveFormat's tests).
 std::string DeeplyNested(int depth) {
-    return R"({"Games": {"deep": )" + std::string(static_cast<std::size_t>(depth), '[') +
+    return R"({"Village": {"Deep": )" + std::string(static_cast<std::size_t>(depth), '[') +
            std::string(static_cast<std::size_t>(depth), ']') + "}}";
 }
 
