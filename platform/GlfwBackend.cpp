@@ -149,7 +149,8 @@ void OnCursor(GLFWwindow *, double x, double y) {
 
 class GlfwBackend final : public Backend {
  public:
-  bool Open(int width, int height, const char *title, unsigned flags, std::string &error) override;
+  MonitorArea StartMonitor() override;
+  OpenResult Open(int width, int height, const char *title, unsigned flags, std::string &error) override;
   void Close() override;
 
   bool CloseRequested() override { return glfwWindowShouldClose(window_) == GLFW_TRUE; }
@@ -241,13 +242,25 @@ class GlfwBackend final : public Backend {
   bool shown_ = false;
 };
 
-bool GlfwBackend::Open(int width, int height, const char *title, unsigned flags, std::string &error) {
+MonitorArea GlfwBackend::StartMonitor() {
+  glfwSetErrorCallback([](int, const char *description) { LastGlfwError() = description; });
+  // Initialised here, GLFW stays so for Open (a second glfwInit does nothing), or until Close.
+  if (!glfwInit()) return {};
+  GLFWmonitor *monitor = glfwGetPrimaryMonitor();
+  const GLFWvidmode *mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+  if (!mode) return {};
+  int x = 0, y = 0;
+  glfwGetMonitorPos(monitor, &x, &y);
+  return {x, y, mode->width, mode->height};
+}
+
+OpenResult GlfwBackend::Open(int width, int height, const char *title, unsigned flags, std::string &error) {
   ReturnLargeBlocksToTheSystem();
   glfwSetErrorCallback([](int, const char *description) { LastGlfwError() = description; });
   LastGlfwError().clear();
   if (!glfwInit()) {
     error = "no display could be opened (" + LastGlfwError() + ")";
-    return false;
+    return OpenResult::NoDisplay;
   }
   glfwDefaultWindowHints();
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
@@ -270,14 +283,14 @@ bool GlfwBackend::Open(int width, int height, const char *title, unsigned flags,
   if (!window_) {
     error = "OpenGL 3.3 is not available (" + LastGlfwError() + ")";
     glfwTerminate();
-    return false;
+    return OpenResult::Failed;
   }
   glfwMakeContextCurrent(window_);
   fixedStorage_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
   if (epoxy_gl_version() < 33 || !SetUpDrawing(error)) {
     if (error.empty()) error = "OpenGL 3.3 is not available";
     Close();
-    return false;
+    return OpenResult::Failed;
   }
   glfwSwapInterval((flags & FLAG_VSYNC_HINT) ? 1 : 0);
   if (GLFWmonitor *monitor = glfwGetPrimaryMonitor()) {
@@ -297,7 +310,7 @@ bool GlfwBackend::Open(int width, int height, const char *title, unsigned flags,
   OnCursor(window_, x, y);
   start_ = glfwGetTime();
   frameEnd_ = 0;
-  return true;
+  return OpenResult::Opened;
 }
 
 bool GlfwBackend::SetUpDrawing(std::string &error) {

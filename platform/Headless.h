@@ -141,16 +141,20 @@ struct WindowInfo {
   bool Decorated = true;
   int IconWidth = 0, IconHeight = 0;  // 0 until SetWindowIcon got a valid image
   bool Visible = false;               // shown with the first presented frame
+  int RequestedWidth = 0, RequestedHeight = 0;  // the size InitWindow asked for
 };
 
 // Selects the headless back end for every later InitWindow, with the screen
 // (window) size it opens at whatever InitWindow asks; resets the clock, the
-// scripted input and events, the monitor and any failure set with FailNextInit.
+// scripted input and events, the monitor and any failure set with FailNextInit or LoseDisplay.
 void Use(int width, int height);
 // True when the headless back end is selected.
 bool Active();
 // Makes the next InitWindow fail with this reason (for start-up error paths).
 void FailNextInit(const char *reason);
+// Makes the next attempts at opening a window find no display, as a display
+// server that is busy for a moment does (InitWindow tries twice).
+void LoseDisplay(int attempts);
 
 // Whether draw calls are logged (default on; Use turns it back on). Takes
 // effect at once, also in an open window; off, LastFrame stays empty.

@@ -22,6 +22,7 @@
 #include "ui/IGameHost.h"
 #include "ui/IScene.h"
 #include "ui/KeyHold.h"
+#include "ui/SaveNotice.h"
 #include "village/SaveData.h"
 #include "village/SaveStore.h"
 #include "village/Settings.h"
@@ -52,6 +53,7 @@ class GameWindow : public IGameHost {
   IGame* LeftGame = nullptr;          // the game just left; its pictures go after the next frame
   bool SaveDue = false;               // write the save file at the end of this frame
   bool QuitRequested = false;         // "Save and quit": the loop ends after this frame
+  SaveNotice Notice;                  // tells the player what became of the save file
 
   // ---- Frame loop ------------------------------------------------------------------
   // Runs frames until the window is closed or quitting was asked; then remembers
@@ -70,7 +72,8 @@ class GameWindow : public IGameHost {
   // release of a left game's pictures. Run calls it; tests drive it directly.
   void Frame();
   // Collects the current game's board and writes the save file; a failed write
-  // stays silent and the next change or the exit tries again.
+  // is told by the notice until a save succeeds, and the next change or the
+  // exit tries again.
   void Save();
   // Unloads every asset, then closes the window; safe to call twice.
   void Dispose();

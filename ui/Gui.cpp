@@ -12,8 +12,9 @@ Gui::Gui(::Assets& assets, float scale, float scanSeconds)
 void Gui::BeginFrame() {
   float width = static_cast<float>(GetScreenWidth());
   float height = static_cast<float>(GetScreenHeight());
-  float zoom = std::min(width / CanvasWidth, height / CanvasHeight);
-  Camera = Camera2D{{(width - CanvasWidth * zoom) * 0.5f, (height - CanvasHeight * zoom) * 0.5f}, {0, 0}, 0, zoom};
+  const float tall = CanvasHeight + std::max(Footer, 0.0f);
+  float zoom = std::min(width / CanvasWidth, height / tall);
+  Camera = Camera2D{{(width - CanvasWidth * zoom) * 0.5f, (height - tall * zoom) * 0.5f}, {0, 0}, 0, zoom};
   const Vector2 pointer = GetMousePosition();
   Mouse = GetScreenToWorld2D(pointer, Camera);
   Clicked = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);

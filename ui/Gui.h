@@ -3,7 +3,8 @@
 // A frame has one shape: the game window calls BeginFrame, the scene calls
 // widgets that draw and answer in the same call, the window calls EndFrame. All
 // positions and sizes are units of the 1600 by 1000 design canvas, which is
-// scaled to the window and centred (letterboxed). Across frames only the cursor,
+// scaled to the window and centred (letterboxed), with Footer units kept free
+// below it. Across frames only the cursor,
 // the open dialog, the text scale and the one-button scan position persist.
 //
 //   if (gui.Button({100, 100, 300, 76}, "Play", true, true)) StartRound();
@@ -52,6 +53,7 @@ class Gui {
   float Time = 0;                       // seconds since the window opened, read once per frame
   float ScanSeconds = 0;                // seconds per scan step; 0 means one-button play is off
   bool ScanByRows = false;              // one-button play scans a grid's rows first (the Scan setting)
+  float Footer = 0;                     // canvas units kept below the canvas for the window's notice line
   Camera2D Camera{};                    // maps the canvas onto the window
   std::optional<Rectangle> ScanArea;    // the area the ring sits on
   Vector2 Mouse{};                      // mouse position in canvas units (outside 0..1600 in margins)
