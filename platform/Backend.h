@@ -26,12 +26,21 @@ struct WindowArea {
   bool operator==(const WindowArea &) const = default;
 };
 
+// How opening a window went.
+enum class OpenResult {
+  Opened,
+  NoDisplay,  // the display could not be reached (worth one more try: it may be busy a moment)
+  Failed,     // anything else, such as no OpenGL 3.3
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
 
-  // Opens the window; on failure returns false and sets `error`.
-  virtual bool Open(int width, int height, const char *title, unsigned flags, std::string &error) = 0;
+  // The monitor a new window opens on, asked before Open; all zero when the display cannot tell.
+  virtual MonitorArea StartMonitor() = 0;
+  // Opens the window; on failure sets `error`.
+  virtual OpenResult Open(int width, int height, const char *title, unsigned flags, std::string &error) = 0;
   // Closes the window and releases every GPU resource.
   virtual void Close() = 0;
 

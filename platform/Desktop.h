@@ -1,7 +1,7 @@
 // Desktop extras of the graphics layer that raylib's own API does not offer:
-// the start-up failure reason, frame statistics, the window's application id,
-// a framebuffer read-back, textures from pictures prepared on other threads and
-// waiting for events between frames.
+// the start-up failure reason, the monitor before the window, frame statistics,
+// the window's application id, a framebuffer read-back, textures from pictures
+// prepared on other threads and waiting for events between frames.
 // Both back ends implement them.
 #pragma once
 
@@ -9,7 +9,13 @@
 #include "platform/raylib.h"
 
 // Why the last InitWindow failed (no display, no OpenGL 3.3, ...); "" when it did not.
+// InitWindow tries a second time, after half a second, when no display could be opened.
 const char *GetWindowInitError();
+
+// The size of the monitor the next window opens on, readable before InitWindow
+// (the open window's current monitor once there is one); 0 by 0 when the display
+// cannot tell.
+Vector2 GetStartMonitorSize();
 
 // The number of GPU draw calls (batch flushes) of the last completed frame.
 int GetDrawCallCount();

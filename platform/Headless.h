@@ -141,16 +141,20 @@ struct WindowInfo {
   bool Decorated = true;
   int IconWidth = 0, IconHeight = 0;  // 0 until SetWindowIcon got a valid image
   bool Visible = false;               // shown with the first presented frame
+  int RequestedWidth = 0, RequestedHeight = 0;  // the size InitWindow asked for
 };
 
 // Selects the headless back end for every later InitWindow, with the screen
 // (window) size it opens at whatever InitWindow asks; resets the clock, the
-// scripted input and events, the monitor and any failure set with FailNextInit.
+// scripted input and events, the monitor and any failure set with FailNextInit or LoseDisplay.
 void Use(int width, int height);
 // True when the headless back end is selected.
 bool Active();
 // Makes the next InitWindow fail with this reason (for start-up error paths).
 void FailNextInit(const char *reason);
+// Makes the next attempts at opening a window find no display, as a display
+// server that is busy for a moment does (InitWindow tries twice).
+void LoseDisplay(int attempts);
 
 // Whether draw calls are logged (default on; Use turns it back on). Takes
 // effect at once, also in an open window; off, LastFrame stays empty.
@@ -174,6 +178,17 @@ void PressMouseButton(int button = MOUSE_BUTTON_LEFT);
 void PressKey(int key);
 // The system repeated the held key in this frame.
 void RepeatKey(int key);
+// The key goes down in this frame and stays down (IsKeyDown) until ReleaseKey.
+// PressKey alone is a tap: pressed in its frame, never down.
+void HoldKey(int key);
+void ReleaseKey(int key);
+// Plugs a mapped gamepad in or out; out lets go of its buttons and axes.
+void ConnectGamepad(int gamepad, bool connected);
+// Holds or lets go of a gamepad button (raylib numbers); going down is a press
+// seen in that frame, as a poll would report it.
+void SetGamepadButton(int gamepad, int button, bool down);
+// Sets a gamepad axis, -1 to 1; it stays until set again.
+void SetGamepadAxis(int gamepad, int axis, float value);
 // Types one Unicode code point.
 void TypeCodepoint(int codepoint);
 // Types every code point of a UTF-8 string, in order.

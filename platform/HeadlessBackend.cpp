@@ -22,6 +22,7 @@ struct Simulation {
   bool Selected = false;
   int StartWidth = 0, StartHeight = 0;
   std::string FailReason;
+  int DisplayLostFor = 0;  // opens that still find no display
   MonitorArea Monitor{0, 0, 1920, 1080};
   headless::WindowInfo Window;
   bool Open = false;
@@ -41,15 +42,24 @@ Simulation &Sim() {
 
 class HeadlessBackend final : public Backend {
  public:
-  bool Open(int, int, const char *title, unsigned, std::string &error) override {
+  MonitorArea StartMonitor() override { return Sim().Monitor; }
+
+  OpenResult Open(int width, int height, const char *title, unsigned, std::string &error) override {
     Simulation &sim = Sim();
+    if (sim.DisplayLostFor > 0) {
+      --sim.DisplayLostFor;
+      error = "no display could be opened (headless)";
+      return OpenResult::NoDisplay;
+    }
     if (!sim.FailReason.empty()) {
       error = sim.FailReason;
       sim.FailReason.clear();
-      return false;
+      return OpenResult::Failed;
     }
     sim.Window = {};
     sim.Window.Title = title;
+    sim.Window.RequestedWidth = width;
+    sim.Window.RequestedHeight = height;
     sim.Window.Width = sim.StartWidth;
     sim.Window.Height = sim.StartHeight;
     sim.Window.X = sim.Monitor.X + (sim.Monitor.Width - sim.StartWidth) / 2;
@@ -59,7 +69,7 @@ class HeadlessBackend final : public Backend {
     sim.Clock = 0;
     sim.Presented.clear();
     Layer().Recording = sim.Logging;
-    return true;
+    return OpenResult::Opened;
   }
 
   void Close() override {
@@ -210,6 +220,7 @@ void Use(int width, int height) {
   sim.StartWidth = std::max(width, 1);
   sim.StartHeight = std::max(height, 1);
   sim.FailReason.clear();
+  sim.DisplayLostFor = 0;
   sim.Monitor = {0, 0, 1920, 1080};
   sim.Clock = 0;
   sim.FrameStep = 1.0 / 60;
@@ -224,6 +235,8 @@ void Use(int width, int height) {
 bool Active() { return Sim().Selected; }
 
 void FailNextInit(const char *reason) { Sim().FailReason = reason && *reason ? reason : "headless start-up failure"; }
+
+void LoseDisplay(int attempts) { Sim().DisplayLostFor = std::max(attempts, 0); }
 
 void SetLogging(bool on) {
   Sim().Logging = on;
@@ -268,6 +281,19 @@ void PressMouseButton(int button) { Layer().Input.PressButton(button); }
 void PressKey(int key) { Layer().Input.Press(key); }
 
 void RepeatKey(int key) { Layer().Input.Repeat(key); }
+
+void HoldKey(int key) {
+  Layer().Input.Press(key);
+  Layer().Input.Hold(key, true);
+}
+
+void ReleaseKey(int key) { Layer().Input.Hold(key, false); }
+
+void ConnectGamepad(int gamepad, bool connected) { Layer().Input.ConnectGamepad(gamepad, connected); }
+
+void SetGamepadButton(int gamepad, int button, bool down) { Layer().Input.GamepadButton(gamepad, button, down); }
+
+void SetGamepadAxis(int gamepad, int axis, float value) { Layer().Input.GamepadAxis(gamepad, axis, value); }
 
 void TypeCodepoint(int codepoint) { Layer().Input.Type(codepoint); }
 

@@ -8,6 +8,7 @@
 #include "platform/Desktop.h"
 #include "platform/raylib.h"
 #include "ui/AssetFiles.h"
+#include "ui/Focus.h"
 #include "ui/Theme.h"
 
 GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view iconPath,
@@ -16,6 +17,7 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
   AssetFiles files{std::span<const AssetSource>(sources)};
   // Loaded before the window exists: the window opens with the saved placement.
   Data = Storage.Load();
+  Notice.Started(Storage.Loaded(), Storage.Path());
   OpenWindow(Data.Settings, title, files.Read(iconPath));
   try {
     Assets = std::make_unique<::Assets>(std::move(files));
@@ -25,6 +27,7 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
   }
   Gui = std::make_unique<::Gui>(*Assets, Theme::Scale(Data.Settings.TextSize),
                                 Theme::ScanSeconds(Data.Settings.OneButton));
+  Gui->ScanByRows = Data.Settings.Scan == ScanMode::ByRows;
 }
 
 namespace {
@@ -69,16 +72,18 @@ void GameWindow::Frame() {
   // A game left in an earlier frame: the village has been drawn once since.
   IGame* const left = LeftGame;
   if (IsKeyPressed(KEY_F11)) ToggleFullscreen();
+  Notice.Reserve(*Gui);
   Gui->BeginFrame();
   // Held here so that a scene replaced during its own Frame lives until it returns.
   std::shared_ptr<IScene> scene = Scene;
   scene->Frame(*Gui);
+  if (OneButtonHold.Update(IsKeyDown(KEY_SPACE) || IsKeyDown(KEY_ENTER), Gui->Time)) ToggleOneButton();
+  if (std::optional<float> due = OneButtonHold.Due()) Gui->WakeAt(*due);
+  if (!Gui->Dialog && Focus::SettingsPressed()) OpenSettings();
   // A dialog still open when its screen has been replaced would act on a screen that is gone.
-  if (Scene != scene && Gui->Dialog) {
-    Gui->Dialog.reset();
-    Gui->ResetScan();
-  }
+  if (Scene != scene && Gui->Dialog) Gui->DropDialog();
   if (Scene != scene) Gui->WakeAt(Gui->Time);  // the new scene draws in the next frame
+  Notice.Draw(*Gui);
   Gui->EndFrame();
   if (SaveDue) Save();
   if (left) {
@@ -93,7 +98,8 @@ void GameWindow::Frame() {
 
 void GameWindow::Save() {
   KeepBoard();
-  Storage.Save(Data);  // a failed write is retried by the next change or the exit
+  // A failed write is retried by the next change or the exit; the notice shows meanwhile.
+  if (Notice.Saved(Storage.Save(Data)) && Gui) Gui->WakeAt(Gui->Time);
   SaveDue = false;
 }
 
