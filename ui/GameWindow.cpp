@@ -18,12 +18,14 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
   OpenWindow(Data.Settings, title, files.Read(iconPath));
   try {
     Assets = std::make_unique<::Assets>(std::move(files));
+    StartSound();
   } catch (...) {
     Dispose();  // no destructor runs for a half-built window
     throw;
   }
   Gui = std::make_unique<::Gui>(*Assets, Theme::Scale(Data.Settings.TextSize),
                                 Theme::ScanSeconds(Data.Settings.OneButton));
+  Gui->Sound = Sounds.get();
 }
 
 namespace {
@@ -76,6 +78,7 @@ void GameWindow::Dispose() {
   Scene.reset();
   Game = LeftGame = nullptr;
   Gui.reset();
+  Sounds.reset();
   if (Assets) Assets->Dispose();
   if (WindowOpen) CloseWindow();
   WindowOpen = false;

@@ -19,7 +19,10 @@
 
 #include "platform/raylib.h"
 #include "ui/Assets.h"
+#include "ui/Cue.h"
 #include "ui/Dialog.h"
+
+class Sounds;
 
 // A saved place of the one-button ring: its index and, when known, its area.
 struct ScanPlace {
@@ -54,6 +57,7 @@ class Gui {
   std::optional<Rectangle> ScanArea;    // the area the ring sits on
   ScanPlace SavedScan;                  // ring position to restore when a dialog chain closes
   Vector2 Mouse{};                      // mouse position in canvas units (outside 0..1600 in margins)
+  ::Sounds* Sound = nullptr;            // plays what Play asks for; none: silence
 
   // ---- Frame ---------------------------------------------------------------------
   // Fits the canvas to the window, reads mouse, click and time, steps the scan
@@ -73,6 +77,10 @@ class Gui {
   void AnimateUntil(float time);
   // The earliest time asked for during this frame, or none: the loop may wait until then.
   std::optional<float> NextWake() const { return Wake; }
+
+  // ---- Sound -----------------------------------------------------------------------
+  // Asks for the sound of what just happened; EndFrame plays it (see Sounds.h).
+  void Play(Cue cue, int step = 0);
 
   // ---- Input -----------------------------------------------------------------------
   // Registers the area as a one-button target (when scannable and scanning is on)

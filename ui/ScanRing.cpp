@@ -24,6 +24,7 @@ void Gui::StepScan() {
     } else if (Time >= ScanDue) {
       int next = (current + 1) % count;
       MoveScan(ScanTargets[static_cast<std::size_t>(next)], next);
+      Play(Cue::RingStep);
     }
   }
   ScanTargets.clear();

@@ -1,4 +1,4 @@
-// The settings dialog: text size, one-button play, full screen, and quitting.
+// The settings dialog: text size, one-button play, sound, full screen, and quitting.
 // A row that changes a setting reopens the dialog under the same title, so it
 // stays up with the new labels and the scan ring on the row just used.
 #include <string>
@@ -27,6 +27,11 @@ void GameWindow::OpenSettings() {
          Data.Settings.OneButton = SettingsDialog::Next(Data.Settings.OneButton);
          Gui->ScanSeconds = Theme::ScanSeconds(Data.Settings.OneButton);
          SaveDue = true;
+         OpenSettings();
+       },
+       false},
+      {std::string("Sound: ") + (settings.Sound ? "On" : "Off"), [this] {
+         ToggleSound();
          OpenSettings();
        },
        false},

@@ -49,7 +49,8 @@ std::optional<Settings> ReadSettings(const Json& value) {
                       ReadProperty(value, "Fullscreen", settings.Fullscreen, ReadBool) &&
                       ReadProperty(value, "Maximized", settings.Maximized, ReadBool) &&
                       ReadProperty(value, "WindowWidth", settings.WindowWidth, ReadInt) &&
-                      ReadProperty(value, "WindowHeight", settings.WindowHeight, ReadInt);
+                      ReadProperty(value, "WindowHeight", settings.WindowHeight, ReadInt) &&
+                      ReadProperty(value, "Sound", settings.Sound, ReadBool);
     if (!read) return std::nullopt;
     return settings;
 }
@@ -95,6 +96,7 @@ Json WriteSettings(const Settings& settings) {
     out["Maximized"] = settings.Maximized;
     out["WindowWidth"] = settings.WindowWidth;
     out["WindowHeight"] = settings.WindowHeight;
+    out["Sound"] = settings.Sound;
     return out;
 }
 

@@ -17,6 +17,8 @@ struct Settings {
     int WindowWidth = 1280;
     // Window height in pixels, likewise.
     int WindowHeight = 800;
+    // Sounds are played (a save without the field plays them).
+    bool Sound = true;
 
     bool operator==(const Settings&) const = default;
 };

@@ -40,7 +40,8 @@ TEST(SaveFormat, NewSaveBytesArePinned) {
         "    \"Fullscreen\": false,",
         "    \"Maximized\": true,",
         "    \"WindowWidth\": 1280,",
-        "    \"WindowHeight\": 800",
+        "    \"WindowHeight\": 800,",
+        "    \"Sound\": true",
         "  }",
         "}",
     });
