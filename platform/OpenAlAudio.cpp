@@ -9,6 +9,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -16,8 +19,6 @@
 #include <map>
 #include <mutex>
 #include <thread>
-#include <atomic>
-#include <array>
 
 #include "platform/AudioBackend.h"
 
@@ -26,9 +27,13 @@ namespace platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-// A connected device is checked this often; a missing one is looked for this often.
+// A connected device is checked this often. A missing one is looked for after
+// the first wait, then after twice as long each time up to the last: a device
+// that went away is soon heard again, and a machine without one (whose sound
+// library may complain on the standard error stream at every try) is asked rarely.
 constexpr auto CheckEvery = std::chrono::seconds(2);
-constexpr auto RetryEvery = std::chrono::seconds(5);
+constexpr auto FirstRetry = std::chrono::seconds(3);
+constexpr auto LastRetry = std::chrono::seconds(60);
 // Voices that may sound at once; a sound asked for while all are busy is left out.
 constexpr std::size_t Voices = 24;
 
@@ -90,7 +95,13 @@ class OpenAlAudio final : public AudioBackend {
       for (Command& command : work) Apply(command);
       if (Clock::now() >= check) {
         Watch();
-        check = Clock::now() + (Device ? CheckEvery : RetryEvery);
+        if (Device) {
+          Retry = FirstRetry;
+          check = Clock::now() + CheckEvery;
+        } else {
+          check = Clock::now() + Retry;
+          Retry = std::min<Clock::duration>(Retry * 2, LastRetry);
+        }
       }
       lock.lock();
     }
@@ -219,6 +230,7 @@ class OpenAlAudio final : public AudioBackend {
   ALCcontext* Context = nullptr;
   std::array<ALuint, Voices> Sources{};
   bool Disconnects = false;
+  Clock::duration Retry = FirstRetry;
   std::thread Worker;
 };
 
