@@ -9,6 +9,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -37,6 +39,22 @@ constexpr auto LastRetry = std::chrono::seconds(60);
 // Voices that may sound at once; a sound asked for while all are busy is left out.
 constexpr std::size_t Voices = 24;
 
+// OpenAL Soft tries ALSA when no sound server answers, and ALSA prints its
+// complaints about a machine without a sound card straight to the standard
+// error stream, each time a device is looked for. ALSA is loaded here the way
+// OpenAL Soft loads it (and is then the same library), and given a handler that
+// keeps quiet: a missing device is an ordinary state, not an error.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;  // no ALSA on this system: nothing will complain
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(IgnoreAlsaError);
+  // Never closed: the handler lives in the library for as long as the process.
+}
+
 enum class Verb { Add, Remove, Play };
 
 struct Command {
@@ -57,6 +75,8 @@ class OpenAlAudio final : public AudioBackend {
     // OpenAL Soft reports a missing device on the standard error stream; no
     // device is an ordinary state here, not an error, unless asked to be verbose.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
+    static const bool silenced = (SilenceAlsa(), true);
+    (void)silenced;
     Worker = std::thread([this] { Run(); });
   }
 
