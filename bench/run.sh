@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and checks every budget (docs/performance.md):
 # frames of every screen, saving and dealing through the headless back end,
-# then start-up, opening the games and memory in a real window under Xvfb.
+# then start-up, opening the games and memory in a real window under Xvfb,
+# and the cost of starting a sound through OpenAL Soft.
 # Exits non-zero when a budget is broken; extra arguments go to the benchmark
 # program (for example --benchmark_filter=Frame/Village). Needs what
 # tools/setup.sh installs (tools/test.sh runs it first).
@@ -10,7 +11,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$repo/build/bench"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWMERE_TESTS=OFF -DHOLLOWMERE_BENCHMARKS=ON > /dev/null
-cmake --build "$build" -j "${JOBS:-4}" --target hollowmere_bench hollowmere_startup hollowmere_visits
+cmake --build "$build" -j "${JOBS:-4}" --target hollowmere_bench hollowmere_startup hollowmere_visits hollowmere_sound_start
 display=(xvfb-run -a -s "-screen 0 1920x1080x24")
 
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), load $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -18,5 +19,6 @@ status=0
 "$build/bench/hollowmere_bench" --check-budgets "$@" || status=1
 "${display[@]}" "$build/bench/hollowmere_startup" --check-budgets || status=1
 "${display[@]}" "$build/bench/hollowmere_visits" --check-budgets || status=1
+"$build/bench/hollowmere_sound_start" --check-budgets || status=1
 if [ "$status" -eq 0 ]; then echo "Every budget holds."; else echo "A budget is broken (see BROKEN above)."; fi
 exit "$status"
