@@ -1,7 +1,9 @@
 // What starting a sound costs the drawing thread, through the real OpenAL
 // Soft back end: the game's sounds are loaded as the game loads them, then
 // started one after another while earlier ones still sound, the way a busy
-// moment of play starts them, and each PlaySound call is timed. No sound card
+// moment of play starts them, and each PlaySound call is timed; then the
+// process is watched while nothing sounds (the device pauses: no processor
+// time goes on mixing silence). No sound card
 // is needed: by default OpenAL Soft's "null" output mixes in real time into
 // nothing (ALSOFT_DRIVERS=null); an ALSOFT_DRIVERS or ALSOFT_CONF of the
 // caller's own is kept, so that ALSOFT_DRIVERS=wave with a config naming a
@@ -10,6 +12,7 @@
 //   hollowmere_sound_start [--plays N] [--check-budgets]
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,6 +29,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Processor time of every thread of the process so far.
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double Microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
@@ -55,6 +65,8 @@ int main(int argc, char** argv) {
   const Clock::time_point opening = Clock::now();
   Sounds sounds(AssetFiles{ShellAssets()}, true);
   const double loadMs = Microseconds(Clock::now() - opening) / 1000;
+  // The device opens at the first sound asked for.
+  PlaySound(sounds.Of(Cue::RingStep));
   while (!IsAudioDeviceReady() && Clock::now() - opening < std::chrono::seconds(5))
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const double readyMs = Microseconds(Clock::now() - opening) / 1000;
@@ -75,18 +87,23 @@ int main(int argc, char** argv) {
     costs.push_back(Microseconds(Clock::now() - start));
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
   }
-  // The last sounds ring out before the device closes.
-  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  // The last sounds ring out and the device pauses; then the process should be idle.
+  std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+  const double idleStart = ProcessCpuMs();
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  const double idleMsPerSecond = (ProcessCpuMs() - idleStart) / 3;
 
   const double median = Percentile(costs, 0.5), p99 = Percentile(costs, 0.99), worst = Percentile(costs, 1.0);
-  std::printf("Sound start (OpenAL Soft, driver %s): %zu sounds loaded in %.2f ms, device ready after %.1f ms\n",
+  std::printf("Sound start (OpenAL Soft, driver %s): %zu sounds loaded in %.2f ms, device ready %.1f ms after the first sound\n",
               std::getenv("ALSOFT_DRIVERS") ? std::getenv("ALSOFT_DRIVERS") : "from ALSOFT_CONF", paths.size(), loadMs,
               readyMs);
   std::printf("PlaySound over %d plays: median %.1f us, 99th percentile %.1f us, worst %.1f us\n", plays, median, p99,
               worst);
+  std::printf("Idle after the last sound: %.2f ms of processor time per second\n", idleMsPerSecond);
   if (!check) return 0;
   bool holds = budgets::Line("Sound", "load all sounds (ms)", loadMs, 20);
   holds &= budgets::Line("Sound", "PlaySound, 99th percentile (us)", p99, 100);
   holds &= budgets::Line("Sound", "PlaySound, worst (us)", worst, 1000);
+  holds &= budgets::Line("Sound", "idle CPU, ms per s", idleMsPerSecond, 0.5);
   return holds ? 0 : 1;
 }

@@ -12,10 +12,13 @@
 // no call here waits for the device or the mixer.
 //
 // Differences from raylib:
-// - InitAudioDevice always succeeds and IsAudioDeviceReady says whether a
-//   device plays at this moment. Without one (a server, a broken set-up) every
-//   call still works and nothing is heard; a device that goes away is looked
-//   for again every few seconds, and sounds are heard again once it is back.
+// - InitAudioDevice always succeeds, and opens no device: the first PlaySound
+//   does, on the audio thread (so a game with sound off never opens one), and
+//   the device pauses whenever nothing sounds. IsAudioDeviceReady says whether
+//   a device is open at this moment. Without one (a server, a broken set-up)
+//   every call still works and nothing is heard; a device that goes away is
+//   looked for again after a few seconds, then less and less often, and sounds
+//   are heard again once it is back.
 // - Sounds load whether a device is there or not, and stay valid across a
 //   lost and found device; only before InitAudioDevice is LoadSoundFromWave
 //   refused (an empty Sound).
