@@ -25,6 +25,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "platform/AudioBackend.h"
@@ -277,6 +278,11 @@ class OpenAlAudio final : public AudioBackend {
       Resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(Device, "alcDeviceResumeSOFT"));
       if (!Pause || !Resume) Pause = nullptr, Resume = nullptr;
     }
+    // OpenAL Soft 1.19's file writer (ALSOFT_DRIVERS=wave, the recorder of the
+    // sound checks) writes over its own header when it resumes after a pause,
+    // and cannot be told apart once open: it keeps running instead.
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    if (drivers && std::string_view(drivers).starts_with("wave")) Pause = nullptr, Resume = nullptr;
     alGetError();
     alGenSources(static_cast<ALsizei>(Sources.size()), Sources.data());
     if (alGetError() != AL_NO_ERROR) {

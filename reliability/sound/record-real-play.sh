@@ -12,5 +12,6 @@ recording=${2:-$PWD/real-play.wav}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf '[general]\ndrivers = wave\n[wave]\nfile = %s\n' "$recording" > "$work/alsoft.conf"
-ALSOFT_CONF="$work/alsoft.conf" bash "$repo/tools/screenshots/take.sh" "$game" "$work/shots" > /dev/null
+# ALSOFT_DRIVERS=wave as well: OpenAL Soft 1.19's file writer cannot pause, and the game then keeps it running.
+ALSOFT_DRIVERS=wave ALSOFT_CONF="$work/alsoft.conf" bash "$repo/tools/screenshots/take.sh" "$game" "$work/shots" > /dev/null
 "$here/check-recording.sh" "$recording"
