@@ -30,7 +30,7 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
   const int need = Ranks::RequiredFor(spec.Kind);
   const bool unlocked = village.Rank >= need;
   const bool ready = unlocked && village.CanAfford(spec.Kind);
-  const bool hover = ready && gui.Enabled && CheckCollisionPointRec(gui.Mouse, area);
+  const bool hover = ready && gui.Enabled() && CheckCollisionPointRec(gui.Mouse, area);
   const Color face = !ready ? Theme::PaperDim : hover ? ColorBrightness(Theme::Paper, 0.5f) : Theme::Paper;
   const Rectangle shadow{area.x, area.y + 4, area.width, area.height};
   DrawRectangleRounded(shadow, Gui::Roundness(shadow, 14), 12, Theme::Shadow);

@@ -15,12 +15,13 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
 bash "$repo/tools/check-package.sh" "$build"
 
 # The benchmarks, briefly, without their budgets (bash bench/run.sh checks those): every screen,
-# save and deal runs, the start-up and game-visit harnesses run once in a real window, and a
-# few sounds start through OpenAL Soft.
+# save and deal runs, the start-up, game-visit and idle harnesses run once in a real window, and
+# a few sounds start through OpenAL Soft.
 "$build/bench/hollowmere_bench" --frames=20 --benchmark_min_time=0.01 > "$build/bench-brief.txt" \
   || { cat "$build/bench-brief.txt"; exit 1; }
 xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/hollowmere_startup" --runs=1 > /dev/null
 xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/hollowmere_visits" --passes=1 > /dev/null
+xvfb-run -a -s "-screen 0 1920x1200x24" "$build/bench/hollowmere_idle" --seconds=1 > /dev/null
 "$build/bench/hollowmere_sound_start" --plays 20 > /dev/null
 echo "Benchmarks ran briefly: $(grep -c '^Frame/\|^Save/\|^Deal/' "$build/bench-brief.txt") runs"
 

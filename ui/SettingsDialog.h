@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "village/ScanMode.h"
 #include "village/ScanSpeed.h"
 #include "village/TextSize.h"
 
@@ -28,5 +29,14 @@ E NextOf(E value, const std::vector<E>& members) {
 inline TextSize Next(TextSize size) { return NextOf(size, TextSizes::All()); }
 // The next scan speed in declaration order, wrapping; a non-member gives Off.
 inline ScanSpeed Next(ScanSpeed speed) { return NextOf(speed, ScanSpeeds::All()); }
+// The next speed that keeps one-button play on: Slow, Medium, Fast, Slow again;
+// Off or a non-member gives Slow.
+inline ScanSpeed NextOn(ScanSpeed speed) {
+  return NextOf(speed, std::vector<ScanSpeed>{ScanSpeed::Slow, ScanSpeed::Medium, ScanSpeed::Fast});
+}
+// The next scan mode, wrapping; a non-member gives One by one.
+inline ScanMode Next(ScanMode mode) { return NextOf(mode, ScanModes::All()); }
+// The scan mode as the settings row reads it: "One by one" or "By rows".
+inline std::string Label(ScanMode mode) { return mode == ScanMode::ByRows ? "By rows" : "One by one"; }
 
 }  // namespace SettingsDialog
