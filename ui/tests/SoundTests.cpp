@@ -42,6 +42,7 @@ TEST_F(SoundTest, AButtonChosenByClickOrRingSoundsAndADisabledOneDoesNot) {
 
   gui.ScanSeconds = 1;
   ButtonFrame();
+  heard.Take();  // the ring may have stepped onto the button
   headless::PressKey(KEY_SPACE);
   EXPECT_TRUE(ButtonFrame());
   EXPECT_EQ(heard.Take(), Heard{"ButtonChosen"});
