@@ -6,6 +6,7 @@
 #include "village/Buildings.h"
 
 void VillageScene::CelebrateRank(const std::vector<VillageRank>& ranks) {
+  App.Gui->Play(Cue::RankReached);
   const VillageState& village = App.Data.Village;
   std::vector<const BuildingSpec*> unlocked;
   for (const VillageRank& rank : ranks)

@@ -58,6 +58,7 @@ void VillageScene::OnPlotClicked(int plot) {
 
 void VillageScene::Build(BuildingKind kind, int plot) {
   if (!App.Data.Village.TryBuild(kind, plot)) return;
+  App.Gui->Play(Cue::BuildingPlaced);
   const BuildingSpec& spec = Buildings::Get(kind);
   Placing.reset();
   Message = spec.Name + " added: +" + std::to_string(spec.Beauty) + " beauty.";
@@ -73,6 +74,7 @@ void VillageScene::AskToClear(int plot, const BuildingSpec& spec) {
                        {"Remove it",
                         [this, plot, name] {
                           App.Data.Village.Plots[static_cast<std::size_t>(plot)].reset();
+                          App.Gui->Play(Cue::BuildingRemoved);
                           Message = name + " removed.";
                           App.SaveDue = true;
                         },

@@ -1,6 +1,7 @@
-// Bakes Hollowmere's pictures: renders every row of assets/pictures.tsv from
-// SVG into PNG, copies the fonts, and generates the C++ sources that compile
-// them into the program. Only pictures whose SVG or size changed are rendered
+// Bakes Hollowmere's pictures and sounds: renders every row of
+// assets/pictures.tsv from SVG into PNG, synthesizes every sound of
+// assets/sounds/table.mjs into a WAV file, copies the fonts, and generates the
+// C++ sources that compile them into the program. Only pictures whose SVG or size changed are rendered
 // again; the rest are kept from the previous bake.
 //
 // node assets/bake.mjs --table FILE --drawings DIR --icons FILE --out DIR
@@ -17,6 +18,8 @@ import { emojiDocument, findIcon, loadIconSet } from './bake/emoji.mjs';
 import { prepareDrawing } from './bake/drawing.mjs';
 import { ownerNames, ownerOf, ownerSource } from './bake/embed.mjs';
 import { emojiNotice } from './bake/notice.mjs';
+import { render, wavFile } from './sounds/voice.mjs';
+import { SOUNDS } from './sounds/table.mjs';
 
 // Changing how pictures are rendered must change this, so every picture is rendered anew.
 const RENDERER = 'resvg-2.6.2/1';
@@ -95,6 +98,15 @@ function copyFiles(pairs, out) {
   });
 }
 
+// Synthesizes every sound into the output folder; a sound whose samples did not change keeps its file.
+function bakeSounds(out) {
+  return SOUNDS.map((sound) => {
+    writeIfChanged(join(out, sound.path), wavFile(render(sound)));
+    ownerOf(sound.path);
+    return { path: sound.path, file: resolve(out, sound.path) };
+  });
+}
+
 function writeSources(entries, sourcesDir) {
   for (const owner of ownerNames) {
     const files = entries.filter((entry) => ownerOf(entry.path) === owner);
@@ -135,12 +147,13 @@ async function main() {
   writeFileSync(manifestFile, `${JSON.stringify(next, null, 1)}\n`);
 
   const copied = copyFiles(args.file, args.out);
-  writeSources([...copied, ...baked], args.sources);
+  const sounds = bakeSounds(args.out);
+  writeSources([...copied, ...baked, ...sounds], args.sources);
   if (args.notice) writeIfChanged(args.notice, emojiNotice(args['emoji-info'], args.mit));
 
   for (const row of missing) console.log(`bake: skipped ${row.path}: ${join(args.drawings, row.name)} does not exist yet, so the program lacks this picture`);
   const seconds = ((performance.now() - started) / 1000).toFixed(1);
-  console.log(`bake: ${jobs.length} rendered, ${baked.length - jobs.length} unchanged, ${missing.length} missing, ${copied.length} files copied, in ${seconds} s`);
+  console.log(`bake: ${jobs.length} rendered, ${baked.length - jobs.length} unchanged, ${missing.length} missing, ${copied.length} files copied, ${sounds.length} sounds, in ${seconds} s`);
 }
 
 main().catch((error) => {

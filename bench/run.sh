@@ -2,7 +2,8 @@
 # Builds the benchmarks and checks every budget (docs/performance.md):
 # frames of every screen, saving and dealing through the headless back end,
 # then start-up, opening the games, memory, drawing and still screens in a
-# real window under Xvfb (about ten minutes, five of them random play).
+# real window under Xvfb (about ten minutes, five of them random play), and
+# the cost of starting a sound through OpenAL Soft.
 # Exits non-zero when a budget is broken; extra arguments go to the benchmark
 # program (for example --benchmark_filter=HeadlessBatching/Village). Needs what
 # tools/setup.sh installs (tools/test.sh runs it first).
@@ -11,7 +12,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$repo/build/bench"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWMERE_TESTS=OFF -DHOLLOWMERE_BENCHMARKS=ON > /dev/null
-cmake --build "$build" -j "${JOBS:-4}" --target hollowmere_bench hollowmere_startup hollowmere_visits
+cmake --build "$build" -j "${JOBS:-4}" --target hollowmere_bench hollowmere_startup hollowmere_visits hollowmere_sound_start
 # Drawing in a real window: the layer's own scenes and every screen while something moves.
 cmake --build "$build" -j "${JOBS:-4}" --target hollowmere_layer_scenes hollowmere_moving
 display=(xvfb-run -a -s "-screen 0 1920x1080x24")
@@ -25,6 +26,7 @@ status=0
 # Drawing: the layer's scenes (reported) and the moving frames of every screen (budgeted).
 "${display[@]}" "$build/bench/hollowmere_layer_scenes"
 "${display[@]}" "$build/bench/hollowmere_moving" --check-budgets || status=1
+"$build/bench/hollowmere_sound_start" --check-budgets || status=1
 
 # Still screens in a real window (frames on demand): its own target, and a
 # screen on which the 1600 x 1000 window fits unshrunk.

@@ -198,3 +198,37 @@ void UnloadFont(Font font);
 Vector2 MeasureTextEx(Font font, const char *text, float fontSize, float spacing);
 void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, float spacing, Color tint);
 int GetGlyphIndex(Font font, int codepoint);
+
+// ---- Audio --------------------------------------------------------------------
+// Sounds play on a mixer of their own (OpenAL Soft in a window, a recorder in
+// the headless back end); see Audio.h for how it differs from raylib's.
+
+// Sampled sound in CPU memory; `data` holds frameCount × channels 16-bit samples.
+struct Wave {
+  unsigned int frameCount = 0;
+  unsigned int sampleRate = 0;
+  unsigned int sampleSize = 0;  // bits per sample: 16
+  unsigned int channels = 0;    // 1 or 2
+  void *data = nullptr;
+};
+
+// A sound ready to play; id 0 is no sound (playing it does nothing).
+struct Sound {
+  unsigned int id = 0;
+  unsigned int frameCount = 0;
+};
+
+void InitAudioDevice();
+void CloseAudioDevice();
+bool IsAudioDeviceReady();
+void SetMasterVolume(float volume);
+float GetMasterVolume();
+
+Wave LoadWaveFromMemory(const char *fileType, const unsigned char *fileData, int dataSize);
+bool IsWaveValid(Wave wave);
+void UnloadWave(Wave wave);
+Sound LoadSoundFromWave(Wave wave);
+bool IsSoundValid(Sound sound);
+void UnloadSound(Sound sound);
+void PlaySound(Sound sound);
+void SetSoundVolume(Sound sound, float volume);

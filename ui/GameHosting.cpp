@@ -47,5 +47,6 @@ bool GameWindow::Accepts(const GameMessage& message) const { return Data.Village
 bool GameWindow::Send(const GameMessage& message) {
   const bool refused = Data.Village.Apply(message);
   if (!refused) SaveDue = true;
+  if (!refused && std::holds_alternative<RoundFinished>(message)) Gui->Play(Cue::SeasonEnded);
   return refused;
 }

@@ -21,6 +21,7 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
   OpenWindow(Data.Settings, title, files.Read(iconPath));
   try {
     Assets = std::make_unique<::Assets>(std::move(files));
+    StartSound();
   } catch (...) {
     Dispose();  // no destructor runs for a half-built window
     throw;
@@ -28,6 +29,7 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
   Gui = std::make_unique<::Gui>(*Assets, Theme::Scale(Data.Settings.TextSize),
                                 Theme::ScanSeconds(Data.Settings.OneButton));
   Gui->ScanByRows = Data.Settings.Scan == ScanMode::ByRows;
+  Gui->Sound = Sounds.get();
 }
 
 namespace {
@@ -108,6 +110,7 @@ void GameWindow::Dispose() {
   Scene.reset();
   Game = LeftGame = nullptr;
   Gui.reset();
+  Sounds.reset();
   if (Assets) Assets->Dispose();
   if (WindowOpen) CloseWindow();
   WindowOpen = false;

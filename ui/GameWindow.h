@@ -23,6 +23,7 @@
 #include "ui/IScene.h"
 #include "ui/KeyHold.h"
 #include "ui/SaveNotice.h"
+#include "ui/Sounds.h"
 #include "village/SaveData.h"
 #include "village/SaveStore.h"
 #include "village/Settings.h"
@@ -48,6 +49,7 @@ class GameWindow : public IGameHost {
   SaveData Data;                      // everything that is saved
   std::unique_ptr<::Assets> Assets;   // fonts, symbols and the picture cache
   std::unique_ptr<::Gui> Gui;         // the interface, one per window
+  std::unique_ptr<::Sounds> Sounds;   // the sounds and the audio device, one per window
   std::shared_ptr<IScene> Scene;      // draws and handles input this frame
   IGame* Game = nullptr;              // the game being played; none in the village
   IGame* LeftGame = nullptr;          // the game just left; its pictures go after the next frame
@@ -88,6 +90,12 @@ class GameWindow : public IGameHost {
   void ToggleFullscreen();
   // Copies the windowed size and maximized state into the settings (not while full screen).
   void RememberWindow();
+
+  // ---- Sound -----------------------------------------------------------------------
+  // Opens the audio device and loads the sounds, on or off as saved.
+  void StartSound();
+  // Turns the sound setting over and marks the save as due.
+  void ToggleSound();
 
   // ---- Hosting ---------------------------------------------------------------------
   // Opens a game from the village with its saved board, if any.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/Sounds.h"
 #include "ui/Theme.h"
 
 Gui::Gui(::Assets& assets, float scale, float scanSeconds)
@@ -40,6 +41,7 @@ void Gui::EndFrame() {
   }
   DrawScanRing();
   DrawNotice();
+  if (Sound) Sound->Flush();
   ScanChosen = -1;
   EndMode2D();
   int cursor = Hovering ? MOUSE_CURSOR_POINTING_HAND : MOUSE_CURSOR_DEFAULT;

@@ -26,8 +26,11 @@
 
 #include "platform/raylib.h"
 #include "ui/Assets.h"
+#include "ui/Cue.h"
 #include "ui/Dialog.h"
 #include "ui/Focus.h"
+
+class Sounds;
 
 // A saved place of the one-button ring: its index and, when known, its area.
 struct ScanPlace {
@@ -57,6 +60,7 @@ class Gui {
   Camera2D Camera{};                    // maps the canvas onto the window
   std::optional<Rectangle> ScanArea;    // the area the ring sits on
   Vector2 Mouse{};                      // mouse position in canvas units (outside 0..1600 in margins)
+  ::Sounds* Sound = nullptr;            // plays what Play asks for; none: silence
 
   // Widgets accept input: false behind an open dialog and after BlockInput.
   bool Enabled() const { return InputOn; }
@@ -87,6 +91,10 @@ class Gui {
   void Animate() { WakeAt(Time); }
   // The earliest time asked for during this frame, or none: the loop may wait until then.
   std::optional<float> NextWake() const { return Wake; }
+
+  // ---- Sound -----------------------------------------------------------------------
+  // Asks for the sound of what just happened; EndFrame plays it (see Sounds.h).
+  void Play(Cue cue, int step = 0);
 
   // ---- Input -----------------------------------------------------------------------
   // Registers the area as a target of the scan and focus rings (when scannable)

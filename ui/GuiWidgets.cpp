@@ -28,8 +28,9 @@ bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enab
   Text(Assets.Bold, label, {top.x + (top.width - measured.x) * 0.5f, top.y + (top.height - measured.y) * 0.5f}, size,
        enabled ? ink : Theme::DisabledLabel);
 
-  if (!enabled) return false;
-  return Clickable(area, true, true);
+  if (!enabled || !Clickable(area, true, true)) return false;
+  Play(Cue::ButtonChosen);
+  return true;
 }
 
 bool Gui::TextBox(Rectangle area, std::string_view text, bool active) {

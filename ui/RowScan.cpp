@@ -57,6 +57,7 @@ void Gui::StepOneButton(bool choose, bool stepNow) {
     return;
   }
   if (!stepNow && Time < ScanDue) return;
+  Play(Cue::RingStep);
   if (!byRows) {
     moveTo((current + 1) % count);
   } else if (InRow) {

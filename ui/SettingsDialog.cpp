@@ -1,4 +1,4 @@
-// The settings dialog: text size, one-button play, full screen, and quitting.
+// The settings dialog: text size, one-button play, sound, full screen, and quitting.
 // A row that changes a setting reopens the dialog under the same title, so it
 // stays up with the new labels and the scan ring on the row just used.
 #include <string>
@@ -40,6 +40,11 @@ void GameWindow::OpenSettings() {
          Data.Settings.Scan = SettingsDialog::Next(Data.Settings.Scan);
          Gui->ScanByRows = Data.Settings.Scan == ScanMode::ByRows;
          SaveDue = true;
+         OpenSettings();
+       },
+       false},
+      {std::string("Sound: ") + (settings.Sound ? "On" : "Off"), [this] {
+         ToggleSound();
          OpenSettings();
        },
        false},

@@ -92,7 +92,8 @@ std::optional<Settings> ReadSettings(const Json& value) {
                       ReadProperty(value, "Fullscreen", settings.Fullscreen, ReadBool) &&
                       ReadProperty(value, "Maximized", settings.Maximized, ReadBool) &&
                       ReadProperty(value, "WindowWidth", settings.WindowWidth, ReadInt) &&
-                      ReadProperty(value, "WindowHeight", settings.WindowHeight, ReadInt);
+                      ReadProperty(value, "WindowHeight", settings.WindowHeight, ReadInt) &&
+                      ReadProperty(value, "Sound", settings.Sound, ReadBool);
     if (!read) return std::nullopt;
     return settings;
 }
@@ -141,6 +142,7 @@ Json WriteSettings(const Settings& settings) {
     out["OneButtonLast"] = WriteSetting(settings.OneButtonLast, ScanSpeeds::IsMember(settings.OneButtonLast),
                                         ScanSpeedName(settings.OneButtonLast));
     out["Scan"] = WriteSetting(settings.Scan, ScanModes::IsMember(settings.Scan), ScanModeName(settings.Scan));
+    out["Sound"] = settings.Sound;
     return out;
 }
 

@@ -22,6 +22,8 @@ struct Settings {
     ScanSpeed OneButtonLast = ScanSpeed::Slow;
     // How the one-button ring goes through a screen.
     ScanMode Scan = ScanMode::OneByOne;
+    // Sounds are played (a save without the field plays them).
+    bool Sound = true;
 
     bool operator==(const Settings&) const = default;
 };

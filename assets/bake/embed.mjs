@@ -2,7 +2,10 @@
 
 // Owners and the paths they hold, in the order a path is tested against them.
 const OWNERS = [
-  { name: 'Shell', holds: (p) => p.startsWith('Fonts/') || p === 'Images/icon.png' || p.startsWith('Images/symbols/') },
+  {
+    name: 'Shell',
+    holds: (p) => p.startsWith('Fonts/') || p === 'Images/icon.png' || p.startsWith('Images/symbols/') || p.startsWith('Sounds/'),
+  },
   { name: 'Village', holds: (p) => p.startsWith('Images/meadow/') || p.startsWith('Images/buildings/') },
   { name: 'Pairfinder', holds: (p) => p.startsWith('Images/Pairfinder/') },
   { name: 'Quadrille', holds: (p) => p.startsWith('Images/Quadrille/') },

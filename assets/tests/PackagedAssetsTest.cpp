@@ -79,7 +79,7 @@ std::vector<Owner> Owners() {
 
 std::string ExpectedOwner(const std::string& path) {
   const auto under = [&](const std::string& prefix) { return path.starts_with(prefix); };
-  if (under("Fonts/") || path == "Images/icon.png" || under("Images/symbols/")) return "Shell";
+  if (under("Fonts/") || path == "Images/icon.png" || under("Images/symbols/") || under("Sounds/")) return "Shell";
   if (under("Images/meadow/") || under("Images/buildings/")) return "Village";
   for (const std::string game : {"Pairfinder", "Quadrille", "Jadestack"}) {
     if (under("Images/" + game + "/")) return game;
@@ -146,7 +146,13 @@ TEST(PackagedAssets, EachFileIsInItsOwnersSourceAndNowhereElse) {
     EXPECT_EQ(holders[path], std::vector<std::string>{ExpectedOwner(path)}) << path;
     holders.erase(path);
   }
-  for (const auto& [path, owners] : holders) ADD_FAILURE() << "unexpected packaged file " << path;
+  // The sounds have no table here: each is checked against the cues in ui/tests/SoundTests.cpp.
+  for (const auto& [path, owners] : holders) {
+    if (path.starts_with("Sounds/"))
+      EXPECT_EQ(owners, std::vector<std::string>{"Shell"}) << path;
+    else
+      ADD_FAILURE() << "unexpected packaged file " << path;
+  }
 }
 
 const AssetFile* Find(const std::string& path) {

@@ -13,7 +13,7 @@ void MahjongScene::ShowStuck(Gui& gui) {
   if (Round->ShufflesLeft > 0)
     buttons.push_back({"Shuffle the tiles (" + std::to_string(Round->ShufflesLeft) + " left)",
                        [this, &gui] { Shuffle(gui); }, true});
-  if (CanUndo()) buttons.push_back({"Undo my last match", [this] { Undo(); }, false});
+  if (CanUndo()) buttons.push_back({"Undo my last match", [this, &gui] { Undo(gui); }, false});
   buttons.push_back({"End the season", [this, &gui] { Finish(gui); }, buttons.empty()});
   gui.ShowDialog("No more matches",
                  "None of the free tiles match. You can shuffle the tiles, undo your last match, or end the season "
@@ -32,6 +32,7 @@ void MahjongScene::Finish(Gui& gui) {
   const int left = Round->Board.Remaining();
   const ResourceBag bonus = Round->Finish(Random);
   Host.Send(RoundFinished{bonus});
+  if (left == 0) gui.Play(Cue::BoardCleared);
   if (OnFinished) OnFinished();
 
   Finished = true;

@@ -41,7 +41,7 @@ void MahjongScene::DrawButtons(Gui& gui) {
   const std::string shuffle = "Shuffle (" + std::to_string(Round->ShufflesLeft) + ")";
   if (gui.Button({RightColumn, Rows[0], HalfWidth, ButtonHeight}, shuffle, false, playing && Round->ShufflesLeft > 0))
     Shuffle(gui);
-  if (gui.Button({LeftColumn, Rows[1], HalfWidth, ButtonHeight}, "Undo", false, playing && CanUndo())) Undo();
+  if (gui.Button({LeftColumn, Rows[1], HalfWidth, ButtonHeight}, "Undo", false, playing && CanUndo())) Undo(gui);
   if (gui.Button({RightColumn, Rows[1], HalfWidth, ButtonHeight}, "End season", false, playing)) ConfirmEnd(gui);
   if (gui.Button({LeftColumn, Rows[2], Panel.width, ButtonHeight}, "Back to village", Finished, true)) Host.Leave();
 }

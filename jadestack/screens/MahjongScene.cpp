@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "jadestack/core/ScanPath.h"
+#include "jadestack/screens/StreakLength.h"
 #include "village/GameMessage.h"
 
 namespace jadestack {
@@ -43,6 +44,7 @@ void MahjongScene::OnFreeTileClicked(Gui& gui, int tile) {
     return;
   }
   if (Selected) Message = "Those two do not match, so the new tile is now selected.";
+  gui.Play(Selected ? Cue::Mismatch : Cue::TileSelected);
   Selected = tile;
   // The ring goes on to the tile most likely wanted next: a partner.
   if (const std::optional<int> partner = ScanPath::NextPartner(Round->Board, tile))
@@ -53,6 +55,7 @@ void MahjongScene::Match(Gui& gui, int a, int b) {
   const std::optional<MatchRecord> record = Round->Match(a, b, Host.Help());
   if (!record) return;
   Host.Send(Earned{record->Gains});
+  gui.Play(Cue::PairTaken, StreakLength(Round->History));
 
   Selected.reset();
   Vanishing.push_back({a, gui.Time});
@@ -82,12 +85,13 @@ void MahjongScene::Hint(Gui& gui) {
   }
 }
 
-void MahjongScene::Undo() {
+void MahjongScene::Undo(Gui& gui) {
   const std::optional<ResourceBag> gains = Round->LastGains();
   if (!gains) return;
   // The village gives the gains back first; a refusal leaves both sides as they were.
   if (Host.Send(TakenBack{*gains})) return;
   Round->Undo();
+  gui.Play(Cue::Undo);
   ClearMarks();
   Message = "Your last match is back on the board.";
 }
@@ -114,7 +118,7 @@ bool MahjongScene::HandleKeys(Gui& gui) {
   if (IsKeyPressed(KEY_H))
     Hint(gui);
   else if (IsKeyPressed(KEY_U))
-    Undo();
+    Undo(gui);
   else if (IsKeyPressed(KEY_S))
     Shuffle(gui);
   return false;

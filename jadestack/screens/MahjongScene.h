@@ -99,7 +99,7 @@ class MahjongScene final : public IScene {
   // Lights a matching pair; on a stuck board without a hint, the stuck dialog.
   void Hint(Gui& gui);
   // Takes the last match back once the village has given back its gains.
-  void Undo();
+  void Undo(Gui& gui);
   // Shuffles the tiles still present, when a shuffle is left.
   void Shuffle(Gui& gui);
   // The dialog of a board with no free pair: shuffle, undo or end the season.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pairfinder/screens/Album.h"
+#include "pairfinder/screens/FlipCue.h"
 #include "pairfinder/screens/MenuScene.h"
 
 namespace pairfinder {
@@ -63,6 +64,7 @@ void MemoryScene::FlipCard(Gui& gui, int index) {
       gui.MoveScan(CarryOnArea, 0);
       break;
   }
+  gui.Play(FlipCue(result));
   if (!result.Gains.IsEmpty()) Float(gui, result.Gains.Describe("+"), index, false);
   if (result.Surprise == Surprise::Peek) {
     Float(gui, "+1 peek", index, true);
@@ -79,6 +81,7 @@ void MemoryScene::FlipCard(Gui& gui, int index) {
 }
 
 void MemoryScene::KeepPlaying(Gui& gui) {
+  if (Round->IsMissShowing()) gui.Play(Cue::MissTurnedBack);
   Round->CarryOn();
   Message = NextMessage();
   int first = 0;

@@ -36,7 +36,7 @@ void GridScene::HandleKeys(Gui& gui) {
   if (gui.EscapePressed())
     Table.Window.Leave();
   else if (IsKeyPressed(KEY_U))
-    Undo();
+    Undo(gui);
   else if (IsKeyPressed(KEY_S))
     Skip(gui);
 }
@@ -49,6 +49,7 @@ void GridScene::Place(Gui& gui, std::int32_t place) {
   for (std::int32_t line : Round->LinesThrough(place))
     if (Round->ScoreOf(line)) completed.push_back(line);
   Flashed = completed;
+  gui.Play(completed.empty() ? Cue::CardPlaced : Cue::LinePays);
   ShowLast = true;
   LastPlace = place;
   Message = completed.empty() ? std::string(PlaceHint) : Describe(completed, move->Gains);
@@ -72,7 +73,7 @@ void GridScene::Skip(Gui& gui) {
   Table.Window.Send(BoardChanged{});
 }
 
-void GridScene::Undo() {
+void GridScene::Undo(Gui& gui) {
   if (Finished) return;
   std::optional<ResourceBag> gains = Round->LastGains();
   if (!gains) return;
@@ -80,6 +81,7 @@ void GridScene::Undo() {
   // round stays as it is, so the two never disagree.
   if (Table.Window.Send(TakenBack{*gains})) return;
   Round->Undo();
+  gui.Play(Cue::Undo);
   ClearMarks();
   Message = std::string("You have your last card back. ") + PlaceHint;
 }

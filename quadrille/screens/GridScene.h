@@ -62,7 +62,7 @@ class GridScene final : public IScene {
   // Passes over the current card; ignored within half a second of the last skip.
   void Skip(Gui& gui);
   // Takes the last step back once the village has given back what it paid.
-  void Undo();
+  void Undo(Gui& gui);
   // Empties the full grid for the next one.
   void NextGrid(Gui& gui);
   // Shows the rule set's help.

@@ -28,7 +28,7 @@ void GridScene::DrawSide(Gui& gui) {
   int index = 0;
   auto next = [&] { return GridLayout::ButtonRect(index++, count); };
 
-  if (gui.Button(next(), "Undo (" + std::to_string(Round->UndosLeft) + ")", false, CanUndo())) Undo();
+  if (gui.Button(next(), "Undo (" + std::to_string(Round->UndosLeft) + ")", false, CanUndo())) Undo(gui);
   if (Round->Rules().Skips() > 0 &&
       gui.Button(next(), "Skip this card (" + std::to_string(Round->SkipsLeft) + ")", false,
                  !Finished && Round->CanSkip()))

@@ -1,5 +1,7 @@
 #include "ui/tests/GuiFixture.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -12,6 +14,7 @@
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include "ui/Sounds.h"
 #include "village/Resource.h"
 
 namespace uitest {
@@ -49,6 +52,22 @@ void PictureSet::AddPicture(std::string path, Color colour) { Add(std::move(path
 
 AssetSource PictureSet::Source() { return Files; }
 
+std::vector<unsigned char> MakeWave(int frames, unsigned sampleRate) {
+  std::vector<unsigned char> file;
+  const auto put = [&](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) file.push_back(static_cast<unsigned char>(value >> (8 * i)));
+  };
+  const auto tag = [&](const char* name) {
+    for (int i = 0; i < 4; ++i) file.push_back(static_cast<unsigned char>(name[i]));
+  };
+  const auto data = static_cast<std::uint32_t>(frames * 2);
+  tag("RIFF"), put(36 + data, 4), tag("WAVE");
+  tag("fmt "), put(16, 4), put(1, 2), put(1, 2), put(sampleRate, 4), put(sampleRate * 2, 4), put(2, 2), put(16, 2);
+  tag("data"), put(data, 4);
+  for (int i = 0; i < frames; ++i) put(static_cast<std::uint16_t>(static_cast<std::int16_t>(1000.0 * std::sin(i * 0.3))), 2);
+  return file;
+}
+
 PictureSet& ShellFiles() {
   static PictureSet files = [] {
     PictureSet set;
@@ -57,6 +76,7 @@ PictureSet& ShellFiles() {
     set.Add("Fonts/AtkinsonHyperlegible-Bold.ttf", ReadFile(fonts + "700Bold/AtkinsonHyperlegible_700Bold.ttf"));
     for (Resource kind : ResourceKinds::All())
       set.AddPicture("Images/symbols/" + std::string(ResourceName(kind)) + ".png");
+    for (const std::string& path : Sounds::Paths()) set.Add(path, MakeWave(100, 22050));
     return set;
   }();
   return files;

@@ -33,6 +33,9 @@ namespace uitest {
 // PNG bytes of a width x height picture filled with one colour.
 std::vector<unsigned char> MakePng(int width, int height, Color colour);
 
+// A 16-bit mono PCM WAV file of a quiet tone, `frames` samples long.
+std::vector<unsigned char> MakeWave(int frames, unsigned sampleRate);
+
 // Files made in memory, kept alive for as long as the set lives, and the
 // AssetSource that lists them.
 class PictureSet {
@@ -53,8 +56,9 @@ class PictureSet {
   std::vector<AssetFile> Files;
 };
 
-// The two fonts, read from the font package, under "Fonts/...", and one small
-// PNG per resource symbol under "Images/symbols/{Resource}.png".
+// The two fonts, read from the font package, under "Fonts/...", one small PNG
+// per resource symbol under "Images/symbols/{Resource}.png", and a short tone
+// for every sound of Sounds::Paths.
 PictureSet& ShellFiles();
 
 // A headless 1600 x 1000 window, the asset cache and a Gui (text scale 1,

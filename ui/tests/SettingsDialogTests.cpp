@@ -23,6 +23,13 @@ class SettingsDialogTest : public WindowTest {
   }
   // Chooses a row of the open dialog as a click would.
   void ChooseRow(int row) { window->Gui->Choose(*window->Gui->Dialog, row); }
+  // The index of the row whose label starts with the text, or -1.
+  int Row(std::string_view start) const {
+    const std::vector<std::string> labels = Labels();
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      if (labels[i].starts_with(start)) return static_cast<int>(i);
+    return -1;
+  }
 
   std::unique_ptr<TestWindow> window;
 };
@@ -39,12 +46,12 @@ TEST_F(SettingsDialogTest, MessageAddsTheOneButtonSentenceOnlyWhenItIsOn) {
   EXPECT_TRUE(std::regex_match(SettingsDialog::Version(), std::regex(R"(\d+\.\d+\.\d+)")));
 }
 
-TEST_F(SettingsDialogTest, ShowsTheSixRowsWithCloseAsThePrimaryButton) {
+TEST_F(SettingsDialogTest, ShowsTheSevenRowsWithCloseAsThePrimaryButton) {
   window->OpenSettings();
   EXPECT_EQ(Labels(), (std::vector<std::string>{"Text size: Large", "One-button play: Off", "Scan: One by one",
-                                                "Full screen: Off", "Save and quit", "Close"}));
+                                                "Sound: On", "Full screen: Off", "Save and quit", "Close"}));
   const auto& buttons = window->Gui->Dialog->Buttons;
-  for (std::size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i].Primary, i == 5) << i;
+  for (std::size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i].Primary, i + 1 == buttons.size()) << i;
 }
 
 TEST_F(SettingsDialogTest, ScanRowStepsBetweenOneByOneAndByRows) {
@@ -103,23 +110,24 @@ TEST_F(SettingsDialogTest, OneButtonRowStepsWrapsAndAppliesAtOnce) {
 
 TEST_F(SettingsDialogTest, FullScreenRowTogglesTheWindowAndReadsOn) {
   window->OpenSettings();
-  ChooseRow(3);
+  const int row = Row("Full screen: ");
+  ChooseRow(row);
   EXPECT_TRUE(window->Data.Settings.Fullscreen);
   EXPECT_FALSE(headless::Window().Decorated);
-  EXPECT_EQ(Labels()[3], "Full screen: On");
+  EXPECT_EQ(Labels()[static_cast<std::size_t>(row)], "Full screen: On");
   EXPECT_TRUE(window->SaveDue);
 }
 
 TEST_F(SettingsDialogTest, SaveAndQuitEndsTheLoopAndCloseChangesNothing) {
   const ::Settings before = window->Data.Settings;
   window->OpenSettings();
-  ChooseRow(5);
+  ChooseRow(Row("Close"));
   EXPECT_FALSE(window->Gui->Dialog.has_value());
   EXPECT_EQ(window->Data.Settings, before);
   EXPECT_FALSE(window->QuitRequested);
 
   window->OpenSettings();
-  ChooseRow(4);
+  ChooseRow(Row("Save and quit"));
   EXPECT_FALSE(window->Gui->Dialog.has_value());
   EXPECT_TRUE(window->QuitRequested);
 }

@@ -43,7 +43,8 @@ TEST(SaveFormat, NewSaveBytesArePinned) {
         "    \"WindowWidth\": 1280,",
         "    \"WindowHeight\": 800,",
         "    \"OneButtonLast\": \"Slow\",",
-        "    \"Scan\": \"OneByOne\"",
+        "    \"Scan\": \"OneByOne\",",
+        "    \"Sound\": true",
         "  }",
         "}",
     });

@@ -1,0 +1,363 @@
+// The OpenAL Soft back end. One thread owns the device, the context, the
+// buffers and a pool of sources: the drawing thread only queues commands, so
+// starting a sound costs it a lock and a wake-up, and a slow or missing device
+// never holds up a frame.
+//
+// The device is opened at the first sound asked for, so that a player with
+// sound off never pays for it, and paused once every voice has ended, so that
+// OpenAL Soft's mixer does not mix silence while the game waits for the player.
+// While it plays, the thread checks every few seconds that it is still
+// connected (ALC_EXT_disconnect). After a loss, or when there was none, it
+// looks for one again, and a reopened device gets every sound's buffer anew.
+// Sounds asked for while there is no device are dropped.
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+
+#include "platform/AudioBackend.h"
+
+namespace platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// A playing device is checked this often, and a paused one when it is woken.
+// A missing one is looked for after the first wait, then after twice as long
+// each time up to the last: a device that went away is soon heard again, and a
+// machine without one is asked rarely.
+constexpr auto CheckEvery = std::chrono::seconds(2);
+constexpr auto FirstRetry = std::chrono::seconds(3);
+constexpr auto LastRetry = std::chrono::seconds(60);
+// The device pauses this long after the last sound started (every sound is shorter).
+constexpr auto PauseAfter = std::chrono::milliseconds(2500);
+// Voices that may sound at once; a sound asked for while all are busy is left out.
+constexpr std::size_t Voices = 24;
+
+// OpenAL Soft tries ALSA when no sound server answers. ALSA prints its
+// complaints about a machine without a sound card straight to the standard
+// error stream, and keeps the configuration it read for the try (megabytes).
+// ALSA is loaded here as OpenAL Soft loads it (and is then the same library),
+// given a handler that keeps quiet, and asked to drop its configuration after
+// a try that found nothing: a missing device is an ordinary state here.
+class QuietAlsa {
+ public:
+  QuietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;  // no ALSA on this system: nothing will complain
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+      setHandler(Ignore);
+    FreeConfiguration = reinterpret_cast<int (*)()>(dlsym(alsa, "snd_config_update_free_global"));
+    // Never closed: the handler lives in the library for as long as the process.
+  }
+  // Forgets the configuration ALSA read; only while no ALSA device is open.
+  void Forget() const {
+    if (FreeConfiguration) FreeConfiguration();
+  }
+
+ private:
+  static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+  int (*FreeConfiguration)() = nullptr;
+};
+
+enum class Verb { Add, Remove, Play };
+
+struct Command {
+  Verb What = Verb::Play;
+  unsigned Id = 0;
+  Clip Samples;
+  float Gain = 0;
+};
+
+struct Loaded {
+  Clip Samples;
+  ALuint Buffer = 0;  // 0 while there is no device
+};
+
+class OpenAlAudio final : public AudioBackend {
+ public:
+  OpenAlAudio() {
+    // OpenAL Soft logs a missing device as an error; unless asked to be verbose, it keeps quiet here.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    Worker = std::thread([this] { Run(); });
+  }
+
+  ~OpenAlAudio() override {
+    {
+      std::lock_guard lock(Mutex);
+      Stopping = true;
+    }
+    Wake.notify_one();
+    Worker.join();
+  }
+
+  bool Ready() override { return DeviceOpen.load(std::memory_order_relaxed); }
+  void Add(unsigned id, Clip clip) override { Post({Verb::Add, id, std::move(clip), 0}); }
+  void Remove(unsigned id) override { Post({Verb::Remove, id, {}, 0}); }
+  void Play(unsigned id, float gain) override { Post({Verb::Play, id, {}, gain}); }
+
+ private:
+  void Post(Command command) {
+    {
+      std::lock_guard lock(Mutex);
+      Queue.push_back(std::move(command));
+    }
+    Wake.notify_one();
+  }
+
+  void Run() {
+    static const QuietAlsa alsa;
+    Alsa = &alsa;
+    std::unique_lock lock(Mutex);
+    for (;;) {
+      const auto ready = [&] { return Stopping || !Queue.empty(); };
+      if (Due)
+        Wake.wait_until(lock, *Due, ready);
+      else
+        Wake.wait(lock, ready);
+      if (Stopping) break;
+      std::deque<Command> work;
+      work.swap(Queue);
+      lock.unlock();
+      for (Command& command : work) Apply(command);
+      if (Due && Clock::now() >= *Due) Watch();
+      lock.lock();
+    }
+    lock.unlock();
+    CloseDevice();
+  }
+
+  void Apply(Command& command) {
+    switch (command.What) {
+      case Verb::Add: {
+        Loaded& loaded = Sounds[command.Id];
+        loaded.Samples = std::move(command.Samples);
+        if (Device) loaded.Buffer = MakeBuffer(loaded.Samples);
+        break;
+      }
+      case Verb::Remove: Forget(command.Id); break;
+      case Verb::Play: Start(command.Id, command.Gain); break;
+    }
+  }
+
+  void Forget(unsigned id) {
+    auto found = Sounds.find(id);
+    if (found == Sounds.end()) return;
+    if (found->second.Buffer) {
+      for (ALuint source : Sources) {
+        ALint buffer = 0;
+        alGetSourcei(source, AL_BUFFER, &buffer);
+        if (static_cast<ALuint>(buffer) == found->second.Buffer) {
+          alSourceStop(source);
+          alSourcei(source, AL_BUFFER, 0);
+        }
+      }
+      alDeleteBuffers(1, &found->second.Buffer);
+    }
+    Sounds.erase(found);
+  }
+
+  void Start(unsigned id, float gain) {
+    if (!Wanted) {
+      // The first sound: the device is wanted from now on.
+      Wanted = true;
+      OpenDevice();
+    }
+    if (Device && Paused) {
+      Resume(Device);
+      Paused = false;
+      if (!Connected()) CloseDevice(), OpenDevice();
+    }
+    auto found = Sounds.find(id);
+    if (!Device || found == Sounds.end() || !found->second.Buffer) return;
+    for (ALuint source : Sources) {
+      ALint state = AL_STOPPED;
+      alGetSourcei(source, AL_SOURCE_STATE, &state);
+      if (state == AL_PLAYING) continue;
+      alSourcei(source, AL_BUFFER, static_cast<ALint>(found->second.Buffer));
+      alSourcef(source, AL_GAIN, gain);
+      alSourcePlay(source);
+      break;
+    }
+    PauseDue = Clock::now() + PauseAfter;
+    Schedule();
+  }
+
+  // The periodic work: look for a missing device, drop a lost one, pause an idle one.
+  void Watch() {
+    const Clock::time_point now = Clock::now();
+    if (!Device) {
+      OpenDevice();
+    } else if (!Paused && !Connected()) {
+      CloseDevice();
+    } else if (!Paused && PauseDue && now >= *PauseDue) {
+      if (!Pause) {
+        PauseDue.reset();  // a device that cannot pause keeps mixing
+      } else if (Silent()) {
+        Pause(Device);
+        Paused = true;
+      } else {
+        PauseDue = now + std::chrono::milliseconds(500);  // a voice still sounds
+      }
+    }
+    Schedule();
+  }
+
+  // When Run wakes without a command: the next look for a device, connection check or pause.
+  void Schedule() {
+    const Clock::time_point now = Clock::now();
+    if (!Wanted || (Device && Paused)) {
+      Due.reset();
+    } else if (!Device) {
+      if (!Due || *Due <= now) {
+        Due = now + Retry;
+        Retry = std::min<Clock::duration>(Retry * 2, LastRetry);
+      }
+    } else {
+      Due = now + CheckEvery;
+      if (PauseDue) Due = std::min(*Due, *PauseDue);
+    }
+  }
+
+  bool Connected() {
+    ALCint connected = ALC_TRUE;
+    if (Disconnects) alcGetIntegerv(Device, ALC_CONNECTED, 1, &connected);
+    return connected == ALC_TRUE;
+  }
+
+  bool Silent() const {
+    for (ALuint source : Sources) {
+      ALint state = AL_STOPPED;
+      alGetSourcei(source, AL_SOURCE_STATE, &state);
+      if (state == AL_PLAYING) return false;
+    }
+    return true;
+  }
+
+  // Opens the default device with a context, the sources and every sound's
+  // buffer; when that fails, schedules the next look for one.
+  void OpenDevice() {
+    if (TryOpen()) {
+      Retry = FirstRetry;
+      PauseDue = Clock::now() + PauseAfter;
+      DeviceOpen.store(true, std::memory_order_relaxed);
+      return;
+    }
+    CloseDevice();
+    Alsa->Forget();
+    Schedule();
+  }
+
+  bool TryOpen() {
+    Device = alcOpenDevice(nullptr);
+    if (!Device) return false;
+    // As many voices as the pool has sources, and no effects.
+    const ALCint attributes[] = {ALC_MONO_SOURCES, static_cast<ALCint>(Voices), ALC_STEREO_SOURCES, 0,
+                                 ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    Context = alcCreateContext(Device, attributes);
+    if (!Context || !alcMakeContextCurrent(Context)) return false;
+    Disconnects = alcIsExtensionPresent(Device, "ALC_EXT_disconnect") == ALC_TRUE;
+    Pause = nullptr;
+    Resume = nullptr;
+    if (alcIsExtensionPresent(Device, "ALC_SOFT_pause_device") == ALC_TRUE) {
+      Pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(Device, "alcDevicePauseSOFT"));
+      Resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(Device, "alcDeviceResumeSOFT"));
+      if (!Pause || !Resume) Pause = nullptr, Resume = nullptr;
+    }
+    // OpenAL Soft 1.19's file writer (ALSOFT_DRIVERS=wave, the recorder of the
+    // sound checks) writes over its own header when it resumes after a pause,
+    // and cannot be told apart once open: it keeps running instead.
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    if (drivers && std::string_view(drivers).starts_with("wave")) Pause = nullptr, Resume = nullptr;
+    alGetError();
+    alGenSources(static_cast<ALsizei>(Sources.size()), Sources.data());
+    if (alGetError() != AL_NO_ERROR) {
+      Sources.fill(0);
+      return false;
+    }
+    for (ALuint source : Sources) alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    for (auto& [id, loaded] : Sounds) loaded.Buffer = MakeBuffer(loaded.Samples);
+    Paused = false;
+    return true;
+  }
+
+  void CloseDevice() {
+    DeviceOpen.store(false, std::memory_order_relaxed);
+    if (Context) {
+      for (ALuint source : Sources)
+        if (source) alSourceStop(source);
+      if (Sources[0]) alDeleteSources(static_cast<ALsizei>(Sources.size()), Sources.data());
+      Sources.fill(0);
+      for (auto& [id, loaded] : Sounds) {
+        if (loaded.Buffer) alDeleteBuffers(1, &loaded.Buffer);
+        loaded.Buffer = 0;
+      }
+      alcMakeContextCurrent(nullptr);
+      alcDestroyContext(Context);
+      Context = nullptr;
+    }
+    if (Device) alcCloseDevice(Device);
+    Device = nullptr;
+    Paused = false;
+    PauseDue.reset();
+    Due.reset();
+  }
+
+  static ALuint MakeBuffer(const Clip& clip) {
+    if (!clip.Samples || clip.Samples->empty()) return 0;
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, clip.Channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip.Samples->data(),
+                 static_cast<ALsizei>(clip.Samples->size() * sizeof(std::int16_t)),
+                 static_cast<ALsizei>(clip.SampleRate));
+    if (alGetError() != AL_NO_ERROR) {
+      alDeleteBuffers(1, &buffer);
+      return 0;
+    }
+    return buffer;
+  }
+
+  // Shared with the drawing thread.
+  std::mutex Mutex;
+  std::condition_variable Wake;
+  std::deque<Command> Queue;
+  bool Stopping = false;
+  std::atomic<bool> DeviceOpen{false};
+
+  // The worker's own.
+  const QuietAlsa* Alsa = nullptr;
+  std::map<unsigned, Loaded> Sounds;
+  ALCdevice* Device = nullptr;
+  ALCcontext* Context = nullptr;
+  std::array<ALuint, Voices> Sources{};
+  bool Disconnects = false;
+  bool Wanted = false;                         // a sound has been asked for
+  bool Paused = false;                         // the device is open but paused
+  LPALCDEVICEPAUSESOFT Pause = nullptr;        // ALC_SOFT_pause_device, when the device has it
+  LPALCDEVICERESUMESOFT Resume = nullptr;
+  std::optional<Clock::time_point> Due;        // when Run wakes without a command
+  std::optional<Clock::time_point> PauseDue;   // when the device may pause
+  Clock::duration Retry = FirstRetry;          // the wait before the next look for a device
+  std::thread Worker;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> MakeOpenAlAudio() { return std::make_unique<OpenAlAudio>(); }
+
+}  // namespace platform

@@ -1,0 +1,6 @@
+#include "ui/Gui.h"
+#include "ui/Sounds.h"
+
+void Gui::Play(Cue cue, int step) {
+  if (Sound) Sound->Ask(cue, step);
+}
