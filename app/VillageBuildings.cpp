@@ -37,7 +37,7 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
   DrawRectangleRounded(area, Gui::Roundness(area, 14), 12, face);
   if (Placing == spec.Kind) DrawRectangleRoundedLines(area, Gui::Roundness(area, 14), 12, 4, Theme::Accent);
 
-  const std::string picture = "Images/buildings/" + std::string(BuildingKindName(spec.Kind)) + ".png";
+  const std::string picture = "Images/buildings/" + std::string(MemberName(spec.Kind)) + ".png";
   gui.Image(gui.Assets.Picture(picture), {area.x + 8, area.y + 8, 64, 64}, ColorAlpha(Theme::White, ready ? 1 : 0.4f));
 
   const float edge = area.x + area.width - 14;

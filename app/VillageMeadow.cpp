@@ -20,7 +20,7 @@ void CardFace(Rectangle area, float radius, Color face) {
 void VillageScene::DrawMeadow(Gui& gui) {
   const Rectangle shadow{Meadow.x, Meadow.y + 5, Meadow.width, Meadow.height};
   DrawRectangleRounded(shadow, Gui::Roundness(shadow, 22), 12, Theme::Shadow);
-  const std::string path = "Images/meadow/" + std::string(SeasonName(App.Data.Village.Season())) + ".png";
+  const std::string path = "Images/meadow/" + std::string(MemberName(App.Data.Village.Season())) + ".png";
   gui.Image(gui.Assets.Picture(path), Meadow, Theme::White);
 }
 

@@ -22,7 +22,7 @@ void GameWindow::OpenSettings() {
          OpenSettings();
        },
        false},
-      {"One-button play: " + ScanSpeedName(settings.OneButton),
+      {"One-button play: " + NameOrNumber(settings.OneButton),
        [this] {
          Data.Settings.OneButton = SettingsDialog::Next(Data.Settings.OneButton);
          Gui->ScanSeconds = Theme::ScanSeconds(Data.Settings.OneButton);

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "village/ScanSpeed.h"
 #include "village/TextSize.h"
@@ -18,15 +18,15 @@ std::string Version();
 // The member after value in the list, wrapping from the last to the first; a
 // value that is not in the list gives the first member.
 template <class E>
-E NextOf(E value, const std::vector<E>& members) {
+E NextOf(E value, std::span<const E> members) {
   auto at = std::find(members.begin(), members.end(), value);
   if (at == members.end() || ++at == members.end()) return members.front();
   return *at;
 }
 
 // The next text size in declaration order, wrapping; a non-member gives Normal.
-inline TextSize Next(TextSize size) { return NextOf(size, TextSizes::All()); }
+inline TextSize Next(TextSize size) { return NextOf<TextSize>(size, AllMembers<TextSize>()); }
 // The next scan speed in declaration order, wrapping; a non-member gives Off.
-inline ScanSpeed Next(ScanSpeed speed) { return NextOf(speed, ScanSpeeds::All()); }
+inline ScanSpeed Next(ScanSpeed speed) { return NextOf<ScanSpeed>(speed, AllMembers<ScanSpeed>()); }
 
 }  // namespace SettingsDialog

@@ -75,7 +75,7 @@ std::string ResourceBag::Describe(std::string_view prefix) const {
         text += prefix;
         text += std::to_string(count);
         text += ' ';
-        text += ResourceName(kind);
+        text += MemberName(kind);
     }
     return text;
 }

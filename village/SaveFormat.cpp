@@ -20,7 +20,7 @@ std::optional<Json> ReadObject(const Json& value) {
 
 std::optional<std::optional<BuildingKind>> ReadPlot(const Json& value) {
     return ReadOrNull(value, [](const Json& v) {
-        return ReadMember<BuildingKind>(v, ParseBuildingKind, BuildingKindFromNumber);
+        return ReadMember<BuildingKind>(v, ParseMember<BuildingKind>, MemberFromNumber<BuildingKind>);
     });
 }
 
@@ -39,10 +39,10 @@ std::optional<VillageState> ReadVillage(const Json& value) {
 std::optional<Settings> ReadSettings(const Json& value) {
     Settings settings;
     const auto readTextSize = [](const Json& v) {
-        return ReadMember<TextSize>(v, ParseTextSize, AnyNumber<TextSize>);
+        return ReadMember<TextSize>(v, ParseMember<TextSize>, AnyNumber<TextSize>);
     };
     const auto readScanSpeed = [](const Json& v) {
-        return ReadMember<ScanSpeed>(v, ParseScanSpeed, AnyNumber<ScanSpeed>);
+        return ReadMember<ScanSpeed>(v, ParseMember<ScanSpeed>, AnyNumber<ScanSpeed>);
     };
     const bool read = ReadProperty(value, "TextSize", settings.TextSize, readTextSize) &&
                       ReadProperty(value, "OneButton", settings.OneButton, readScanSpeed) &&
@@ -68,7 +68,7 @@ std::optional<SaveData> ReadSave(const Json& root) {
 Json WriteVillage(const VillageState& village) {
     Json plots = Json::array();
     for (const auto& plot : village.Plots) {
-        plots.push_back(plot ? WriteMember(BuildingKindName(*plot), static_cast<long long>(*plot)) : Json(nullptr));
+        plots.push_back(plot ? WriteMember(MemberName(*plot), static_cast<long long>(*plot)) : Json(nullptr));
     }
     Json out = Json::object();
     out["Plots"] = plots;
@@ -87,10 +87,10 @@ Json WriteSetting(E value, bool isMember, const std::string& name) {
 
 Json WriteSettings(const Settings& settings) {
     Json out = Json::object();
-    out["TextSize"] = WriteSetting(settings.TextSize, TextSizes::IsMember(settings.TextSize),
-                                   TextSizeName(settings.TextSize));
-    out["OneButton"] = WriteSetting(settings.OneButton, ScanSpeeds::IsMember(settings.OneButton),
-                                    ScanSpeedName(settings.OneButton));
+    out["TextSize"] = WriteSetting(settings.TextSize, IsMember(settings.TextSize),
+                                   NameOrNumber(settings.TextSize));
+    out["OneButton"] = WriteSetting(settings.OneButton, IsMember(settings.OneButton),
+                                    NameOrNumber(settings.OneButton));
     out["Fullscreen"] = settings.Fullscreen;
     out["Maximized"] = settings.Maximized;
     out["WindowWidth"] = settings.WindowWidth;

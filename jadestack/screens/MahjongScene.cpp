@@ -57,7 +57,7 @@ void MahjongScene::Match(Gui& gui, int a, int b) {
   Floaters.push_back({record->Gains.Describe("+"), gui.Time,
                       {(ra.x + rb.x + TileWidth) / 2, (ra.y + rb.y) / 2}});
 
-  const std::string kind(ResourceName(record->Kind));
+  const std::string kind(MemberName(record->Kind));
   Message = record->IsStreak() ? "Streak bonus! Match another " + kind + " pair for even more."
                                : "Well done! Match another " + kind + " pair for a streak bonus.";
   if (Round->Board.IsCleared())

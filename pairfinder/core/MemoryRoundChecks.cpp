@@ -13,7 +13,7 @@ namespace pairfinder {
 namespace {
 
 bool FieldsInRange(const MemoryRound& round) {
-    return IsDefined(round.Mode) && IsDefined(round.Kind) && IsDefined(round.Face) && round.SetSize >= 2 &&
+    return IsMember(round.Mode) && IsMember(round.Kind) && IsMember(round.Face) && round.SetSize >= 2 &&
            round.SetSize <= 5 && round.Columns > 0 && round.Tries >= 0 && round.PeeksLeft >= 0;
 }
 
@@ -58,7 +58,7 @@ bool PlayersInRange(const MemoryRound& round) {
     const auto inRange = [limit](int player) { return player >= 0 && player < limit; };
     return inRange(round.Turn) &&
            std::all_of(round.Owners.begin(), round.Owners.end(), [&](const auto& o) { return !o || inRange(*o); }) &&
-           std::all_of(round.Players.begin(), round.Players.end(), [](const MemoryPlayer& p) { return IsDefined(p.Look); });
+           std::all_of(round.Players.begin(), round.Players.end(), [](const MemoryPlayer& p) { return IsMember(p.Look); });
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ bool PlayersInRange(const MemoryRound& round) {
 bool MemoryRound::IsValid() const {
     const int cards = static_cast<int>(Cards.size());
     const bool surprisesOnCards = std::all_of(Surprises.begin(), Surprises.end(), [&](const auto& hidden) {
-        return hidden.first >= 0 && hidden.first < cards && IsDefined(hidden.second);
+        return hidden.first >= 0 && hidden.first < cards && IsMember(hidden.second);
     });
     return FieldsInRange(*this) && TableInShape(*this) && CardsInSets(*this) && CardsGroupIntoSets(*this) &&
            surprisesOnCards && OpenCardsUsable(*this) && PlayersInRange(*this);

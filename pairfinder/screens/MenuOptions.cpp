@@ -29,7 +29,7 @@ void MenuScene::DrawOptions(Gui& gui) {
               [&setup](std::size_t i) { setup.Kind = static_cast<SetKind>(i); });
   y += RowStep;
   std::vector<std::string> faces;
-  for (CardFace face : AllOf<CardFace>()) faces.emplace_back(NameOf(face));
+  for (CardFace face : AllMembers<CardFace>()) faces.emplace_back(MemberName(face));
   DrawChoices(gui, y, "Cards show", faces, IndexOf(setup.Face),
               [&setup](std::size_t i) { setup.Face = static_cast<CardFace>(i); });
   y += RowStep;

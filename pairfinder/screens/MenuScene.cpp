@@ -48,7 +48,7 @@ void MenuScene::Frame(Gui& gui) {
   }
   Album::DrawTable(gui);
   DrawHeader(gui);
-  for (PlayMode mode : AllOf<PlayMode>()) DrawMode(gui, mode);
+  for (PlayMode mode : AllMembers<PlayMode>()) DrawMode(gui, mode);
   DrawOptions(gui);
   DrawSide(gui);
   // The Escape that ends typing a name must not also leave the menu.
@@ -97,7 +97,7 @@ void MenuScene::DrawHeader(Gui& gui) {
   gui.Card({32, 20, 1536, 100}, 18);
   gui.Text(gui.Assets.Bold, "Pairfinder", {60, 40}, gui.FitSize(gui.Assets.Bold, "Pairfinder", 46, 330), Theme::Ink);
   const std::map<Resource, int>& store = Table.Host.Store();
-  for (Resource kind : ResourceKinds::All()) {
+  for (Resource kind : AllMembers<Resource>()) {
     const float x = 422 + 90 * static_cast<float>(kind);
     gui.Image(gui.Assets.Symbol(kind), {x, 46, 40, 48}, Theme::White);
     const auto held = store.find(kind);

@@ -43,7 +43,7 @@ void CardFace::Draw(Gui& gui, const Card& card, Rectangle area) {
              letterHalf.y + (letterHalf.height - measured.y) * 0.5f};
   gui.Text(bold, letter, at, size, card.IsRed() ? Red : Theme::Ink);
 
-  Texture2D suit = gui.Assets.Picture("Images/Quadrille/suits/" + std::string(SuitName(card.Suit)) + ".png");
+  Texture2D suit = gui.Assets.Picture("Images/Quadrille/suits/" + std::string(MemberName(card.Suit)) + ".png");
   Rectangle box = Gui::Inset(suitHalf, suitHalf.width * 0.1f, suitHalf.height * 0.1f);
   gui.Image(suit, Gui::Contain(suit, box), Theme::White);
 }

@@ -42,7 +42,7 @@ VillageHelp GenerousHelp() {
     VillageHelp help;
     help.ExtraHints = 2;
     help.ExtraShuffles = 2;
-    help.Doubled.insert(ResourceKinds::All().begin(), ResourceKinds::All().end());
+    help.Doubled.insert(AllMembers<Resource>().begin(), AllMembers<Resource>().end());
     help.WindGivesSun = true;
     help.StreakBonus = 2;
     return help;

@@ -92,7 +92,7 @@ TEST_F(HeaderTest, ResourceRowShowsEveryKindWithZeroForMissingOnes) {
     const auto& [kind, count] = expected[i];
     const float x = 32 + static_cast<float>(i) * (width + 12) + 72;
     EXPECT_EQ(counts[static_cast<std::size_t>(i)].Text, count);
-    EXPECT_EQ(names[static_cast<std::size_t>(i)].Text, ResourceName(kind));
+    EXPECT_EQ(names[static_cast<std::size_t>(i)].Text, MemberName(kind));
     EXPECT_FLOAT_EQ(counts[static_cast<std::size_t>(i)].Design.x, x);
     EXPECT_FLOAT_EQ(names[static_cast<std::size_t>(i)].Design.y,
                     counts[static_cast<std::size_t>(i)].Design.y + gui.Measure(gui.Assets.Bold, count, 32).y);

@@ -181,7 +181,7 @@ TEST(CardRoundTest, CompleteRoundRefusesUndoAndPaysTheFullBonus) {
     EXPECT_EQ(bonus.Counts.size(), 4u);
     for (const auto& [kind, count] : bonus.Counts) {
         if (kind != Resource::Lantern) {
-            EXPECT_EQ(count, 2) << ResourceName(kind);
+            EXPECT_EQ(count, 2) << MemberName(kind);
         }
     }
     earned.Add(bonus.Counts);

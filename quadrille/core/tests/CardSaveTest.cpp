@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoardCase{"OneKindCountedTwice", [](Json& b) { b["Earned"]["Counts"] = {{"Lantern", 1}, {"7", 1}}; }, false},
         BoardCase{"SignAsDigitText",
                   [](Json& b) {
-                      const Resource sign = *ParseResource(b["Signs"][2].get<std::string>());
+                      const Resource sign = *ParseMember<Resource>(b["Signs"][2].get<std::string>());
                       b["Signs"][2] = std::to_string(static_cast<int>(sign));
                   },
                   false},
