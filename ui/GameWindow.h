@@ -92,7 +92,7 @@ class GameWindow : public IGameHost {
   std::optional<nlohmann::ordered_json> Choices() const override;
   void Choices(std::optional<nlohmann::ordered_json> value) override;
   bool Accepts(const GameMessage& message) const override;
-  bool Send(const GameMessage& message) override;
+  [[nodiscard]] bool Send(const GameMessage& message) override;
   void OpenSettings() override;
 
   // "{season}, year {year}" for the village's seasons played ("Spring, year 1").

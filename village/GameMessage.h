@@ -31,3 +31,7 @@ struct BoardChanged {
 // Everything a game reports to the village, as one value. A default-made
 // message (std::monostate) is no message at all and is always refused.
 using GameMessage = std::variant<std::monostate, Earned, TakenBack, RoundFinished, BoardChanged>;
+
+// Reads the flag that IGameHost::Send and VillageState::Apply return, where true means the
+// message was refused and nothing changed: `if (Refused(host.Send(TakenBack{gains}))) return;`.
+[[nodiscard]] constexpr bool Refused(bool refusal) { return refusal; }

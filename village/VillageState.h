@@ -50,7 +50,7 @@ public:
     bool CanAfford(BuildingKind kind) const;
     // Places kind on an empty plot (0..17) when the rank allows and the store
     // covers the cost, paying it; false with nothing changed otherwise.
-    bool TryBuild(BuildingKind kind, int plot);
+    [[nodiscard]] bool TryBuild(BuildingKind kind, int plot);
     // Raises the rank while beauty reaches the next threshold; the ranks
     // gained, lowest first (empty when none).
     std::vector<VillageRank> TryRankUp();
@@ -61,7 +61,7 @@ public:
     bool Accepts(const GameMessage& message) const;
     // Applies message when accepted. Returns the refusal flag: true when it
     // was refused and nothing changed, false when it was applied.
-    bool Apply(const GameMessage& message);
+    [[nodiscard]] bool Apply(const GameMessage& message);
 
     bool operator==(const VillageState&) const = default;
 };

@@ -48,7 +48,7 @@ void MahjongScene::OnFreeTileClicked(Gui& gui, int tile) {
 void MahjongScene::Match(Gui& gui, int a, int b) {
   const std::optional<MatchRecord> record = Round->Match(a, b, Host.Help());
   if (!record) return;
-  Host.Send(Earned{record->Gains});
+  Host.Report(Earned{record->Gains});
 
   Selected.reset();
   Vanishing.push_back({a, gui.Time});
@@ -72,7 +72,7 @@ void MahjongScene::Hint(Gui& gui) {
     HintUntil = gui.Time + 4;
     Selected.reset();
     Message = "The two glowing tiles match.";
-    Host.Send(BoardChanged{});
+    Host.Report(BoardChanged{});
   } else if (Round->IsStuck()) {
     ShowStuck(gui);
   }
@@ -82,8 +82,8 @@ void MahjongScene::Undo() {
   const std::optional<ResourceBag> gains = Round->LastGains();
   if (!gains) return;
   // The village gives the gains back first; a refusal leaves both sides as they were.
-  if (Host.Send(TakenBack{*gains})) return;
-  Round->Undo();
+  if (Refused(Host.Send(TakenBack{*gains}))) return;
+  [[maybe_unused]] const bool undone = Round->Undo();  // LastGains said there is a step to take back
   ClearMarks();
   Message = "Your last match is back on the board.";
 }
@@ -92,7 +92,7 @@ void MahjongScene::Shuffle(Gui& gui) {
   if (!Round->UseShuffle(Random)) return;
   ClearMarks();
   Message = "The tiles are shuffled. You can still clear the board.";
-  Host.Send(BoardChanged{});
+  Host.Report(BoardChanged{});
   if (Round->IsStuck()) ShowStuck(gui);
 }
 

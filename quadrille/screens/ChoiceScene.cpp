@@ -40,11 +40,11 @@ Rectangle ChoiceScene::ChoiceRect(int column) {
 }
 
 void ChoiceScene::Frame(Gui& gui) {
-  Table.Window.DrawHeader(gui, Table.Title);
+  Table.Host.DrawHeader(gui, Table.Title);
   DrawChoice(gui, 0, CardGame::PokerHands, PokerExample(), PokerDescription);
   DrawChoice(gui, 1, CardGame::Make21, Make21Example(), Make21Description);
   bool escape = gui.Enabled && IsKeyPressed(KEY_ESCAPE);
-  if (gui.Button(BackButton, "Back to village", false, true) || escape) Table.Window.Leave();
+  if (gui.Button(BackButton, "Back to village", false, true) || escape) Table.Host.Leave();
 }
 
 void ChoiceScene::DrawChoice(Gui& gui, int column, CardGame game, const std::vector<Card>& examples,

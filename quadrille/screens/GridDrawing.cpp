@@ -52,7 +52,7 @@ void GridScene::DrawGrid(Gui& gui) {
 
   std::vector<std::int32_t> highlighted;
   if (hovered >= 0) highlighted = Round->LinesThrough(hovered);
-  const VillageHelp help = Table.Window.Help();
+  const VillageHelp help = Table.Host.Help();
   for (std::int32_t line = 0; line < static_cast<std::int32_t>(Round->Rules().Lines().size()); ++line)
     DrawSign(gui, line, std::find(highlighted.begin(), highlighted.end(), line) != highlighted.end(), help);
 

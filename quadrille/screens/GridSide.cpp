@@ -35,7 +35,7 @@ void GridScene::DrawSide(Gui& gui) {
     Skip(gui);
   if (gui.Button(next(), "How to play", false, true)) ShowHelp(gui);
   if (gui.Button(next(), "End season", false, !Finished)) ConfirmEnd(gui);
-  if (gui.Button(next(), "Back to village", Finished, true)) Table.Window.Leave();
+  if (gui.Button(next(), "Back to village", Finished, true)) Table.Host.Leave();
 
   DrawPanel(gui, GridLayout::SidePanel(count));
 }

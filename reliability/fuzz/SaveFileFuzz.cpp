@@ -31,7 +31,7 @@ std::vector<GameMessage> Messages() {
 void PlayOnce(const SaveData& loaded) {
     for (const GameMessage& message : Messages()) {
         SaveData data = loaded;
-        data.Village.Apply(message);
+        (void)data.Village.Apply(message);  // applied or refused, the checks below hold either way
         for (const Resource kind : AllMembers<Resource>()) {
             if (std::holds_alternative<TakenBack>(message)) {
                 Require(data.Village.Resources.Count(kind) >= std::min(0, loaded.Village.Resources.Count(kind)),

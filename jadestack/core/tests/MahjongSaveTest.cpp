@@ -18,10 +18,12 @@ MahjongRound PlayedRound() {
     MahjongRound round = MahjongRound::Start(help, random);
     for (int i = 0; i < 5; ++i) {
         const std::optional<TilePair> pair = round.Board.FindPair();
-        if (pair) round.Match(pair->Second, pair->First, help);
+        if (pair) {
+            EXPECT_TRUE(round.Match(pair->Second, pair->First, help));
+        }
     }
-    round.Undo();
-    round.UseHint();
+    EXPECT_TRUE(round.Undo());
+    EXPECT_TRUE(round.UseHint());
     return round;
 }
 

@@ -42,7 +42,7 @@ class RecordingHost final : public IGameHost {
   std::optional<nlohmann::ordered_json> Choices() const override { return std::nullopt; }
   void Choices(std::optional<nlohmann::ordered_json>) override {}
   bool Accepts(const GameMessage& message) const override { return Village.Accepts(message); }
-  bool Send(const GameMessage& message) override {
+  [[nodiscard]] bool Send(const GameMessage& message) override {
     Sent.push_back(message);
     return Village.Apply(message);
   }

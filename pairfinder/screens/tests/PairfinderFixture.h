@@ -43,7 +43,7 @@ class RecordingHost final : public IGameHost {
     Log.emplace_back("Choices");
   }
   bool Accepts(const GameMessage&) const override { return true; }
-  bool Send(const GameMessage& message) override {
+  [[nodiscard]] bool Send(const GameMessage& message) override {
     Sent.push_back(message);
     Log.emplace_back(KindOf(message));
     return false;

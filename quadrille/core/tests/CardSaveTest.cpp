@@ -15,11 +15,11 @@ CardRound MidRound() {
     std::mt19937 random(21);
     CardRound round = CardRound::Start(CardGame::Make21, {}, random);
     testing::FillGrid(round);
-    round.NextGrid();
+    EXPECT_TRUE(round.NextGrid());
     round.Earned.Add(Resource::Lantern, 2);
-    round.Skip();
-    round.Place(4, {});
-    round.Place(0, {});
+    EXPECT_TRUE(round.Skip());
+    EXPECT_TRUE(round.Place(4, {}));
+    EXPECT_TRUE(round.Place(0, {}));
     return round;
 }
 
@@ -51,7 +51,7 @@ TEST(CardSaveTest, ARoundWrittenAndReadBackIsTheSameRound) {
     std::mt19937 random(22);
     CardRound poker = CardRound::Start(CardGame::PokerHands, {}, random);
     testing::FillGrid(poker);
-    poker.Undo();
+    (void)poker.Undo();
     for (const CardRound& round : {MidRound(), poker}) {
         const std::string text = CardSave::Write(round).dump(2);
         const std::optional<CardRound> read = CardSave::Read(Json::parse(text));

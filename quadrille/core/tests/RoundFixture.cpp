@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 #include "CardText.h"
 
 namespace quadrille::testing {
@@ -27,7 +29,7 @@ CardRound RoundWith(CardGame game, const std::map<int, std::string_view>& grid, 
 void FillGrid(CardRound& round, const VillageHelp& help) {
     while (!round.IsGridFull()) {
         const auto empty = std::find(round.Grid.begin(), round.Grid.end(), std::nullopt);
-        round.Place(static_cast<std::int32_t>(empty - round.Grid.begin()), help);
+        ASSERT_TRUE(round.Place(static_cast<std::int32_t>(empty - round.Grid.begin()), help));
     }
 }
 

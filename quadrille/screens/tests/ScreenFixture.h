@@ -36,7 +36,7 @@ class TestHost final : public IGameHost {
   std::optional<nlohmann::ordered_json> Choices() const override { return Remembered; }
   void Choices(std::optional<nlohmann::ordered_json> value) override { Remembered = std::move(value); }
   bool Accepts(const GameMessage& message) const override { return Village.Accepts(message); }
-  bool Send(const GameMessage& message) override;
+  [[nodiscard]] bool Send(const GameMessage& message) override;
   void Leave() override { ++Leaves; }
   void DrawHeader(Gui& gui, std::string_view title) override;
   void OpenSettings() override {}
