@@ -25,9 +25,9 @@ void Draw(Gui& gui, IGameHost& window, std::string_view title, std::string_view 
   Fitted(gui, gui.Assets.Regular, rank, 24, 680, {640, 72}, Theme::InkSoft);
   if (progress) {
     const Rectangle track{640, 108, 680, 12};
-    DrawRectangleRounded(track, Gui::Roundness(track, 6), 12, Theme::Edge);
+    Gui::RoundedRect(track, 6, Theme::Edge);
     const Rectangle fill{640, 108, *progress * 680, 12};
-    DrawRectangleRounded(fill, Gui::Roundness(fill, 6), 12, Theme::Accent);
+    Gui::RoundedRect(fill, 6, Theme::Accent);
   }
   if (gui.Button({1344, 42, 196, 72}, "Settings", false, true)) window.OpenSettings();
   DrawResources(gui, window.Store());

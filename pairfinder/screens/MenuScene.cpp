@@ -115,16 +115,15 @@ void MenuScene::DrawMode(Gui& gui, PlayMode mode) {
   const Rectangle area = ModeArea(static_cast<int>(mode));
   const ModeText text = TextOf(mode);
   gui.Card(area, 18);
-  const float roundness = Gui::Roundness(area, 18);
   if (Table.Setup.Mode == mode) {
-    DrawRectangleRounded(area, roundness, 12, Theme::Gold);
-    DrawRectangleRoundedLines(area, roundness, 12, 5, Theme::Accent);
+    Gui::RoundedRect(area, 18, Theme::Gold);
+    Gui::RoundedOutline(area, 18, 5, Theme::Accent);
   } else if (gui.Enabled && CheckCollisionPointRec(gui.Mouse, area)) {
-    DrawRectangleRounded(area, roundness, 12, ColorBrightness(Theme::Paper, 0.5f));
+    Gui::RoundedRect(area, 18, ColorBrightness(Theme::Paper, 0.5f));
   }
   gui.Text(gui.Assets.Bold, text.Title, {area.x + 24, 154}, gui.FitSize(gui.Assets.Bold, text.Title, 32, 450.667f),
            Theme::Ink);
-  gui.Paragraph(text.Description, area.x + 24, 158 + 32 * 1.3f * gui.Scale, 450.667f, 26, Theme::Ink, false);
+  gui.Paragraph(text.Description, area.x + 24, 158 + gui.LineHeight(32), 450.667f, 26, Theme::Ink, false);
   if (gui.Clickable(area, true, true)) Change([&] { Table.Setup.Mode = mode; });
 }
 

@@ -10,15 +10,14 @@ namespace {
 
 constexpr Color Face{255, 253, 246, 255};
 constexpr float Radius = 12;
-constexpr int Segments = 12;
 
 }  // namespace
 
 void CardFace::Draw(Gui& gui, const Card& card, Rectangle area) {
   Rectangle shadow{area.x + 3, area.y + 5, area.width, area.height};
-  DrawRectangleRounded(shadow, Gui::Roundness(shadow, Radius), Segments, Theme::Shadow);
-  DrawRectangleRounded(area, Gui::Roundness(area, Radius), Segments, Face);
-  DrawRectangleRoundedLines(area, Gui::Roundness(area, Radius), Segments, 2, Theme::Sand);
+  Gui::RoundedRect(shadow, Radius, Theme::Shadow);
+  Gui::RoundedRect(area, Radius, Face);
+  Gui::RoundedOutline(area, Radius, 2, Theme::Sand);
 
   Rectangle inner = Gui::Inset(area, 8, 6);
   bool landscape = area.width >= area.height;

@@ -28,8 +28,8 @@ void DemoScene::Frame(Gui& gui) {
   if (gui.TextBox(Field, Name, FieldActive)) FieldActive = true;
   if (FieldActive) gui.Type(Name, 16);
 
-  DrawRectangleRounded(Board, Gui::Roundness(Board, 28), 12, Theme::Leaf);
-  DrawRectangleRoundedLines(Board, Gui::Roundness(Board, 28), 12, 6, Theme::LeafDark);
+  Gui::RoundedRect(Board, 28, Theme::Leaf);
+  Gui::RoundedOutline(Board, 28, 6, Theme::LeafDark);
   constexpr auto kinds = AllMembers<Resource>();
   for (int i = 0; i < static_cast<int>(kinds.size()); ++i) {
     Rectangle card = PictureCard(i / 4, i % 4);
