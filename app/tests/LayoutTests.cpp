@@ -1,19 +1,13 @@
 // Every card of every tab and every one-button target of every screen lies on
 // the canvas at every text size, with the installed games and the whole catalogue:
 // a building or a game added to a full column must not fall off the bottom.
-#include <functional>
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "app/App.h"
-#include "app/VillageScene.h"
-#include "platform/Headless.h"
-#include "ui/tests/ShellTesting.h"
+#include "app/tests/AppFixture.h"
 #include "village/Buildings.h"
 #include "village/Ranks.h"
-#include "village/SaveStore.h"
 
 namespace {
 
@@ -26,31 +20,18 @@ std::string Describe(Rectangle r) {
          std::to_string(r.height) + "}";
 }
 
-class Layout : public ::testing::TestWithParam<TextSize> {
+class Layout : public apptest::AppTest, public ::testing::WithParamInterface<TextSize> {
  protected:
-  shelltest::TempFolder Folder;
-  std::unique_ptr<App> app;
-
   // The program with its installed games on a village at the top rank that can
   // afford everything (so that every building card is a target), one-button play on.
   void SetUp() override {
-    SaveData data;
-    data.Settings.Maximized = false;
-    data.Settings.WindowWidth = 1600;
-    data.Settings.WindowHeight = 1000;
-    data.Settings.TextSize = GetParam();
-    data.Settings.OneButton = ScanSpeed::Slow;
-    data.Village.Rank = static_cast<int>(Ranks::All().size()) - 1;
-    for (Resource kind : AllMembers<Resource>()) data.Village.Resources.Add(kind, 999);
-    const auto path = Folder.Path / "save.json";
-    ASSERT_TRUE(SaveStore(path).Save(data));
-    headless::Use(1600, 1000);
-    headless::SetMonitor(2560, 1440);
-    app = std::make_unique<App>(SaveStore(path));
-    app->Frame();
+    StartInstalled([this](SaveData& data) {
+      data.Settings.TextSize = GetParam();
+      data.Settings.OneButton = ScanSpeed::Slow;
+      data.Village.Rank = static_cast<int>(Ranks::All().size()) - 1;
+      for (Resource kind : AllMembers<Resource>()) data.Village.Resources.Add(kind, 999);
+    });
   }
-
-  VillageScene& Village() { return dynamic_cast<VillageScene&>(*app->Scene); }
 
   // Runs a frame and checks every one-button target it registered.
   void ExpectTargetsOnCanvas(const std::string& screen) {
@@ -62,10 +43,10 @@ class Layout : public ::testing::TestWithParam<TextSize> {
 };
 
 TEST_P(Layout, EveryCardOfEveryTabLiesOnTheCanvas) {
-  const int games = static_cast<int>(app->Games.size());
-  for (int i = 0; i < games; ++i) {
-    EXPECT_TRUE(OnCanvas(VillageScene::GameCardArea(i, games))) << "game card " << i;
-    EXPECT_TRUE(OnCanvas(VillageScene::HouseArea(i, games))) << "house " << i;
+  const int installed = static_cast<int>(app->Games.size());
+  for (int i = 0; i < installed; ++i) {
+    EXPECT_TRUE(OnCanvas(VillageScene::GameCardArea(i, installed))) << "game card " << i;
+    EXPECT_TRUE(OnCanvas(VillageScene::HouseArea(i, installed))) << "house " << i;
   }
   for (Tab tab : {Tab::Amenities, Tab::Landmarks}) {
     const int cards = static_cast<int>(VillageScene::TabBuildings(tab).size());
