@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -59,4 +60,11 @@ template <typename E>
 std::string NameOrNumber(E value) {
     if (!IsMember(value)) return std::to_string(static_cast<long long>(value));
     return std::string(MemberName(value));
+}
+
+// Prints the member name (or the number of a non-member) where a test shows the value.
+template <typename E>
+    requires requires(E value) { MemberName(value); }
+void PrintTo(const E& value, std::ostream* out) {
+    *out << NameOrNumber(value);
 }

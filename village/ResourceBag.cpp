@@ -79,3 +79,13 @@ std::string ResourceBag::Describe(std::string_view prefix) const {
     }
     return text;
 }
+
+void PrintTo(const ResourceBag& bag, std::ostream* out) {
+    *out << "{";
+    const char* separator = "";
+    for (const auto& [kind, count] : bag.Counts) {
+        *out << separator << NameOrNumber(kind) << ": " << count;
+        separator = ", ";
+    }
+    *out << "}";
+}

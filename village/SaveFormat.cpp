@@ -1,5 +1,7 @@
 #include "village/SaveFormat.h"
 
+#include <ostream>
+
 #include "village/JsonValues.h"
 
 namespace {
@@ -110,20 +112,24 @@ std::string WithCrLf(const std::string& text) {
     return out + "\r\n";
 }
 
-}  // namespace
-
-namespace SaveFormat {
-
-std::string Write(const SaveData& data) {
+Json WriteSave(const SaveData& data) {
     Json root = Json::object();
     root["Version"] = data.Version;
     root["Village"] = WriteVillage(data.Village);
     root["Games"] = data.Games;
     root["Choices"] = data.Choices;
     root["Settings"] = WriteSettings(data.Settings);
+    return root;
+}
+
+}  // namespace
+
+namespace SaveFormat {
+
+std::string Write(const SaveData& data) {
     // Replacing invalid UTF-8 (which only a program fault could put into a
     // board) keeps the save writable instead of failing every frame.
-    return WithCrLf(root.dump(2, ' ', false, Json::error_handler_t::replace));
+    return WithCrLf(WriteSave(data).dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 std::optional<SaveData> Read(std::string_view text) {
@@ -145,3 +151,11 @@ std::optional<SaveData> Read(std::string_view text) {
 }
 
 }  // namespace SaveFormat
+
+void PrintTo(const SaveData& data, std::ostream* out) {
+    *out << WriteSave(data).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void PrintTo(const VillageState& village, std::ostream* out) {
+    *out << WriteVillage(village).dump(-1, ' ', false, Json::error_handler_t::replace);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <vector>
 
@@ -65,3 +66,6 @@ public:
 
     bool operator==(const VillageState&) const = default;
 };
+
+// Prints the plots, the store, the seasons and the rank, where a test shows a village.
+void PrintTo(const VillageState& village, std::ostream* out);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <random>
 #include <vector>
@@ -53,5 +54,12 @@ public:
 
     bool operator==(const MahjongRound&) const = default;
 };
+
+}  // namespace jadestack
+
+namespace jadestack {
+
+// Prints the round as its saved board, where a test shows it.
+void PrintTo(const MahjongRound& round, std::ostream* out);
 
 }  // namespace jadestack

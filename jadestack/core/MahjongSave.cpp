@@ -1,6 +1,7 @@
 #include "jadestack/core/MahjongSave.h"
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <utility>
 
@@ -112,5 +113,11 @@ std::optional<MahjongRound> MahjongSave::Read(const Json& value) {
     if (!parsed || !HistoryFitsBoard(round)) return std::nullopt;
     return round;
 }
+
+}  // namespace jadestack
+
+namespace jadestack {
+
+void PrintTo(const MahjongRound& round, std::ostream* out) { *out << MahjongSave::Write(round).dump(); }
 
 }  // namespace jadestack

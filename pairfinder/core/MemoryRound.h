@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <random>
@@ -96,5 +97,13 @@ private:
     bool IsCard(int index) const;
     FlipOutcome Judge(int index);
 };
+
+}  // namespace pairfinder
+
+namespace pairfinder {
+
+// Print the round as its saved board and the setup as its remembered choices, where a test shows them.
+void PrintTo(const MemoryRound& round, std::ostream* out);
+void PrintTo(const MemorySetup& setup, std::ostream* out);
 
 }  // namespace pairfinder

@@ -1,6 +1,7 @@
 #include "pairfinder/core/MemorySave.h"
 
 #include <charconv>
+#include <ostream>
 #include <string>
 
 #include "village/MemberNames.h"
@@ -233,3 +234,11 @@ MemorySetup ReadSetup(const std::optional<Json>& choices) {
 }
 
 }  // namespace pairfinder::MemorySave
+
+namespace pairfinder {
+
+void PrintTo(const MemoryRound& round, std::ostream* out) { *out << MemorySave::Write(round).dump(); }
+
+void PrintTo(const MemorySetup& setup, std::ostream* out) { *out << MemorySave::Write(setup).dump(); }
+
+}  // namespace pairfinder

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -88,5 +89,12 @@ private:
     bool HistoryIsSound() const;
     bool CardsAreDistinct() const;
 };
+
+}  // namespace quadrille
+
+namespace quadrille {
+
+// Prints the round as its saved board, where a test shows it.
+void PrintTo(const CardRound& round, std::ostream* out);
 
 }  // namespace quadrille

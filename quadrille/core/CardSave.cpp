@@ -1,5 +1,7 @@
 #include "quadrille/core/CardSave.h"
 
+#include <ostream>
+
 #include "village/JsonValues.h"
 
 namespace quadrille {
@@ -85,5 +87,11 @@ std::optional<CardRound> CardSave::Read(const std::optional<Json>& board) {
     if (!ReadFields(*board, round) || !round.IsValid()) return std::nullopt;
     return round;
 }
+
+}  // namespace quadrille
+
+namespace quadrille {
+
+void PrintTo(const CardRound& round, std::ostream* out) { *out << CardSave::Write(round).dump(); }
 
 }  // namespace quadrille
