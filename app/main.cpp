@@ -7,9 +7,11 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "platform/MemoryPolicy.h"
 #include "village/SaveStore.h"
 
 int main(int argc, char** argv) {
+  platform::ReturnLargeBlocksToTheSystem();
   for (int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, [](int) { GameWindow::AskToQuit(); });
   try {
     SaveStore store = argc > 1 ? SaveStore(argv[1]) : SaveStore::OfThePlayer();

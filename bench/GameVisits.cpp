@@ -24,6 +24,7 @@
 #include "bench/ScratchFolder.h"
 #include "pairfinder/screens/MemoryTable.h"
 #include "platform/Desktop.h"
+#include "platform/MemoryPolicy.h"
 #include "platform/raylib.h"
 #include "quadrille/screens/CardTable.h"
 #include "village/SaveStore.h"
@@ -113,6 +114,7 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::ReturnLargeBlocksToTheSystem();  // as the game's main does
   bool check = false;
   int passes = DefaultPasses;
   for (int i = 1; i < argc; ++i) {

@@ -95,7 +95,7 @@ class Gui {
   void Card(Rectangle area, float radius, Color face);
   // A filled rectangle with rounded corners of the radius (in canvas units).
   static void RoundedRect(Rectangle area, float radius, Color colour);
-  // The outline, thickness units wide inside the area, of a rectangle with rounded corners of the radius.
+  // The outline of a rectangle with rounded corners of the radius: a band thickness units wide just outside it.
   static void RoundedOutline(Rectangle area, float radius, float thickness, Color colour);
   // The whole texture stretched into the area.
   void Image(Texture2D texture, Rectangle area, Color tint);

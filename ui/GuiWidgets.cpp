@@ -55,7 +55,7 @@ void Gui::RoundedRect(Rectangle area, float radius, Color colour) {
 }
 
 void Gui::RoundedOutline(Rectangle area, float radius, float thickness, Color colour) {
-  DrawRectangleRoundedLines(area, Roundness(area, radius), CornerSegments, thickness, colour);
+  DrawRectangleRoundedLinesEx(area, Roundness(area, radius), CornerSegments, thickness, colour);
 }
 
 void Gui::Image(Texture2D texture, Rectangle area, Color tint) {
