@@ -13,7 +13,7 @@ using K = BuildingKind;
 
 TEST(Buildings, EntryIDescribesKindI) {
     const auto& all = Buildings::All();
-    ASSERT_EQ(all.size(), 10u);
+    ASSERT_EQ(all.size(), MemberCount<BuildingKind>()) << "one catalogue row for every kind, in value order";
     for (std::size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(static_cast<std::size_t>(all[i].Kind), i) << all[i].Name;
         EXPECT_EQ(ParseMember<BuildingKind>(MemberName(all[i].Kind)), all[i].Kind);
