@@ -1,5 +1,6 @@
-// The entry point: `hollowmere [save path]`. A start-up failure (a missing
-// asset, no window) prints one line on standard error and exits non-zero.
+// The entry point: `hollowmere [save path]`, with --help and --version (see
+// app/CommandLine.h). A start-up failure (a missing asset, no window) prints
+// one line on standard error and exits non-zero.
 // Being told to stop (Ctrl+C in a terminal, the session ending) ends the game
 // as "Save and quit" does, so the window placement is kept too.
 #include <csignal>
@@ -7,14 +8,17 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "app/CommandLine.h"
 #include "platform/MemoryPolicy.h"
 #include "village/SaveStore.h"
 
 int main(int argc, char** argv) {
   platform::ReturnLargeBlocksToTheSystem();
+  const CommandLine command = CommandLine::Read(argc, argv);
+  if (auto status = command.Answer(std::cout, std::cerr, SaveStore::PlayerSavePath())) return *status;
   for (int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, [](int) { GameWindow::AskToQuit(); });
   try {
-    SaveStore store = argc > 1 ? SaveStore(argv[1]) : SaveStore::OfThePlayer();
+    SaveStore store = command.SavePath ? SaveStore(*command.SavePath) : SaveStore::OfThePlayer();
     App app(std::move(store));
     app.Run();
   } catch (const std::exception& error) {

@@ -25,7 +25,7 @@ void JadestackDeal(benchmark::State& state) {
 // attempt runs nearly the full 31 steps.
 void JadestackWorstCase(benchmark::State& state) {
   std::mt19937 random(2);
-  jadestack::MahjongBoard board = jadestack::MahjongBoard::Deal(random);
+  const jadestack::MahjongBoard board = jadestack::MahjongBoard::DealInAnyOrder(random);
   std::vector<int> positions;
   for (int slot = 1; slot < jadestack::TileLayout::SlotCount(); ++slot) positions.push_back(slot);
   for (auto _ : state) {

@@ -1,3 +1,8 @@
+# The time any one unit test may take before CTest stops it and reports it by name: ten times the
+# slowest, the 100 MB hostile saves, which take about 2 s in an optimised build and 12 s under
+# the sanitizers. A test that hangs fails in two minutes instead of holding the run.
+set(HOLLOWMERE_TEST_TIMEOUT 120)
+
 # hollowmere_tests(<name> LABELS <folder label> [window] SOURCES ... LINKS ...)
 # One GoogleTest executable whose tests all carry the given CTest labels, so
 # that `ctest -L village` runs one area alone.
@@ -10,7 +15,7 @@ function(hollowmere_tests name)
   # one value there, so its separators are escaped.
   string(REPLACE ";" "\\;" labels "${T_LABELS}")
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${labels}"
+    PROPERTIES LABELS "${labels}" TIMEOUT ${HOLLOWMERE_TEST_TIMEOUT}
     DISCOVERY_TIMEOUT 120)
 endfunction()
 

@@ -2,12 +2,15 @@
 #   cpack -G DEB --config <build>/CPackConfig.cmake   (or `cmake --build <build> --target package`)
 # gives <build>/hollowmere_<version>-1_<arch>.deb. Its dependencies come from
 # dpkg-shlibdeps (Debian's dpkg-dev), which reads the libraries the executable
-# links, so the package asks for exactly what the program loads.
+# links, so the package asks for exactly what the program loads. What Debian's
+# lintian asks of a package beyond the control fields (the copyright file, the
+# changelog, the manual page, the program in games/) is in packaging/.
+# There is no Homepage field: the project has no public address yet.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hollowmere)
 set(CPACK_PACKAGE_VENDOR "The Hollowmere developers")
-set(CPACK_PACKAGE_CONTACT "The Hollowmere developers")
+set(CPACK_PACKAGE_CONTACT "${HOLLOWMERE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calm village game with three mini-games")
 set(CPACK_PACKAGE_DESCRIPTION
   "Hollowmere is a calm village game: look after a village on a meadow, with\n"
@@ -16,7 +19,6 @@ set(CPACK_PACKAGE_DESCRIPTION
   "on grids) and Jadestack (a layered tile-matching solitaire). It is played\n"
   "with the mouse or with a single key.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://hollowmere.github.io/")
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -26,7 +28,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Hollowmere developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${HOLLOWMERE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it end to end: what `cmake --install` and
-# the .deb put where, the desktop entry and AppStream metadata validators, the
-# package's dependencies; then installs the .deb, starts the game headless from
-# its desktop entry with a fresh save folder, checks that it shows a window of
-# the game's class, and removes the package again.
+# the .deb put where, the desktop entry and AppStream metadata validators (the
+# AppStream one pedantic), Debian's lintian, the package's dependencies; then
+# installs the .deb, starts the game headless from its desktop entry with a
+# fresh save folder, checks that it shows a window of the game's class, and
+# removes the package again.
 #
 #   bash tools/check-package.sh [BUILD_DIR]    (default: build/package)
 #
 # A BUILD_DIR that is already configured is built as it is; a new one is
 # configured as a release build without tests. Installing needs root or sudo.
-# Stops at the first fault with a message saying what is wrong.
+# Stops at the first fault with a message saying what is wrong; any finding of
+# lintian or of the AppStream validator is a fault (lintian's accepted ones are
+# in packaging/lintian-overrides, each with its reason).
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m "${1:-$repo/build/package}")
 jobs=${HOLLOWMERE_JOBS:-$(nproc)}
-app_id=io.github.hollowmere.Hollowmere
+app_id=io.github.hollowmere.hollowmere
 icon_sizes=(32 48 64 128 256 512)
 # Exactly these packages may appear in the .deb's Depends.
 wanted_depends="libc6 libdeflate0 libepoxy0 libgcc-s1 libglfw3 libstdc++6"
@@ -35,9 +38,14 @@ pass() {
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -n "$@"; fi
 }
+# Installs or removes with apt, waiting for another package manager that holds
+# the lock (another build's check, an update) instead of failing at once.
+apt_as_root() {
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -qq "$@"
+}
 cleanup() {
   if [ "$installed_by_us" -eq 1 ]; then
-    as_root dpkg -r hollowmere >/dev/null 2>&1 || echo "check-package: could not remove the hollowmere package" >&2
+    apt_as_root remove hollowmere >/dev/null 2>&1 || echo "check-package: could not remove the hollowmere package" >&2
   fi
   [ -z "$work" ] || rm -rf "$work"
 }
@@ -65,34 +73,40 @@ build_package() {
 expected_files() {
   local prefix=${1:+$1/}
   {
-    echo "${prefix}bin/hollowmere"
+    echo "${prefix}games/hollowmere"
     echo "${prefix}share/applications/$app_id.desktop"
     echo "${prefix}share/metainfo/$app_id.metainfo.xml"
     for size in "${icon_sizes[@]}"; do
       echo "${prefix}share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     done
-    echo "${prefix}share/doc/hollowmere/LICENSE"
-    echo "${prefix}share/doc/hollowmere/AtkinsonHyperlegible-OFL.txt"
-    echo "${prefix}share/doc/hollowmere/FluentEmoji-LICENSE.txt"
+    echo "${prefix}share/doc/hollowmere/copyright"
+    echo "${prefix}share/doc/hollowmere/changelog.Debian.gz"
+    echo "${prefix}share/man/man6/hollowmere.6.gz"
+    echo "${prefix}share/lintian/overrides/hollowmere"
   } | sort
 }
 
+# check_tree WHAT ROOT PREFIX PROGRAM: the tree under ROOT installed for PREFIX,
+# whose desktop entry must start PROGRAM (the installed program's own path).
 check_tree() {
-  local what=$1 root=$2 prefix=$3
+  local what=$1 root=$2 prefix=$3 program=$4
   local differences
   differences=$(diff <(expected_files "$prefix") <(cd "$root" && find . -type f -printf '%P\n' | sort) || true)
   if [ -n "$differences" ]; then
     fail "$what does not install exactly the expected files (< missing, > unexpected):
 $differences"
   fi
-  [ -x "$root/$prefix/bin/hollowmere" ] || fail "$what: bin/hollowmere is not executable"
+  [ -x "$root/$prefix/games/hollowmere" ] || fail "$what: games/hollowmere is not executable"
+  local exec_line
+  exec_line=$(entry_value "$root/$prefix/share/applications/$app_id.desktop" Exec)
+  [ "$exec_line" = "$program" ] || fail "$what: the desktop entry starts '$exec_line', not $program"
   for size in "${icon_sizes[@]}"; do
     local icon="$root/$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     local measured
     measured=$(identify -format '%m %wx%h' "$icon") || fail "$what: $icon is not a picture"
     [ "$measured" = "PNG ${size}x${size}" ] || fail "$what: $icon is $measured, not a ${size}x${size} PNG"
   done
-  pass "$what installs the executable, desktop entry, metadata, ${#icon_sizes[@]} icon sizes and licences"
+  pass "$what installs the program, its desktop entry starting $program, metadata, ${#icon_sizes[@]} icon sizes, manual, copyright and changelog"
 }
 
 entry_value() {
@@ -104,14 +118,34 @@ validate_metadata() {
   local entry="$root/usr/share/applications/$app_id.desktop"
   local metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
   desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
-  appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli rejects the AppStream metadata"
+  local report
+  # With the network: an address in the metadata that cannot be reached is a finding too.
+  report=$(appstreamcli validate --pedantic --explain "$metainfo" 2>&1) \
+    || fail "appstreamcli rejects the AppStream metadata:
+$report"
+  if grep -qE '^[EWIP]: ' <<<"$report"; then
+    fail "appstreamcli --pedantic has findings on the AppStream metadata:
+$report"
+  fi
   # What ties entry, icon, metadata and window together: one application id.
   [ "$(entry_value "$entry" Icon)" = "$app_id" ] || fail "the desktop entry's Icon is not $app_id"
   [ "$(entry_value "$entry" StartupWMClass)" = "$app_id" ] || fail "the desktop entry's StartupWMClass is not $app_id"
   grep -q "<id>$app_id</id>" "$metainfo" || fail "the metadata's <id> is not $app_id"
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "the metadata does not launch $app_id.desktop"
-  pass "desktop entry and AppStream metadata validate and name $app_id"
+  pass "desktop entry and AppStream metadata validate (pedantic, no finding) and name $app_id"
+}
+
+lint_package() {
+  local report status=0
+  local allow_root=()
+  [ "$(id -u)" -ne 0 ] || allow_root=(--allow-root)
+  report=$(lintian "${allow_root[@]}" --fail-on error,warning "$deb" 2>&1) || status=$?
+  if [ "$status" -ne 0 ] || [ -n "$report" ]; then
+    fail "lintian has findings on $(basename "$deb") (status $status):
+$report"
+  fi
+  pass "lintian has no finding on $(basename "$deb")"
 }
 
 check_depends() {
@@ -129,9 +163,9 @@ install_package() {
     echo "note: a hollowmere package was installed already; it is replaced and removed by this check"
   fi
   installed_by_us=1
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" \
+  apt_as_root install --no-install-recommends "$deb" \
     >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "the package does not install"; }
-  [ "$(command -v hollowmere)" = /usr/bin/hollowmere ] || fail "after installing, hollowmere is not /usr/bin/hollowmere"
+  [ -x /usr/games/hollowmere ] || fail "after installing, there is no /usr/games/hollowmere"
   pass "the package installs"
 }
 
@@ -171,9 +205,9 @@ $(cat "$work/windows")"
 }
 
 remove_package() {
-  as_root dpkg -r hollowmere >"$work/remove.log" 2>&1 || { cat "$work/remove.log" >&2; fail "the package does not remove"; }
+  apt_as_root remove hollowmere >"$work/remove.log" 2>&1 || { cat "$work/remove.log" >&2; fail "the package does not remove"; }
   installed_by_us=0
-  if [ -e /usr/bin/hollowmere ] || [ -e "/usr/share/applications/$app_id.desktop" ]; then
+  if [ -e /usr/games/hollowmere ] || [ -e "/usr/share/applications/$app_id.desktop" ]; then
     fail "removing the package left its files behind"
   fi
   pass "the package removes cleanly"
@@ -186,10 +220,11 @@ main() {
   fi
   build_package
   cmake --install "$build" --prefix "$work/install" >/dev/null
-  check_tree "cmake --install" "$work/install" ""
+  check_tree "cmake --install" "$work/install" "" "$work/install/games/hollowmere"
   dpkg-deb -x "$deb" "$work/deb"
-  check_tree "the package" "$work/deb" usr
+  check_tree "the package" "$work/deb" usr /usr/games/hollowmere
   validate_metadata "$work/deb"
+  lint_package
   check_depends
   install_package
   start_game

@@ -8,7 +8,8 @@ jobs=$(nproc)
 build="$repo/build/test"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWMERE_WERROR=ON > /dev/null
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# Tests without a time limit of their own (the packaging and asset checks) get ten minutes.
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
 
 # The desktop entry, the metadata and the Debian package, installed and started.
 bash "$repo/tools/check-package.sh" "$build"
@@ -31,10 +32,11 @@ cmake -S "$repo" -B "$sanitize" -DCMAKE_BUILD_TYPE=Debug -DHOLLOWMERE_BENCHMARKS
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
 cmake --build "$sanitize" -j "$jobs"
 export UBSAN_OPTIONS=print_stacktrace=1
-ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 ctest --test-dir "$sanitize" --output-on-failure -j "$jobs" -LE window
+ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 ctest --test-dir "$sanitize" --output-on-failure -j "$jobs" -LE window \
+  --timeout 600
 # Mesa's software OpenGL keeps a few allocations past exit from a module it has unloaded, which
 # LeakSanitizer reports without a name to suppress; real-window tests run without leak checks.
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$sanitize" --output-on-failure -L window
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$sanitize" --output-on-failure -L window --timeout 600
 
 # Every fuzz target for a minute, side by side (about a minute in all): fails on any crash, leak, hang,
 # sanitizer report or broken round-trip property. Longer: bash reliability/fuzz.sh 3600

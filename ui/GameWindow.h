@@ -26,7 +26,7 @@
 #include "village/Settings.h"
 
 // The application id the desktop groups the window under.
-inline constexpr const char* WindowAppId = "io.github.hollowmere.Hollowmere";
+inline constexpr const char* WindowAppId = "io.github.hollowmere.hollowmere";
 
 class GameWindow : public IGameHost {
  public:

@@ -9,7 +9,10 @@ int RandomIndex(std::mt19937& random, int count) {
     constexpr std::uint64_t range = std::uint64_t{1} << 32;
     const auto n = static_cast<std::uint64_t>(count);
     const std::uint64_t limit = range - range % n;
+    // A draw is kept with a chance above one half, so a working generator never comes near the
+    // bound; it keeps a broken one from drawing for ever, at the price of a slight bias.
+    constexpr int kMaxDraws = 64;
     std::uint64_t value = random();
-    while (value >= limit) value = random();
+    for (int draw = 1; draw < kMaxDraws && value >= limit; ++draw) value = random();
     return static_cast<int>(value % n);
 }

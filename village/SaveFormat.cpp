@@ -1,6 +1,9 @@
 #include "village/SaveFormat.h"
 
+#include <map>
 #include <ostream>
+#include <set>
+#include <string>
 
 #include "village/JsonValues.h"
 
@@ -14,6 +17,40 @@ constexpr int kMaxDepth = 256;
 
 // Thrown by the parser's callback to stop at the first level past kMaxDepth.
 struct TooDeep {};
+
+// Watches the parse for values nested past kMaxDepth. One inside an entry of "Games" or
+// "Choices" is left out and its entry noted, so that the entry alone is dropped afterwards:
+// a bad board costs that board, not the village. Anywhere else the file is refused.
+class DepthLimit {
+public:
+    bool operator()(int depth, Json::parse_event_t event, const Json& parsed) {
+        // Depth 1 holds the root's properties, depth 2 the entries of the one being read.
+        if (event == Json::parse_event_t::key && depth <= 2 && parsed.is_string()) {
+            if (depth == 1) {
+                section_ = parsed.get<std::string>();
+                entry_.reset();
+            } else if (section_ == "Games" || section_ == "Choices") {
+                entry_ = parsed.get<std::string>();
+            }
+        }
+        if (depth <= kMaxDepth) return true;
+        if (!entry_) throw TooDeep{};
+        tooDeep_[section_].insert(*entry_);
+        return false;
+    }
+
+    // Removes every entry that held a value nested too deeply.
+    void DropFrom(Json& root) const {
+        for (const auto& [section, entries] : tooDeep_) {
+            for (const std::string& entry : entries) root[section].erase(entry);
+        }
+    }
+
+private:
+    std::string section_;
+    std::optional<std::string> entry_;
+    std::map<std::string, std::set<std::string>> tooDeep_;
+};
 
 std::optional<Json> ReadObject(const Json& value) {
     if (!value.is_object()) return std::nullopt;
@@ -133,15 +170,16 @@ std::string Write(const SaveData& data) {
 }
 
 std::optional<SaveData> Read(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) throw TooDeep{};
-        return true;
+    DepthLimit limit;
+    const auto limitDepth = [&limit](int depth, Json::parse_event_t event, Json& parsed) {
+        return limit(depth, event, parsed);
     };
     // The parser takes a NUL byte for the end of the text and would accept what stands before it.
     if (text.find('\0') != std::string_view::npos) return std::nullopt;
     try {
-        const Json root = Json::parse(text.begin(), text.end(), limitDepth, true, false);
+        Json root = Json::parse(text.begin(), text.end(), limitDepth, true, false);
         if (root.is_null()) return SaveData{};
+        limit.DropFrom(root);
         return ReadSave(root);
     } catch (const TooDeep&) {
         return std::nullopt;

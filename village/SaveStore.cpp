@@ -48,12 +48,14 @@ fs::path LocalDataFolder() {
 
 SaveStore::SaveStore(fs::path path) : path_(std::move(path)) {}
 
+fs::path SaveStore::PlayerSavePath() { return LocalDataFolder() / "Hollowmere" / "save.json"; }
+
 SaveStore SaveStore::OfThePlayer() {
-    const fs::path folder = LocalDataFolder() / "Hollowmere";
+    fs::path path = PlayerSavePath();
     std::error_code error;
     // A folder that cannot be made now is tried again by every save.
-    fs::create_directories(folder, error);
-    return SaveStore(folder / "save.json");
+    fs::create_directories(path.parent_path(), error);
+    return SaveStore(std::move(path));
 }
 
 fs::path SaveStore::WithSuffix(const char* suffix) const {

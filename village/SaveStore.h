@@ -17,6 +17,8 @@ public:
     // folder ($XDG_DATA_HOME or ~/.local/share, %LOCALAPPDATA%,
     // ~/Library/Application Support), creating the folder when missing.
     static SaveStore OfThePlayer();
+    // The path of that save file, found without creating anything.
+    static std::filesystem::path PlayerSavePath();
 
     // The full path of the save file.
     const std::filesystem::path& Path() const { return path_; }

@@ -48,12 +48,23 @@ std::vector<int> AllSlots() {
 
 }  // namespace
 
-MahjongBoard MahjongBoard::Deal(std::mt19937& random) {
+std::optional<MahjongBoard> MahjongBoard::Deal(std::mt19937& random) {
+    MahjongBoard board = AllPresent();
+    if (!board.Arrange(AllSlots(), DealPairs(random), random)) return std::nullopt;
+    return board;
+}
+
+MahjongBoard MahjongBoard::DealInAnyOrder(std::mt19937& random) {
+    MahjongBoard board = AllPresent();
+    std::vector<Resource> pairs = DealPairs(random);
+    board.LayAlong(AnyOrder(AllSlots(), random), std::move(pairs), random);
+    return board;
+}
+
+MahjongBoard MahjongBoard::AllPresent() {
     MahjongBoard board;
     board.Kinds.assign(TileLayout::SlotCount(), Resource::Bamboo);
     board.Removed.assign(TileLayout::SlotCount(), false);
-    std::vector<Resource> pairs = DealPairs(random);
-    board.Arrange(AllSlots(), std::move(pairs), random);
     return board;
 }
 
@@ -88,17 +99,25 @@ void MahjongBoard::Shuffle(std::mt19937& random) {
     }
     std::vector<Resource> pairs;
     for (const auto& [kind, count] : tilesOfKind) pairs.insert(pairs.end(), count / 2, kind);
+    // A board part-way through may have no clearing order at all; it is then laid out in any order.
     Arrange(positions, std::move(pairs), random);
 }
 
-void MahjongBoard::Arrange(const std::vector<int>& positions, std::vector<Resource> pairSymbols,
+bool MahjongBoard::Arrange(const std::vector<int>& positions, std::vector<Resource> pairSymbols,
                            std::mt19937& random) {
-    ShuffleList(pairSymbols, random);
     std::optional<std::vector<TilePair>> order = PlayableOrder(positions, random);
-    if (!order) order = AnyOrder(positions, random);
-    for (std::size_t i = 0; i < order->size(); ++i) {
-        Kinds[(*order)[i].Second] = pairSymbols[i];
-        Kinds[(*order)[i].First] = pairSymbols[i];
+    const bool clearable = order.has_value();
+    if (!clearable) order = AnyOrder(positions, random);
+    LayAlong(*order, std::move(pairSymbols), random);
+    return clearable;
+}
+
+void MahjongBoard::LayAlong(const std::vector<TilePair>& order, std::vector<Resource> pairSymbols,
+                            std::mt19937& random) {
+    ShuffleList(pairSymbols, random);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Kinds[order[i].Second] = pairSymbols[i];
+        Kinds[order[i].First] = pairSymbols[i];
     }
 }
 
@@ -119,14 +138,13 @@ std::optional<std::vector<TilePair>> MahjongBoard::TryClearing(const std::vector
     std::vector<char> isFree(removed.size(), 0);
     for (int tile : positions) isFree[tile] = IsFree(tile, removed);
     std::vector<int> free;
-    while (true) {
+    // Every step takes two of the positions away, so a clearing has exactly half as many steps.
+    const std::size_t steps = positions.size() / 2;
+    for (std::size_t step = 0; step < steps; ++step) {
         free.clear();
         std::copy_if(positions.begin(), positions.end(), std::back_inserter(free),
                      [&](int tile) { return isFree[tile] != 0; });
-        if (free.size() < 2) {
-            if (order.size() * 2 == positions.size()) return order;
-            return std::nullopt;
-        }
+        if (free.size() < 2) return std::nullopt;
         const auto firstAt = free.begin() + RandomIndex(random, static_cast<int>(free.size()));
         const int first = *firstAt;
         free.erase(firstAt);
@@ -138,6 +156,9 @@ std::optional<std::vector<TilePair>> MahjongBoard::TryClearing(const std::vector
             for (int tile : Dependents()[taken]) isFree[tile] = IsFree(tile, removed);
         order.push_back(TilePair{first, second});
     }
+    // A clearing takes every position once; an odd one out, or a tile taken twice, leaves one.
+    if (!AllRemoved(positions, removed)) return std::nullopt;
+    return order;
 }
 
 std::vector<TilePair> MahjongBoard::AnyOrder(const std::vector<int>& positions, std::mt19937& random) {

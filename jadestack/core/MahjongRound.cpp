@@ -1,5 +1,7 @@
 #include "jadestack/core/MahjongRound.h"
 
+#include <utility>
+
 #include "village/RandomDraw.h"
 
 namespace jadestack {
@@ -14,7 +16,10 @@ constexpr int BonusPerKind = 2;
 
 MahjongRound MahjongRound::Start(const VillageHelp& help, std::mt19937& random) {
     MahjongRound round;
-    round.Board = MahjongBoard::Deal(random);
+    std::optional<MahjongBoard> dealt = MahjongBoard::Deal(random);
+    // Only broken rules find no clearing order for the full layout. The player still gets every
+    // tile, in any order: a stuck board offers a shuffle and the end of the season.
+    round.Board = dealt ? std::move(*dealt) : MahjongBoard::DealInAnyOrder(random);
     round.HintsLeft = help.ExtraHints + BaseHints;
     round.ShufflesLeft = help.ExtraShuffles + BaseShuffles;
     return round;

@@ -111,6 +111,9 @@ std::optional<MahjongRound> MahjongSave::Read(const Json& value) {
         ReadProperty(value, "LastKind", round.LastKind, ReadOptionalKind) &&
         ReadProperty(value, "History", round.History, ArrayOf(ReadMatch));
     if (!parsed || !HistoryFitsBoard(round)) return std::nullopt;
+    // The game ends a round the moment its last pair goes, so no saved round is cleared; one
+    // read as cleared would pay the whole clearing bonus at "End season". Stocks only go down.
+    if (round.Board.IsCleared() || round.HintsLeft < 0 || round.ShufflesLeft < 0) return std::nullopt;
     return round;
 }
 

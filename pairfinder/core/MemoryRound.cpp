@@ -113,7 +113,7 @@ FlipResult MemoryRound::Flip(int index, const VillageHelp& help) {
         Surprises.erase(hidden);
     }
     Open.push_back(index);
-    if (result.Surprise == Surprise::Peek) ++PeeksLeft;
+    if (result.Surprise == Surprise::Peek) PeeksLeft = std::min(PeeksLeft + 1, MostCount);
     if (result.Surprise == Surprise::Gift) result.Gains.Add(SetOf(index).Resource, 1);
     const bool earlierStreak = OnAStreak;
     result.Outcome = Judge(index);
@@ -127,7 +127,7 @@ FlipResult MemoryRound::Flip(int index, const VillageHelp& help) {
 
 FlipOutcome MemoryRound::Judge(int index) {
     if (static_cast<int>(Open.size()) < SetSize) return FlipOutcome::Opened;
-    ++Tries;
+    Tries = std::min(Tries + 1, MostCount);
     const auto key = KeyOf(index);
     OnAStreak = std::all_of(Open.begin(), Open.end(), [&](int open) { return KeyOf(open) == key; });
     if (!OnAStreak) return FlipOutcome::Missed;

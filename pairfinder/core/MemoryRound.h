@@ -68,6 +68,13 @@ public:
     std::pair<int, int> KeyOf(int index) const;
     // What the card belongs to: the front's name for same pictures, else the set's name.
     std::string GoalOf(int index) const;
+    // Where Tries and PeeksLeft stop counting up, far beyond any real round and far from the
+    // limit of an int.
+    static constexpr int MostCount = 999'999;
+    // The grid the places can be named and typed in: a column letter, A to Z, and a row digit, 1 to 9.
+    static constexpr int MostColumns = 26;
+    static constexpr int MostRows = 9;
+
     // The place label: column letter and row number from 1 ("A1", "B2").
     std::string LabelOf(int index) const;
     // The card at a zero-based column and one-based row, or none outside the grid.

@@ -3,18 +3,51 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+
+#include "pairfinder/core/CardSets.h"
 
 // The invariants of a round read from storage. Beyond the shape itself they also refuse what a
 // dealt round can never hold and the screens cannot show sensibly: undefined enumeration values,
-// negative counters, an open card that is already found or open twice, and a set found in part.
+// counters that are negative or would overflow at the next step, a grid whose columns do not
+// fit its cards, cards the catalogue has no picture for, an open card that is already found or
+// open twice, and a set found in part.
 
 namespace pairfinder {
 
 namespace {
 
+// Counting stops at MostCount; a count above it, such as the largest int, which the next try or
+// peek would overflow, was never counted by the game.
+bool CounterInRange(int counter) { return counter >= 0 && counter <= MemoryRound::MostCount; }
+
 bool FieldsInRange(const MemoryRound& round) {
     return IsMember(round.Mode) && IsMember(round.Kind) && IsMember(round.Face) && round.SetSize >= 2 &&
-           round.SetSize <= 5 && round.Columns > 0 && round.Tries >= 0 && round.PeeksLeft >= 0;
+           round.SetSize <= 5 && CounterInRange(round.Tries) && CounterInRange(round.PeeksLeft);
+}
+
+// Full rows only, each place with a name: the screen lays the cards out count / Columns rows
+// deep, so a short last row would lie under the bottom bar, and more columns than cards none.
+bool GridFits(const MemoryRound& round) {
+    if (round.Columns < 1 || round.Columns > MemoryRound::MostColumns) return false;
+    const auto columns = static_cast<std::size_t>(round.Columns);
+    const auto cards = round.Cards.size();
+    return cards % columns == 0 && cards / columns <= static_cast<std::size_t>(MemoryRound::MostRows);
+}
+
+// Each stored set is a set of the catalogue, in its category, and names only cards of it: the
+// screen asks for a card's picture by its name.
+bool SetsInCatalogue(const MemoryRound& round) {
+    const auto& catalogue = CardSets::All();
+    return std::all_of(round.Sets.begin(), round.Sets.end(), [&](const CardSet& stored) {
+        const auto known = std::find_if(catalogue.begin(), catalogue.end(), [&](const CardSet& set) {
+            return set.Name == stored.Name && set.Pack == stored.Pack;
+        });
+        if (known == catalogue.end()) return false;
+        return std::all_of(stored.Cards.begin(), stored.Cards.end(), [&](const std::string& card) {
+            return std::find(known->Cards.begin(), known->Cards.end(), card) != known->Cards.end();
+        });
+    });
 }
 
 bool TableInShape(const MemoryRound& round) {
@@ -68,8 +101,9 @@ bool MemoryRound::IsValid() const {
     const bool surprisesOnCards = std::all_of(Surprises.begin(), Surprises.end(), [&](const auto& hidden) {
         return hidden.first >= 0 && hidden.first < cards && IsMember(hidden.second);
     });
-    return FieldsInRange(*this) && TableInShape(*this) && CardsInSets(*this) && CardsGroupIntoSets(*this) &&
-           surprisesOnCards && OpenCardsUsable(*this) && PlayersInRange(*this);
+    return FieldsInRange(*this) && TableInShape(*this) && GridFits(*this) && CardsInSets(*this) &&
+           SetsInCatalogue(*this) && CardsGroupIntoSets(*this) && surprisesOnCards && OpenCardsUsable(*this) &&
+           PlayersInRange(*this);
 }
 
 }  // namespace pairfinder

@@ -90,7 +90,7 @@ void MemorySetup::Repair() {
         if (Players[i].Name.empty()) Players[i].Name = PlayerName(i + 1);
         if (!IsMember(Players[i].Look)) Players[i].Look = FirstFreeLook();
     }
-    while (Players.size() < 2) AddPlayer();
+    for (std::size_t missing = Players.size(); missing < 2; ++missing) AddPlayer();
 }
 
 void MemorySetup::SurpriseMe(std::mt19937& random) {
@@ -101,16 +101,26 @@ void MemorySetup::SurpriseMe(std::mt19937& random) {
         {CardFace::Words, "Food"},
         {CardFace::Letters, "Letters"},
     }};
-    const SetKind oldKind = Kind;
-    const int oldSize = SetSize;
-    const std::string oldPack = Pack;
-    do {
-        Kind = static_cast<SetKind>(RandomIndex(random, 2));
-        const auto& [face, pack] = games[static_cast<std::size_t>(RandomIndex(random, 5))];
-        Face = face;
-        Pack = pack;
-        SetSize = 2 + RandomIndex(random, 4);
-    } while (Kind == oldKind && SetSize == oldSize && Pack == oldPack);
+    struct Draw {
+        SetKind Kind;
+        CardFace Face;
+        const char* Pack;
+        int SetSize;
+    };
+    // Every choice that changes the kind, the set size or the category, drawn from in one step.
+    std::vector<Draw> draws;
+    for (const SetKind kind : {SetKind::BelongTogether, SetKind::SamePicture}) {
+        for (const auto& [face, pack] : games) {
+            for (int size = 2; size <= 5; ++size) {
+                if (kind != Kind || size != SetSize || pack != Pack) draws.push_back({kind, face, pack, size});
+            }
+        }
+    }
+    const Draw& draw = draws[static_cast<std::size_t>(RandomIndex(random, static_cast<int>(draws.size())))];
+    Kind = draw.Kind;
+    Face = draw.Face;
+    Pack = draw.Pack;
+    SetSize = draw.SetSize;
 }
 
 }  // namespace pairfinder

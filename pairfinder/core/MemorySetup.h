@@ -63,7 +63,8 @@ public:
     // Brings a stored setup back into range: set size, face, category and two to six players.
     void Repair();
 
-    // Draws a new kind, face with category and set size until kind, size or category changed.
+    // Draws a new kind, face with category and set size among those that change the kind, the
+    // size or the category.
     void SurpriseMe(std::mt19937& random);
 
     bool operator==(const MemorySetup&) const = default;

@@ -138,14 +138,14 @@ void MemoryScene::HandleKeys(Gui& gui) {
 
 void MemoryScene::TypeCard(Gui& gui) {
   const int columns = Round->Columns;
-  for (int column = 0; column < columns && column < 26; ++column) {
+  for (int column = 0; column < columns && column < MemoryRound::MostColumns; ++column) {
     if (!IsKeyPressed(KEY_A + column)) continue;
     TypedColumn = column;
     Message = std::string(1, static_cast<char>('A' + column)) + " and which number?";
   }
   if (!TypedColumn || columns <= 0) return;
   const int rows = static_cast<int>(Round->Cards.size()) / columns;
-  for (int row = 1; row <= rows && row <= 9; ++row) {
+  for (int row = 1; row <= rows && row <= MemoryRound::MostRows; ++row) {
     if (!IsKeyPressed(KEY_ONE + row - 1) && !IsKeyPressed(KEY_KP_1 + row - 1)) continue;
     const std::optional<int> card = Round->CardAt(*TypedColumn, row);
     TypedColumn.reset();

@@ -85,6 +85,9 @@ std::optional<CardRound> CardSave::Read(const std::optional<Json>& board) {
     if (!board || !board->is_object()) return std::nullopt;
     CardRound round;
     if (!ReadFields(*board, round) || !round.IsValid()) return std::nullopt;
+    // The game finishes a round the moment its last grid is full, so no saved round is complete;
+    // one read as complete would pay the whole bonus as it opens.
+    if (round.IsComplete()) return std::nullopt;
     return round;
 }
 

@@ -1,6 +1,7 @@
 // Fuzzes the Quadrille board reader: an accepted round writes and reads back equal, and every
 // single step from it (a card on any place, a skip, an undo, the next grid, finishing) runs without
-// a fault and leaves a round that is still valid and still writes and reads back equal.
+// a fault and leaves a round that is still valid and still writes and reads back equal, unless the
+// step completed the round: the game finishes such a round at once and never writes it.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CardRound round = *read;
         step(round);
         Require(round.IsValid(), "a step keeps the round valid");
-        RequireRoundTrip(round, "a round after one step writes and reads back equal");
+        if (!round.IsComplete()) RequireRoundTrip(round, "a round after one step writes and reads back equal");
         DescribeRound(round);
     }
     return 0;

@@ -1,6 +1,7 @@
 // Fuzzes the Jadestack board reader: an accepted round writes and reads back equal, and every
 // single step from it (a match, a hint, an undo, a shuffle, finishing) runs without a fault and
-// leaves a round that is still accepted and still writes and reads back equal.
+// leaves a round that is still accepted and still writes and reads back equal, unless the step
+// cleared the board: the game ends such a round at once and never writes it.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& step : steps) {
         MahjongRound round = *read;
         step(round);
-        RequireRoundTrip(round, "a round after one step writes and reads back equal");
+        if (!round.Board.IsCleared()) RequireRoundTrip(round, "a round after one step writes and reads back equal");
         DescribeRound(round);
     }
     return 0;

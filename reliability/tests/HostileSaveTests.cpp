@@ -1,6 +1,6 @@
 // Save files made to hurt: huge, deeply nested, binary, badly encoded, or with numbers past the
 // 32-bit limits. Each must give a new save and a ".broken" copy of exactly its bytes, in bounded
-// time and memory, without a stack overflow. Numbers right at the limits are real values: they
+// time and memory, without a stack overflow; only a board nested too deeply costs that board alone. Numbers right at the limits are real values: they
 // load as written and survive play.
 #include <cctype>
 #include <chrono>
@@ -65,7 +65,8 @@ const BadFile kBadFiles[]{
     {"100 MB string in a board", [] { return InABoard('"' + std::string(kHundredMegabytes, 'a') + '"'); }},
     {"100 MB of numbers in a board", [] { return InABoard(ManyNumbers()); }},
     {"100000 nested arrays", [] { return Nested("[", "", "]", kDeep); }},
-    {"100000 nested objects in a board", [] { return InABoard(Nested(R"({"a":)", "1", "}", kDeep)); }},
+    {"100000 nested objects beside the boards",
+     [] { return R"({"Games":{"jadestack":{}},"Deep":)" + Nested(R"({"a":)", "1", "}", kDeep) + "}"; }},
     {"100000 unclosed arrays", [] { return std::string(kDeep, '['); }},
     {"binary garbage", [] { return Garbage(64 * 1024); }},
     {"garbage after a save", [] { return std::string("{}\0\xff\xfe", 5); }},
@@ -114,6 +115,29 @@ TEST_P(HostileSave, GivesANewSaveAndAnExactBrokenCopyInBoundedTimeAndMemory) {
                                  "the load needed over 64 MB"};
     ASSERT_EQ(outcome, 0) << (outcome >= 1 && outcome <= 3 ? outcomes[outcome] : "the load crashed");
     EXPECT_EQ(ReadBytes(broken), GetParam().Bytes());
+}
+
+TEST(HostileSaveBoards, A100000LevelBoardCostsThatBoardOnlyInBoundedTimeAndMemory) {
+    TempFolder folder;
+    const fs::path path = folder.Path() / "save.json";
+    WriteBytes(path, R"({"Village":{"SeasonsPlayed":9},"Games":{"quadrille":{"Game":"Make21"},"jadestack":)" +
+                         Nested(R"({"a":)", "1", "}", kDeep) + "}}");
+    const int outcome = childprocess::Run([&] {
+        childprocess::ResetPeakMemory();
+        const auto start = std::chrono::steady_clock::now();
+        const SaveData loaded = SaveStore(path).Load();
+        const auto took = std::chrono::steady_clock::now() - start;
+        const bool kept = loaded.Village.SeasonsPlayed == 9 && loaded.Games.size() == 1 &&
+                          loaded.Games.contains("quadrille");
+        if (!kept) return 1;
+        if (took > std::chrono::seconds(5)) return 2;
+        if (childprocess::PeakMemoryGrowth() > (64ll << 20)) return 3;
+        return 0;
+    });
+    const char* const outcomes[]{"", "the village or the other board was lost", "the load took over 5 s",
+                                 "the load needed over 64 MB"};
+    ASSERT_EQ(outcome, 0) << (outcome >= 1 && outcome <= 3 ? outcomes[outcome] : "the load crashed");
+    EXPECT_FALSE(fs::exists(path.string() + ".broken"));
 }
 
 std::string TestName(const testing::TestParamInfo<BadFile>& file) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -100,6 +101,47 @@ TEST(SaveFormat, ReadsResourceKeysByNameOrNumber) {
     const auto data = SaveFormat::Read(R"({"Village": {"Resources": {"Counts": {"Stone": 3, "7": 1, "Sun": 0}}}})");
     ASSERT_TRUE(data.has_value());
     EXPECT_EQ(data->Village.Resources.Counts, (std::map<Resource, int>{{Resource::Stone, 3}, {Resource::Lantern, 1}}));
+}
+
+// A value nested depth levels deep: arrays round a number.
+std::string Nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') + "1" + std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(SaveFormat, AValueNestedTooDeeplyInAGameEntryCostsThatEntryOnly) {
+    // The save's own levels: the root, "Games" and the entry itself hold the first three.
+    const std::string atTheLimit = Nested(254);
+    const std::string pastIt = Nested(400);
+    const std::string rest = R"("Village": {"SeasonsPlayed": 7}, "Settings": {"Maximized": false})";
+    const struct {
+        const char* what;
+        std::string text;
+        std::optional<Json> games;  // none: the file is refused
+        Json choices;
+    } cases[] = {
+        {"a board nested to the limit is kept",
+         R"({"Games": {"pairfinder": )" + atTheLimit + "}, " + rest + "}",
+         Json::parse(R"({"pairfinder": )" + atTheLimit + "}"), Json::object()},
+        {"a board nested past it is dropped, the other boards kept",
+         R"({"Games": {"quadrille": {"Game": "Make21"}, "pairfinder": {"Sets": )" + pastIt +
+             R"(}, "jadestack": [2]}, )" + rest + "}",
+         Json::parse(R"({"quadrille": {"Game": "Make21"}, "jadestack": [2]})"), Json::object()},
+        {"remembered choices nested past it are dropped",
+         R"({"Choices": {"pairfinder": )" + pastIt + R"(, "other": 3}, )" + rest + "}", Json::object(),
+         Json::parse(R"({"other": 3})")},
+        {"past it in the village", R"({"Village": {"Extra": )" + pastIt + "}}", std::nullopt, Json::object()},
+        {"past it beside the games", R"({"Extra": )" + pastIt + ", " + rest + "}", std::nullopt, Json::object()},
+        {"past it in a games list that is no map", R"({"Games": [)" + pastIt + "]}", std::nullopt, Json::object()},
+    };
+    for (const auto& c : cases) {
+        const std::optional<SaveData> data = SaveFormat::Read(c.text);
+        ASSERT_EQ(data.has_value(), c.games.has_value()) << c.what;
+        if (!data) continue;
+        EXPECT_EQ(data->Games, *c.games) << c.what;
+        EXPECT_EQ(data->Choices, c.choices) << c.what;
+        EXPECT_EQ(data->Village.SeasonsPlayed, 7) << c.what;
+        EXPECT_FALSE(data->Settings.Maximized) << c.what;
+    }
 }
 
 }  // namespace

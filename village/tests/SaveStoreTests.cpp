@@ -106,8 +106,10 @@ TEST_P(BadFiles, GiveANewSaveAndAnExactBrokenCopy) {
     EXPECT_EQ(SaveStore(path).Load(), SaveData{});
 }
 
+// Outside a game's entry a value nested too deeply costs the file; inside one, only that entry
+// (SaveFormat's tests).
 std::string DeeplyNested(int depth) {
-    return R"({"Games": {"deep": )" + std::string(static_cast<std::size_t>(depth), '[') +
+    return R"({"Village": {"Deep": )" + std::string(static_cast<std::size_t>(depth), '[') +
            std::string(static_cast<std::size_t>(depth), ']') + "}}";
 }
 
@@ -255,7 +257,7 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(SaveStorePath, OfThePlayerUsesTheDataFolderAndCreatesIt) {
+TEST(SaveStorePath, ThePlayersSaveIsInTheDataFolderAndOfThePlayerCreatesIt) {
     TempFolder home;
     const ScopedEnv homeEnv("HOME", home.Path().string());
     struct Case {
@@ -270,6 +272,9 @@ TEST(SaveStorePath, OfThePlayerUsesTheDataFolderAndCreatesIt) {
     };
     for (const auto& c : cases) {
         const ScopedEnv xdg("XDG_DATA_HOME", c.XdgDataHome);
+        const bool folderExisted = fs::exists(c.Expected.parent_path());
+        EXPECT_EQ(SaveStore::PlayerSavePath(), c.Expected);
+        EXPECT_EQ(fs::exists(c.Expected.parent_path()), folderExisted) << "only OfThePlayer creates the folder";
         const SaveStore store = SaveStore::OfThePlayer();
         EXPECT_EQ(store.Path(), c.Expected);
         EXPECT_TRUE(fs::is_directory(c.Expected.parent_path()));

@@ -51,7 +51,9 @@ private:
 
     std::optional<std::vector<TilePair>> Playout(MahjongBoard board) {
         std::vector<TilePair> order;
-        while (!board.IsCleared()) {
+        // Every match takes a pair away, so a clearing has one step per pair; a board still
+        // holding tiles after that many steps was not being cleared.
+        for (int step = 0; step < TileLayout::SlotCount() / 2 && !board.IsCleared(); ++step) {
             std::vector<TilePair> moves;
             for (int a = 0; a < TileLayout::SlotCount(); ++a) {
                 for (int b = a + 1; b < TileLayout::SlotCount(); ++b) {
@@ -63,6 +65,7 @@ private:
             board.Removed[pick.First] = board.Removed[pick.Second] = true;
             order.push_back(pick);
         }
+        if (!board.IsCleared()) return std::nullopt;
         return order;
     }
 };

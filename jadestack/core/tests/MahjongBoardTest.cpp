@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 
 #include "jadestack/core/MahjongBoard.h"
 #include "jadestack/core/TileLayout.h"
@@ -19,25 +20,35 @@ using testing::Solver;
 
 constexpr int Seeds = 200;
 
+// A deal that could not be made fails at once; the loops over seeds stop at the first bad seed,
+// so a fault in the rules costs one check, not two hundred.
+MahjongBoard DealtBoard(std::mt19937& random) {
+    std::optional<MahjongBoard> board = MahjongBoard::Deal(random);
+    if (!board) ADD_FAILURE() << "no clearing order found for a new deal";
+    return board ? *board : MahjongBoard::DealInAnyOrder(random);
+}
+
 TEST(MahjongBoard, FreshDealHasTheSymbolSplitAndCanBeCleared) {
     std::set<int> lanternLayers;
     for (int seed = 0; seed < Seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
-        const MahjongBoard board = MahjongBoard::Deal(random);
-        ASSERT_EQ(board.Kinds.size(), 64u);
-        ASSERT_EQ(board.Remaining(), 64);
+        const std::optional<MahjongBoard> board = MahjongBoard::Deal(random);
+        ASSERT_TRUE(board.has_value());
+        ASSERT_EQ(board->Kinds.size(), 64u);
+        ASSERT_EQ(board->Remaining(), 64);
 
-        std::map<Resource, int> counts = PresentCounts(board);
-        EXPECT_EQ(counts[Resource::Lantern], 4) << "seed " << seed;
+        std::map<Resource, int> counts = PresentCounts(*board);
+        ASSERT_EQ(counts[Resource::Lantern], 4);
         counts.erase(Resource::Lantern);
         std::multiset<int> everyday;
         for (const auto& [kind, count] : counts) everyday.insert(count);
-        EXPECT_EQ(everyday, (std::multiset<int>{8, 8, 8, 8, 8, 10, 10})) << "seed " << seed;
+        ASSERT_EQ(everyday, (std::multiset<int>{8, 8, 8, 8, 8, 10, 10}));
 
-        EXPECT_TRUE(board.FindPair().has_value()) << "seed " << seed;
-        EXPECT_TRUE(Solver().Clear(board).has_value()) << "seed " << seed;
+        ASSERT_TRUE(board->FindPair().has_value());
+        ASSERT_TRUE(Solver().Clear(*board).has_value());
         for (int i = 0; i < TileLayout::SlotCount(); ++i) {
-            if (board.Kinds[i] == Resource::Lantern) lanternLayers.insert(TileLayout::Slots()[i].Z);
+            if (board->Kinds[i] == Resource::Lantern) lanternLayers.insert(TileLayout::Slots()[i].Z);
         }
     }
     // The symbols are shuffled over the clearing order, so the rare kind is not always the last
@@ -45,16 +56,25 @@ TEST(MahjongBoard, FreshDealHasTheSymbolSplitAndCanBeCleared) {
     EXPECT_EQ(lanternLayers, (std::set<int>{0, 1, 2}));
 }
 
+TEST(MahjongBoard, ADealInAnyOrderHasEveryTileAndTheSymbolSplit) {
+    std::mt19937 random(4);
+    const MahjongBoard board = MahjongBoard::DealInAnyOrder(random);
+    ASSERT_EQ(board.Remaining(), 64);
+    std::map<Resource, int> counts = PresentCounts(board);
+    EXPECT_EQ(counts[Resource::Lantern], 4);
+    for (const auto& [kind, count] : counts) EXPECT_EQ(count % 2, 0) << MemberName(kind);
+}
+
 TEST(MahjongBoard, DealsDifferWithTheGenerator) {
     std::mt19937 random(11);
-    const MahjongBoard first = MahjongBoard::Deal(random);
-    const MahjongBoard second = MahjongBoard::Deal(random);
+    const MahjongBoard first = DealtBoard(random);
+    const MahjongBoard second = DealtBoard(random);
     EXPECT_NE(first.Kinds, second.Kinds);
 }
 
 TEST(MahjongBoard, TopLayerIsFreeOnAFreshBoard) {
     std::mt19937 random(1);
-    const MahjongBoard board = MahjongBoard::Deal(random);
+    const MahjongBoard board = DealtBoard(random);
     for (int slot = 60; slot < 64; ++slot) EXPECT_TRUE(MahjongBoard::IsFree(slot, board.Removed)) << slot;
     EXPECT_FALSE(MahjongBoard::IsFree(SlotAt(6, 4, 1), board.Removed));
     EXPECT_FALSE(MahjongBoard::IsFree(SlotAt(4, 4, 0), board.Removed));
@@ -117,8 +137,10 @@ TEST(MahjongBoard, FindPairReturnsTheFirstFreeTilesOfARepeatedKind) {
 
 TEST(MahjongBoard, ShuffleKeepsEachKindsCountAndTheRemovedTiles) {
     for (int seed = 0; seed < Seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
-        MahjongBoard board = MahjongBoard::Deal(random);
+        MahjongBoard board = DealtBoard(random);
+        ASSERT_FALSE(HasFailure());
         // Take away a few pairs as a player would.
         for (int k = 0; k < seed % 20; ++k) {
             const std::optional<TilePair> pair = board.FindPair();
@@ -128,14 +150,14 @@ TEST(MahjongBoard, ShuffleKeepsEachKindsCountAndTheRemovedTiles) {
         const MahjongBoard before = board;
         board.Shuffle(random);
 
-        EXPECT_EQ(board.Removed, before.Removed) << "seed " << seed;
-        EXPECT_EQ(PresentCounts(board), PresentCounts(before)) << "seed " << seed;
+        ASSERT_EQ(board.Removed, before.Removed);
+        ASSERT_EQ(PresentCounts(board), PresentCounts(before));
         for (int i = 0; i < TileLayout::SlotCount(); ++i) {
             if (before.Removed[i]) {
-                EXPECT_EQ(board.Kinds[i], before.Kinds[i]) << "seed " << seed;
+                ASSERT_EQ(board.Kinds[i], before.Kinds[i]) << "slot " << i;
             }
         }
-        EXPECT_TRUE(Solver().Clear(board).has_value()) << "seed " << seed;
+        ASSERT_TRUE(Solver().Clear(board).has_value());
     }
 }
 
@@ -147,11 +169,12 @@ TEST(MahjongBoard, ShuffleUnblocksAStuckBoardThatHasAClearingOrder) {
     ASSERT_EQ(board.FindPair(), std::nullopt);
 
     for (int seed = 0; seed < 10; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         MahjongBoard shuffled = board;
         std::mt19937 random(seed);
         shuffled.Shuffle(random);
-        EXPECT_EQ(shuffled.FindPair(), (TilePair{topA, topB})) << "seed " << seed;
-        EXPECT_TRUE(Solver().Clear(shuffled).has_value()) << "seed " << seed;
+        ASSERT_EQ(shuffled.FindPair(), (TilePair{topA, topB}));
+        ASSERT_TRUE(Solver().Clear(shuffled).has_value());
     }
 }
 

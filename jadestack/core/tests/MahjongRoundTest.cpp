@@ -2,6 +2,7 @@
 
 #include <random>
 #include <set>
+#include <string>
 
 #include "jadestack/core/MahjongRound.h"
 #include "BoardFixtures.h"
@@ -202,22 +203,23 @@ TEST(MahjongRound, FinishingEarlyEarnsNoBonus) {
 TEST(MahjongRound, ClearingTheBoardEarnsTwoOfThreeEverydayKindsAndALantern) {
     std::set<Resource> drawn;
     for (int seed = 0; seed < 30; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
         MahjongRound round = RoundWithPairs({Resource::Bamboo});
         ASSERT_TRUE(round.Match(Pairs[0].First, Pairs[0].Second, VillageHelp{}));
-        EXPECT_FALSE(round.IsStuck());
+        ASSERT_FALSE(round.IsStuck());
 
         const ResourceBag bonus = round.Finish(random);
-        ASSERT_EQ(bonus.Counts.size(), 4u) << "seed " << seed;
-        EXPECT_EQ(bonus.Count(Resource::Lantern), 1);
+        ASSERT_EQ(bonus.Counts.size(), 4u);
+        ASSERT_EQ(bonus.Count(Resource::Lantern), 1);
         for (const auto& [kind, count] : bonus.Counts) {
             if (kind == Resource::Lantern) continue;
-            EXPECT_EQ(count, 2) << "seed " << seed;
+            ASSERT_EQ(count, 2);
             drawn.insert(kind);
         }
         ResourceBag expected = Bag({{Resource::Bamboo, 1}});
         expected.Add(bonus.Counts);
-        EXPECT_EQ(round.Earned, expected);
+        ASSERT_EQ(round.Earned, expected);
     }
     EXPECT_EQ(drawn.size(), 7u);
 }

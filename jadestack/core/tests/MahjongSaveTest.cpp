@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <random>
+#include <stdexcept>
 
 #include "jadestack/core/MahjongSave.h"
 
@@ -104,6 +105,15 @@ TEST(MahjongSave, AcceptsTheLenientShapes) {
     }
 }
 
+// A tile on the board that no stored match names, since only removed tiles are in matches.
+std::size_t FirstPresentTile(const Json& value) {
+    const Json& removed = value["Board"]["Removed"];
+    for (std::size_t i = 0; i < removed.size(); ++i) {
+        if (!removed[i].get<bool>()) return i;
+    }
+    throw std::logic_error("the board has no tile left");
+}
+
 TEST(MahjongSave, RejectsUnusableBoards) {
     const Json written = MahjongSave::Write(PlayedRound());
     ASSERT_TRUE(MahjongSave::Read(written).has_value());
@@ -140,7 +150,7 @@ TEST(MahjongSave, RejectsUnusableBoards) {
         {"history as an object", [](Json& v) { v["History"] = Json::object(); }},
         {"the property names in another case", [](Json& v) { v["board"] = v["Board"]; v.erase("Board"); }},
         // A kind left on an odd number of tiles could never be cleared nor shuffled.
-        {"an unpaired present tile", [](Json& v) { v["Board"]["Removed"][0] = !v["Board"]["Removed"][0].get<bool>(); }},
+        {"an unpaired present tile", [](Json& v) { v["Board"]["Removed"][FirstPresentTile(v)] = true; }},
         // Undoing such a match would put a present tile back once more and unpair its kind.
         {"a matched pair back on the board", [](Json& v) {
              for (const char* tile : {"A", "B"}) v["Board"]["Removed"][v["History"][0][tile].get<int>()] = false;
@@ -148,7 +158,14 @@ TEST(MahjongSave, RejectsUnusableBoards) {
         {"a matched pair of another kind", [](Json& v) {
              v["History"][0]["Kind"] = v["History"][0]["Kind"] == "Bamboo" ? "Stone" : "Bamboo";
          }},
-        {"one tile in two matches", [](Json& v) { v["History"][1]["A"] = v["History"][0]["A"]; }},
+        // The same match twice, so that each entry on its own fits the board.
+        {"one tile in two matches", [](Json& v) { v["History"][1] = v["History"][0]; }},
+        // The game ends a round with its last pair, so a cleared board was never saved.
+        {"every tile removed", [](Json& v) {
+             for (Json& removed : v["Board"]["Removed"]) removed = true;
+         }},
+        {"negative hints", [](Json& v) { v["HintsLeft"] = -1; }},
+        {"negative shuffles", [](Json& v) { v["ShufflesLeft"] = -2147483648LL; }},
         {"a match of a tile with itself", [](Json& v) { v["History"][0]["B"] = v["History"][0]["A"]; }},
         {"not an object", [](Json& v) { v = Json::array({1, 2}); }},
         {"null", [](Json& v) { v = nullptr; }},

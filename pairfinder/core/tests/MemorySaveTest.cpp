@@ -170,6 +170,23 @@ TEST(MemorySave, RefusesBoardsThatDoNotMakeSense) {
              }
          }},
         {"negative peeks", [](Json& b) { b["PeeksLeft"] = -1; }},
+        // The next try or peek would overflow; the game stops counting long before.
+        {"tries at the largest int", [](Json& b) { b["Tries"] = 2147483647; }},
+        {"peeks at the largest int", [](Json& b) { b["PeeksLeft"] = 2147483647; }},
+        // The screen asks for a picture by the card's name, and ends the program without one.
+        {"a card named Xyzzy", [](Json& b) { b["Sets"][0]["Cards"][0] = "Xyzzy"; }},
+        {"a card with an empty name", [](Json& b) { b["Sets"][0]["Cards"][0] = ""; }},
+        {"a card named ../table", [](Json& b) { b["Sets"][0]["Cards"][0] = "../table"; }},
+        {"a card of another set", [](Json& b) { b["Sets"][0]["Cards"][0] = b["Sets"][1]["Cards"][0]; }},
+        {"a set the catalogue lacks", [](Json& b) { b["Sets"][0]["Name"] = "Xyzzy"; }},
+        // A picture set filed under Letters would show its first two cards as words.
+        {"a set in another category", [](Json& b) { b["Sets"][0]["Pack"] = "Letters"; }},
+        // 12 cards: 13 columns leave no row to draw, 5 a short third row under the bottom bar,
+        // 1 makes twelve rows where only nine can be typed.
+        {"13 columns", [](Json& b) { b["Columns"] = 13; }},
+        {"columns at the largest int", [](Json& b) { b["Columns"] = 2147483647; }},
+        {"5 columns", [](Json& b) { b["Columns"] = 5; }},
+        {"1 column", [](Json& b) { b["Columns"] = 1; }},
         {"a board that is a list", [](Json& b) { b = Json::array(); }},
         {"a board that is null", [](Json& b) { b = nullptr; }},
     };
@@ -180,6 +197,38 @@ TEST(MemorySave, RefusesBoardsThatDoNotMakeSense) {
         EXPECT_FALSE(MemorySave::ReadRound(board).has_value()) << what;
     }
     EXPECT_FALSE(MemorySave::ReadRound(std::nullopt).has_value());
+}
+
+TEST(MemorySave, ReadsEveryGridOfFullRowsAndCountsUpToTheStop) {
+    using Change = std::function<void(Json&)>;
+    const std::vector<std::pair<const char*, Change>> cases{
+        {"2 columns of 6", [](Json& b) { b["Columns"] = 2; }},
+        {"3 columns of 4", [](Json& b) { b["Columns"] = 3; }},
+        {"6 columns of 2", [](Json& b) { b["Columns"] = 6; }},
+        {"12 columns of 1", [](Json& b) { b["Columns"] = 12; }},
+        {"tries where counting stops", [](Json& b) { b["Tries"] = MemoryRound::MostCount; }},
+    };
+    for (const auto& [what, change] : cases) {
+        Json board = ValidBoard();
+        change(board);
+        EXPECT_TRUE(MemorySave::ReadRound(board).has_value()) << what;
+    }
+}
+
+TEST(MemorySave, CountingStopsWhereTheReaderStopsReading) {
+    MemoryRound round = RoundInPlay();
+    round.Tries = MemoryRound::MostCount;
+    round.PeeksLeft = MemoryRound::MostCount;
+    int card = 0;
+    while (card < 11 && !round.CanFlip(card)) ++card;
+    round.Surprises = {{card, Surprise::Peek}};
+    // The second card of an attempt: one more try, and one more peek from the surprise.
+    const FlipResult flip = round.Flip(card, VillageHelp{});
+    ASSERT_EQ(flip.Surprise, Surprise::Peek);
+    ASSERT_NE(flip.Outcome, FlipOutcome::Opened);
+    EXPECT_EQ(round.Tries, MemoryRound::MostCount);
+    EXPECT_EQ(round.PeeksLeft, MemoryRound::MostCount);
+    EXPECT_EQ(MemorySave::ReadRound(MemorySave::Write(round)), round);
 }
 
 // Whatever stands in any property, reading returns a valid round or none and never throws.

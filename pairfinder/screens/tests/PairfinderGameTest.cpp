@@ -32,8 +32,15 @@ TEST_F(GameAdapter, NamesItselfForTheShell) {
 TEST_F(GameAdapter, WithoutAReadableBoardItOpensOnTheMenuWithTheRememberedSetup) {
   MemorySetup setup = PlainSetup(PlayMode::CallItOut, 3);
   Host.Stored = MemorySave::Write(setup);
+  // Shown face up for looking, its cards would ask for a picture the program does not have.
+  MemoryRound looking = MemoryRound::Start(setup, {}, Random);
+  looking.IsLooking = true;
+  nlohmann::ordered_json unknownCards = MemorySave::Write(looking);
+  for (auto& set : unknownCards["Sets"])
+    for (auto& card : set["Cards"]) card = "Xyzzy";
   for (const std::optional<nlohmann::ordered_json>& board :
-       {std::optional<nlohmann::ordered_json>(), std::optional<nlohmann::ordered_json>(nlohmann::ordered_json{{"Cards", 3}})}) {
+       {std::optional<nlohmann::ordered_json>(), std::optional<nlohmann::ordered_json>(nlohmann::ordered_json{{"Cards", 3}}),
+        std::optional<nlohmann::ordered_json>(unknownCards)}) {
     std::shared_ptr<IScene> scene = Game.Open(Host, board);
     Frame(*scene);
     EXPECT_NE(dynamic_cast<MenuScene*>(Table().Scene.get()), nullptr);

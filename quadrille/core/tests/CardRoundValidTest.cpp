@@ -56,7 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"NegativeUndos", [](CardRound& r) { r.UndosLeft = -1; }, false},
         Breakage{"HistoryPlaceOutsideTheGrid", [](CardRound& r) { r.History[1].Place = 9; }, false},
         Breakage{"RankTooHigh", [](CardRound& r) { r.Deck[5].Rank = 15; }, false},
-        Breakage{"UndefinedSuit", [](CardRound& r) { r.Grid[0]->Suit = static_cast<Suit>(4); }, false},
+        // Its step in the history changes with it, so that only the card check can refuse it.
+        Breakage{"UndefinedSuit",
+                 [](CardRound& r) {
+                     r.Grid[0]->Suit = static_cast<Suit>(4);
+                     r.History[2].Card = *r.Grid[0];
+                 },
+                 false},
         // An undo of this step would lift a different card off the grid and deal its own card twice.
         Breakage{"PlacedStepNotOnTheGrid", [](CardRound& r) { r.History[1].Place = 8; }, false},
         // An undo of the skip would leave three skips on a grid that allows two.

@@ -23,6 +23,19 @@ CardRound MidRound() {
     return round;
 }
 
+// A Make 21 round with its first grid full, or with every grid full.
+CardRound FilledRound(int grids) {
+    std::mt19937 random(24);
+    CardRound round = CardRound::Start(CardGame::Make21, {}, random);
+    for (int grid = 0; grid < grids; ++grid) {
+        if (grid > 0) {
+            EXPECT_TRUE(round.NextGrid());
+        }
+        testing::FillGrid(round);
+    }
+    return round;
+}
+
 TEST(CardSaveTest, WritesTheNinePropertiesInOrder) {
     const CardRound round = MidRound();
     const Json board = CardSave::Write(round);
@@ -50,8 +63,7 @@ TEST(CardSaveTest, WritesTheNinePropertiesInOrder) {
 TEST(CardSaveTest, ARoundWrittenAndReadBackIsTheSameRound) {
     std::mt19937 random(22);
     CardRound poker = CardRound::Start(CardGame::PokerHands, {}, random);
-    testing::FillGrid(poker);
-    (void)poker.Undo();
+    for (std::int32_t place = 0; place + 1 < poker.Rules().Places(); ++place) EXPECT_TRUE(poker.Place(place, {}));
     for (const CardRound& round : {MidRound(), poker}) {
         const std::string text = CardSave::Write(round).dump(2);
         const std::optional<CardRound> read = CardSave::Read(Json::parse(text));
@@ -93,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                       b["GridNumber"] = 0;
                   },
                   false},
+        // A full grid waits for "Next grid"; a full last grid ends the round before it is saved.
+        BoardCase{"FullGridWithGridsToGo", [](Json& b) { b = CardSave::Write(FilledRound(1)); }, true},
+        BoardCase{"EveryGridFull", [](Json& b) { b = CardSave::Write(FilledRound(3)); }, false},
         BoardCase{"NullEarned", [](Json& b) { b["Earned"] = nullptr; }, false},
         BoardCase{"NullHistory", [](Json& b) { b["History"] = nullptr; }, false},
         BoardCase{"NoDeck", [](Json& b) { b.erase("Deck"); }, false},

@@ -27,7 +27,8 @@ CardRound RoundWith(CardGame game, const std::map<int, std::string_view>& grid, 
 }
 
 void FillGrid(CardRound& round, const VillageHelp& help) {
-    while (!round.IsGridFull()) {
+    // One card per place at most, so a Place that refuses cannot keep the loop going.
+    for (std::size_t step = 0; step < round.Grid.size() && !round.IsGridFull(); ++step) {
         const auto empty = std::find(round.Grid.begin(), round.Grid.end(), std::nullopt);
         ASSERT_TRUE(round.Place(static_cast<std::int32_t>(empty - round.Grid.begin()), help));
     }
