@@ -28,7 +28,7 @@ void VillageScene::DrawGames(Gui& gui) {
   for (int i = 0; i < count; ++i) {
     IGame& game = *App.Games[static_cast<std::size_t>(i)];
     const Rectangle card = GameCardArea(i, count);
-    const bool hover = gui.Enabled && CheckCollisionPointRec(gui.Mouse, card);
+    const bool hover = gui.Enabled() && CheckCollisionPointRec(gui.Mouse, card);
     gui.Card(card, 14, hover ? ColorBrightness(Theme::Paper, 0.5f) : Theme::Paper);
     const float middle = card.y + card.height / 2;
     gui.Image(gui.Assets.Picture(game.House()), {1046, middle - 36, 120, 72}, Theme::White);
@@ -36,7 +36,9 @@ void VillageScene::DrawGames(Gui& gui) {
     gui.Text(gui.Assets.Bold, title, {1178, card.y + (card.height - gui.LineHeight(26)) / 2},
              gui.FitSize(gui.Assets.Bold, title, 26, 208), Theme::Ink);
     const char* label = App.HasUnfinishedRound(game) ? "Continue" : "Play";
-    bool chosen = gui.Button({1396, middle - 30, 158, 56}, label, true, true);
+    const Rectangle play{1396, middle - 30, 158, 56};
+    if (i == 0) gui.FirstMove(play);
+    bool chosen = gui.Button(play, label, true, true);
     chosen = gui.Clickable(card, false, true) || chosen;
     if (chosen) App.Play(game);
   }

@@ -8,14 +8,18 @@
 #include "village/Buildings.h"
 
 void VillageScene::DrawPlots(Gui& gui) {
-  for (int i = 0; i < VillageState::PlotCount; ++i) DrawPlot(gui, i);
+  ScanGrid grid(gui);
+  for (int i = 0; i < VillageState::PlotCount; ++i) {
+    grid.Row(static_cast<int>(PlotArea(i).y));
+    DrawPlot(gui, i);
+  }
 }
 
 void VillageScene::DrawPlot(Gui& gui, int i) {
   const Rectangle r = PlotArea(i);
   const std::optional<BuildingKind> building = App.Data.Village.Plots[static_cast<std::size_t>(i)];
   const bool active = building.has_value() || Placing.has_value();
-  const bool hovered = active && gui.Enabled && CheckCollisionPointRec(gui.Mouse, r);
+  const bool hovered = active && gui.Enabled() && CheckCollisionPointRec(gui.Mouse, r);
   Gui::RoundedRect(r, 16, hovered ? Theme::MistStrong : Theme::Mist);
   Gui::RoundedOutline(r, 16, 3, Theme::InkFaint);
   if (building) {
@@ -25,6 +29,7 @@ void VillageScene::DrawPlot(Gui& gui, int i) {
   } else if (Placing) {
     const Rectangle ring = Gui::Inset(r, 3, 3);
     const float alpha = 0.55f + 0.45f * std::sin(5 * gui.Time);
+    gui.Animate();  // the outline pulses as long as a building waits for a plot
     Gui::RoundedOutline(ring, 14, 4, ColorAlpha(Theme::Accent, alpha));
     const char* label = "Put it here";
     const float size = gui.FitSize(gui.Assets.Bold, label, 24, 130 - 24);

@@ -10,7 +10,7 @@ VillageScene::VillageScene(::App& app, std::string message) : App(app), Message(
 
 void VillageScene::Frame(Gui& gui) {
   App.DrawHeader(gui, "Hollowmere");
-  if (gui.Enabled && !gui.Dialog && IsKeyPressed(KEY_ESCAPE)) CancelPlacing();
+  if (gui.Enabled() && !gui.Dialog && gui.EscapePressed()) CancelPlacing();
   if (std::vector<VillageRank> gained = App.Data.Village.TryRankUp(); !gained.empty()) {
     App.SaveDue = true;
     CelebrateRank(gained);
@@ -21,7 +21,8 @@ void VillageScene::Frame(Gui& gui) {
   // same frame (a click and the one-button ring at once) would open a dialog
   // over the game whose buttons act on this screen after it is gone.
   if (App.Scene.get() != this) return;
-  gui.Paragraph(Message, 58, 454, 928, 26, Theme::Ink, true);
+  // Two lines fit above the plots; a longer message at a large text size shrinks instead.
+  gui.ParagraphIn(Message, {58, 454, 928, PlotArea(0).y - 454 - 4}, 26, Theme::Ink, true);
   if (Tab == ::Tab::Games) DrawGames(gui);
   if (App.Scene.get() != this) return;
   DrawPlots(gui);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and checks every budget (docs/performance.md):
 # frames of every screen, saving and dealing through the headless back end,
-# then start-up, opening the games and memory in a real window under Xvfb.
+# then start-up, opening the games, memory and still screens in a real window
+# under Xvfb.
 # Exits non-zero when a budget is broken; extra arguments go to the benchmark
 # program (for example --benchmark_filter=Frame/Village). Needs what
 # tools/setup.sh installs (tools/test.sh runs it first).
@@ -18,5 +19,11 @@ status=0
 "$build/bench/hollowmere_bench" --check-budgets "$@" || status=1
 "${display[@]}" "$build/bench/hollowmere_startup" --check-budgets || status=1
 "${display[@]}" "$build/bench/hollowmere_visits" --check-budgets || status=1
+
+# Still screens in a real window (frames on demand): its own target, and a
+# screen on which the 1600 x 1000 window fits unshrunk.
+cmake --build "$build" -j "${JOBS:-4}" --target hollowmere_idle
+xvfb-run -a -s "-screen 0 1920x1200x24" "$build/bench/hollowmere_idle" --check-budgets || status=1
+
 if [ "$status" -eq 0 ]; then echo "Every budget holds."; else echo "A budget is broken (see BROKEN above)."; fi
 exit "$status"

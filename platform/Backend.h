@@ -25,12 +25,21 @@ struct WindowArea {
   bool operator==(const WindowArea &) const = default;
 };
 
+// How opening a window went.
+enum class OpenResult {
+  Opened,
+  NoDisplay,  // the display could not be reached (worth one more try: it may be busy a moment)
+  Failed,     // anything else, such as no OpenGL 3.3
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
 
-  // Opens the window; on failure returns false and sets `error`.
-  virtual bool Open(int width, int height, const char *title, unsigned flags, std::string &error) = 0;
+  // The monitor a new window opens on, asked before Open; all zero when the display cannot tell.
+  virtual MonitorArea StartMonitor() = 0;
+  // Opens the window; on failure sets `error`.
+  virtual OpenResult Open(int width, int height, const char *title, unsigned flags, std::string &error) = 0;
   // Closes the window and releases every GPU resource.
   virtual void Close() = 0;
 
@@ -66,10 +75,14 @@ class Backend {
   // Waits until `seconds` have passed since the previous frame ended (0: no pacing).
   virtual void Pace(double seconds) = 0;
 
-  // Presents the frame (before input is polled); the headless clock steps here.
+  // Presents the frame (before input is polled) and, the first time, shows the
+  // window, so that it never appears empty; the headless clock steps here.
   virtual void Present() = 0;
   // Polls the window system; events land in the shared input state.
   virtual void PollEvents() = 0;
+  // Waits for window-system events for at most `seconds` and handles them as
+  // PollEvents does. May return early, for an event that changes nothing.
+  virtual void WaitEvents(double seconds) = 0;
 
   // Makes a texture from straight-alpha RGBA or coverage pixels; ids are never 0.
   virtual unsigned CreateTexture(int width, int height, const unsigned char *pixels, TexelKind kind) = 0;

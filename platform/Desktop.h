@@ -1,6 +1,7 @@
 // Desktop extras of the graphics layer that raylib's own API does not offer:
-// the start-up failure reason, frame statistics, the window's application id,
-// a framebuffer read-back and textures from pictures prepared on other threads.
+// the start-up failure reason, the monitor before the window, frame statistics,
+// the window's application id, a framebuffer read-back, textures from pictures
+// prepared on other threads and waiting for events between frames.
 // Both back ends implement them.
 #pragma once
 
@@ -8,7 +9,13 @@
 #include "platform/raylib.h"
 
 // Why the last InitWindow failed (no display, no OpenGL 3.3, ...); "" when it did not.
+// InitWindow tries a second time, after half a second, when no display could be opened.
 const char *GetWindowInitError();
+
+// The size of the monitor the next window opens on, readable before InitWindow
+// (the open window's current monitor once there is one); 0 by 0 when the display
+// cannot tell.
+Vector2 GetStartMonitorSize();
 
 // The number of GPU draw calls (batch flushes) of the last completed frame.
 int GetDrawCallCount();
@@ -29,3 +36,16 @@ void SetWindowAppId(const char *appId);
 // Call it before EndDrawing: it flushes pending drawing and reads the back buffer.
 // Headless, it gives an image of the screen size filled with the clear colour.
 Image LoadImageFromScreen();
+
+// Waits until an input or window event arrives (a press, a typed character, the
+// mouse moving, the window resized, exposed, focused, maximized, moved, a
+// monitor change, the close button) or `seconds` have passed; true when an
+// event arrived. Returns at once when one arrived since the last frame ended.
+// It may also return early (an event that changes nothing), so callers wait
+// in a loop; a signal does not end it. Time spent here is left out of the
+// next GetFrameTime: after a long wait, a frame sees an ordinary step.
+bool WaitEventsTimeout(double seconds);
+
+// Whether the frame finished by the last EndDrawing saw an input or window
+// event (one that would have ended a WaitEventsTimeout).
+bool LastFrameHadEvents();

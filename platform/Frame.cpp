@@ -29,6 +29,7 @@ void EndDrawing() {
   }
   layer.Window->Present();
   if (layer.TargetFps > 0) layer.Window->Pace(1.0 / layer.TargetFps);
+  layer.LastFrameHadEvents = layer.Input.Woken;
   layer.Input.ClearFrameEvents();
   layer.Window->PollEvents();
   const double now = layer.Window->Now();
@@ -44,6 +45,8 @@ void ClearBackground(Color color) {
   layer.LastClear = color;
   if (auto *log = platform::Record(headless::DrawKind::Clear, {}, color)) platform::FinishRecord(*log);
 }
+
+bool LastFrameHadEvents() { return Layer().LastFrameHadEvents; }
 
 int GetDrawCallCount() { return Layer().Stream.DrawCallsOfLastFrame(); }
 

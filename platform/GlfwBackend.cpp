@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/GlfwEvents.h"
 #include "platform/Layer.h"
 #include "platform/MipChain.h"
 
@@ -91,6 +92,33 @@ void SetEdgesAndFilter() {
 void OnKey(GLFWwindow *, int key, int, int action, int) {
   if (action == GLFW_PRESS) Layer().Input.Press(key);
   if (action == GLFW_REPEAT) Layer().Input.Repeat(key);
+  Layer().Input.Hold(key, action != GLFW_RELEASE);
+}
+
+// raylib's number for each GLFW gamepad button, in GLFW's order (A, B, X, Y, bumpers,
+// Back, Start, Guide, thumbs, d-pad up, right, down, left).
+constexpr int GamepadButtons[GLFW_GAMEPAD_BUTTON_LAST + 1] = {
+    GAMEPAD_BUTTON_RIGHT_FACE_DOWN, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT, GAMEPAD_BUTTON_RIGHT_FACE_LEFT,
+    GAMEPAD_BUTTON_RIGHT_FACE_UP,   GAMEPAD_BUTTON_LEFT_TRIGGER_1,   GAMEPAD_BUTTON_RIGHT_TRIGGER_1,
+    GAMEPAD_BUTTON_MIDDLE_LEFT,     GAMEPAD_BUTTON_MIDDLE_RIGHT,     GAMEPAD_BUTTON_MIDDLE,
+    GAMEPAD_BUTTON_LEFT_THUMB,      GAMEPAD_BUTTON_RIGHT_THUMB,      GAMEPAD_BUTTON_LEFT_FACE_UP,
+    GAMEPAD_BUTTON_LEFT_FACE_RIGHT, GAMEPAD_BUTTON_LEFT_FACE_DOWN,   GAMEPAD_BUTTON_LEFT_FACE_LEFT,
+};
+
+// Reads every mapped gamepad; a device plugged in or out shows at the next poll.
+void PollGamepads() {
+  auto &input = Layer().Input;
+  for (int pad = 0; pad < platform::InputState::GamepadCount; ++pad) {
+    GLFWgamepadstate state;
+    const bool available = glfwJoystickIsGamepad(GLFW_JOYSTICK_1 + pad) == GLFW_TRUE &&
+                           glfwGetGamepadState(GLFW_JOYSTICK_1 + pad, &state) == GLFW_TRUE;
+    input.ConnectGamepad(pad, available);
+    if (!available) continue;
+    for (int button = 0; button <= GLFW_GAMEPAD_BUTTON_LAST; ++button)
+      input.GamepadButton(pad, GamepadButtons[button], state.buttons[button] == GLFW_PRESS);
+    // GLFW's axes are in raylib's order already.
+    for (int axis = 0; axis <= GLFW_GAMEPAD_AXIS_LAST; ++axis) input.GamepadAxis(pad, axis, state.axes[axis]);
+  }
 }
 
 void OnChar(GLFWwindow *, unsigned int codepoint) { Layer().Input.Type(static_cast<int>(codepoint)); }
@@ -100,12 +128,13 @@ void OnMouseButton(GLFWwindow *, int button, int action, int) {
 }
 
 void OnCursor(GLFWwindow *, double x, double y) {
-  Layer().Input.Mouse = {static_cast<float>(x), static_cast<float>(y)};
+  Layer().Input.MoveMouse({static_cast<float>(x), static_cast<float>(y)});
 }
 
 class GlfwBackend final : public Backend {
  public:
-  bool Open(int width, int height, const char *title, unsigned flags, std::string &error) override;
+  MonitorArea StartMonitor() override;
+  OpenResult Open(int width, int height, const char *title, unsigned flags, std::string &error) override;
   void Close() override;
 
   bool CloseRequested() override { return glfwWindowShouldClose(window_) == GLFW_TRUE; }
@@ -140,8 +169,12 @@ class GlfwBackend final : public Backend {
 
   double Now() override { return glfwGetTime() - start_; }
   void Pace(double seconds) override;
-  void Present() override { glfwSwapBuffers(window_); }
-  void PollEvents() override { glfwPollEvents(); }
+  void Present() override;
+  void PollEvents() override {
+    glfwPollEvents();
+    PollGamepads();
+  }
+  void WaitEvents(double seconds) override;
 
   unsigned CreateTexture(int width, int height, const unsigned char *pixels, TexelKind kind) override;
   unsigned CreateMipmappedTexture(const PreparedPicture &picture) override;
@@ -190,14 +223,27 @@ class GlfwBackend final : public Backend {
   GLint screenUniform_ = -1;
   double start_ = 0;
   double frameEnd_ = 0;
+  bool shown_ = false;
 };
 
-bool GlfwBackend::Open(int width, int height, const char *title, unsigned flags, std::string &error) {
+MonitorArea GlfwBackend::StartMonitor() {
+  glfwSetErrorCallback([](int, const char *description) { LastGlfwError() = description; });
+  // Initialised here, GLFW stays so for Open (a second glfwInit does nothing), or until Close.
+  if (!glfwInit()) return {};
+  GLFWmonitor *monitor = glfwGetPrimaryMonitor();
+  const GLFWvidmode *mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+  if (!mode) return {};
+  int x = 0, y = 0;
+  glfwGetMonitorPos(monitor, &x, &y);
+  return {x, y, mode->width, mode->height};
+}
+
+OpenResult GlfwBackend::Open(int width, int height, const char *title, unsigned flags, std::string &error) {
   glfwSetErrorCallback([](int, const char *description) { LastGlfwError() = description; });
   LastGlfwError().clear();
   if (!glfwInit()) {
     error = "no display could be opened (" + LastGlfwError() + ")";
-    return false;
+    return OpenResult::NoDisplay;
   }
   glfwDefaultWindowHints();
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
@@ -220,14 +266,14 @@ bool GlfwBackend::Open(int width, int height, const char *title, unsigned flags,
   if (!window_) {
     error = "OpenGL 3.3 is not available (" + LastGlfwError() + ")";
     glfwTerminate();
-    return false;
+    return OpenResult::Failed;
   }
   glfwMakeContextCurrent(window_);
   fixedStorage_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
   if (epoxy_gl_version() < 33 || !SetUpDrawing(error)) {
     if (error.empty()) error = "OpenGL 3.3 is not available";
     Close();
-    return false;
+    return OpenResult::Failed;
   }
   glfwSwapInterval((flags & FLAG_VSYNC_HINT) ? 1 : 0);
   if (GLFWmonitor *monitor = glfwGetPrimaryMonitor()) {
@@ -240,13 +286,14 @@ bool GlfwBackend::Open(int width, int height, const char *title, unsigned flags,
   glfwSetCharCallback(window_, OnChar);
   glfwSetMouseButtonCallback(window_, OnMouseButton);
   glfwSetCursorPosCallback(window_, OnCursor);
-  glfwShowWindow(window_);
+  WatchWindowEvents(window_);
+  shown_ = false;  // Present shows the window with its first frame
   double x = 0, y = 0;
   glfwGetCursorPos(window_, &x, &y);
   OnCursor(window_, x, y);
   start_ = glfwGetTime();
   frameEnd_ = 0;
-  return true;
+  return OpenResult::Opened;
 }
 
 bool GlfwBackend::SetUpDrawing(std::string &error) {
@@ -320,6 +367,26 @@ void GlfwBackend::SetCursor(int cursor) {
   } else {
     glfwSetCursor(window_, nullptr);
   }
+}
+
+void GlfwBackend::Present() {
+  // Mapped only once its first frame is drawn, just before that frame is
+  // swapped in: the window never shows an empty (black) inside while the
+  // program loads or the driver compiles its shaders for the first frame.
+  if (!shown_) {
+    glFinish();
+    glfwShowWindow(window_);
+    shown_ = true;
+  }
+  glfwSwapBuffers(window_);
+}
+
+void GlfwBackend::WaitEvents(double seconds) {
+  if (seconds > 0)
+    glfwWaitEventsTimeout(seconds);
+  else
+    glfwPollEvents();
+  PollGamepads();  // pads send no events: read them after every wait
 }
 
 void GlfwBackend::Pace(double seconds) {

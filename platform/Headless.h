@@ -20,7 +20,17 @@
 // Clock. GetTime() starts at 0 when the window opens. EndDrawing advances the
 // clock by the frame step (1/60 s unless SetFrameStep says otherwise);
 // AdvanceClock adds time whenever called. GetFrameTime() is the clock's
-// advance from the previous EndDrawing (or the opening) to the last one.
+// advance from the previous EndDrawing (or the opening) to the last one,
+// without the time spent in WaitEventsTimeout.
+//
+// Waiting. Every scripted input and window event wakes a loop that waits
+// (WaitEventsTimeout returns at once). Events may also be scripted for a clock
+// time with At: they arrive in the first poll (EndDrawing) after the clock
+// passed the time, or end a wait by moving the clock to their time. A wait
+// with nothing scripted before its end moves the clock to its end; a wait with
+// nothing scripted at all asks the window to close, so that a loop driven by a
+// script returns when the script is over. PresentTimes tells when each frame
+// was presented.
 //
 // Window. The window is simulated: it starts at the requested size, centred
 // on the monitor (1920 x 1080 at 0, 0 unless SetMonitor says otherwise).
@@ -53,6 +63,7 @@
 // (it resets the clock, input and monitor) and CloseWindow in its tear-down.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,16 +140,21 @@ struct WindowInfo {
   bool Maximized = false;
   bool Decorated = true;
   int IconWidth = 0, IconHeight = 0;  // 0 until SetWindowIcon got a valid image
+  bool Visible = false;               // shown with the first presented frame
+  int RequestedWidth = 0, RequestedHeight = 0;  // the size InitWindow asked for
 };
 
 // Selects the headless back end for every later InitWindow, with the screen
 // (window) size it opens at whatever InitWindow asks; resets the clock, the
-// scripted input, the monitor and any failure set with FailNextInit.
+// scripted input and events, the monitor and any failure set with FailNextInit or LoseDisplay.
 void Use(int width, int height);
 // True when the headless back end is selected.
 bool Active();
 // Makes the next InitWindow fail with this reason (for start-up error paths).
 void FailNextInit(const char *reason);
+// Makes the next attempts at opening a window find no display, as a display
+// server that is busy for a moment does (InitWindow tries twice).
+void LoseDisplay(int attempts);
 
 // Whether draw calls are logged (default on; Use turns it back on). Takes
 // effect at once, also in an open window; off, LastFrame stays empty.
@@ -162,12 +178,31 @@ void PressMouseButton(int button = MOUSE_BUTTON_LEFT);
 void PressKey(int key);
 // The system repeated the held key in this frame.
 void RepeatKey(int key);
+// The key goes down in this frame and stays down (IsKeyDown) until ReleaseKey.
+// PressKey alone is a tap: pressed in its frame, never down.
+void HoldKey(int key);
+void ReleaseKey(int key);
+// Plugs a mapped gamepad in or out; out lets go of its buttons and axes.
+void ConnectGamepad(int gamepad, bool connected);
+// Holds or lets go of a gamepad button (raylib numbers); going down is a press
+// seen in that frame, as a poll would report it.
+void SetGamepadButton(int gamepad, int button, bool down);
+// Sets a gamepad axis, -1 to 1; it stays until set again.
+void SetGamepadAxis(int gamepad, int axis, float value);
 // Types one Unicode code point.
 void TypeCodepoint(int codepoint);
 // Types every code point of a UTF-8 string, in order.
 void TypeText(const char *utf8);
 // The window manager asks the window to close (WindowShouldClose turns true).
 void RequestClose();
+// The window system reports a window event that changes no state of its own
+// here (exposed, focused, moved to another monitor); it wakes a waiting loop.
+void PostWindowEvent();
+// Scripts an event for the clock time: `event` runs (pressing a key, resizing
+// the window, ...) as the window system would deliver it (see Waiting above).
+void At(double time, std::function<void()> event);
+// The clock at each frame presented since the window opened, in order.
+const std::vector<double> &PresentTimes();
 
 // The log of the frame finished by the last EndDrawing.
 const Frame &LastFrame();

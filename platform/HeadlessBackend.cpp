@@ -3,7 +3,10 @@
 // without pixels. Drawing goes through the shared batch; Draw only counts.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/Headless.h"
@@ -19,6 +22,7 @@ struct Simulation {
   bool Selected = false;
   int StartWidth = 0, StartHeight = 0;
   std::string FailReason;
+  int DisplayLostFor = 0;  // opens that still find no display
   MonitorArea Monitor{0, 0, 1920, 1080};
   headless::WindowInfo Window;
   bool Open = false;
@@ -27,6 +31,8 @@ struct Simulation {
   double FrameStep = 1.0 / 60;
   unsigned NextTexture = 1;
   bool Logging = true;
+  std::multimap<double, std::function<void()>> Script;  // events by clock time
+  std::vector<double> Presented;                         // the clock at each present
 };
 
 Simulation &Sim() {
@@ -36,15 +42,24 @@ Simulation &Sim() {
 
 class HeadlessBackend final : public Backend {
  public:
-  bool Open(int, int, const char *title, unsigned, std::string &error) override {
+  MonitorArea StartMonitor() override { return Sim().Monitor; }
+
+  OpenResult Open(int width, int height, const char *title, unsigned, std::string &error) override {
     Simulation &sim = Sim();
+    if (sim.DisplayLostFor > 0) {
+      --sim.DisplayLostFor;
+      error = "no display could be opened (headless)";
+      return OpenResult::NoDisplay;
+    }
     if (!sim.FailReason.empty()) {
       error = sim.FailReason;
       sim.FailReason.clear();
-      return false;
+      return OpenResult::Failed;
     }
     sim.Window = {};
     sim.Window.Title = title;
+    sim.Window.RequestedWidth = width;
+    sim.Window.RequestedHeight = height;
     sim.Window.Width = sim.StartWidth;
     sim.Window.Height = sim.StartHeight;
     sim.Window.X = sim.Monitor.X + (sim.Monitor.Width - sim.StartWidth) / 2;
@@ -52,8 +67,9 @@ class HeadlessBackend final : public Backend {
     sim.Open = true;
     sim.CloseRequested = false;
     sim.Clock = 0;
+    sim.Presented.clear();
     Layer().Recording = sim.Logging;
-    return true;
+    return OpenResult::Opened;
   }
 
   void Close() override {
@@ -123,8 +139,33 @@ class HeadlessBackend final : public Backend {
   void SetCursor(int) override {}
   double Now() override { return Sim().Clock; }
   void Pace(double) override {}
-  void Present() override { Sim().Clock += Sim().FrameStep; }
-  void PollEvents() override {}
+  void Present() override {
+    Simulation &sim = Sim();
+    sim.Window.Visible = true;
+    sim.Presented.push_back(sim.Clock);
+    sim.Clock += sim.FrameStep;
+  }
+  void PollEvents() override { RunDueEvents(); }
+
+  // Sleeps until the next scripted event or the limit, whichever comes first.
+  // With nothing scripted any more the script has ended: the window is asked
+  // to close, so that a loop driven by a script returns.
+  void WaitEvents(double seconds) override {
+    Simulation &sim = Sim();
+    if (RunDueEvents()) return;
+    if (sim.Script.empty()) {
+      sim.CloseRequested = true;
+      Layer().Input.Notice();
+      return;
+    }
+    const double limit = sim.Clock + std::max(seconds, 0.0);
+    if (sim.Script.begin()->first <= limit) {
+      sim.Clock = std::max(sim.Clock, sim.Script.begin()->first);
+      RunDueEvents();
+    } else {
+      sim.Clock = limit;
+    }
+  }
 
   unsigned CreateTexture(int, int, const unsigned char *, TexelKind) override { return Sim().NextTexture++; }
   unsigned CreateMipmappedTexture(const PreparedPicture &) override { return Sim().NextTexture++; }
@@ -148,6 +189,19 @@ class HeadlessBackend final : public Backend {
   }
 
  private:
+  // Delivers the scripted events whose time has come, in time order; true when there were any.
+  static bool RunDueEvents() {
+    Simulation &sim = Sim();
+    bool ran = false;
+    while (!sim.Script.empty() && sim.Script.begin()->first <= sim.Clock) {
+      std::function<void()> event = std::move(sim.Script.begin()->second);
+      sim.Script.erase(sim.Script.begin());
+      event();
+      ran = true;
+    }
+    return ran;
+  }
+
   WindowArea normal_{};
 };
 
@@ -166,11 +220,14 @@ void Use(int width, int height) {
   sim.StartWidth = std::max(width, 1);
   sim.StartHeight = std::max(height, 1);
   sim.FailReason.clear();
+  sim.DisplayLostFor = 0;
   sim.Monitor = {0, 0, 1920, 1080};
   sim.Clock = 0;
   sim.FrameStep = 1.0 / 60;
   sim.CloseRequested = false;
   sim.Logging = true;
+  sim.Script.clear();
+  sim.Presented.clear();
   Layer().Input = {};
   Layer().MakeBackend = [] { return std::make_unique<platform::HeadlessBackend>(); };
 }
@@ -178,6 +235,8 @@ void Use(int width, int height) {
 bool Active() { return Sim().Selected; }
 
 void FailNextInit(const char *reason) { Sim().FailReason = reason && *reason ? reason : "headless start-up failure"; }
+
+void LoseDisplay(int attempts) { Sim().DisplayLostFor = std::max(attempts, 0); }
 
 void SetLogging(bool on) {
   Sim().Logging = on;
@@ -193,25 +252,48 @@ void SetScreenSize(int width, int height) {
   w.Maximized = false;
   w.Width = std::max({width, w.MinWidth, 1});
   w.Height = std::max({height, w.MinHeight, 1});
+  Layer().Input.Notice();
   if (!Sim().Open) {
     Sim().StartWidth = w.Width;
     Sim().StartHeight = w.Height;
   }
 }
 
-void SetMonitor(int width, int height, int x, int y) { Sim().Monitor = {x, y, width, height}; }
+void SetMonitor(int width, int height, int x, int y) {
+  Sim().Monitor = {x, y, width, height};
+  Layer().Input.Notice();
+}
+
+void PostWindowEvent() { Layer().Input.Notice(); }
+
+void At(double time, std::function<void()> event) { Sim().Script.emplace(time, std::move(event)); }
+
+const std::vector<double> &PresentTimes() { return Sim().Presented; }
 
 void AdvanceClock(double seconds) { Sim().Clock += std::max(seconds, 0.0); }
 
 void SetFrameStep(double seconds) { Sim().FrameStep = std::max(seconds, 0.0); }
 
-void SetMousePosition(Vector2 position) { Layer().Input.Mouse = position; }
+void SetMousePosition(Vector2 position) { Layer().Input.MoveMouse(position); }
 
 void PressMouseButton(int button) { Layer().Input.PressButton(button); }
 
 void PressKey(int key) { Layer().Input.Press(key); }
 
 void RepeatKey(int key) { Layer().Input.Repeat(key); }
+
+void HoldKey(int key) {
+  Layer().Input.Press(key);
+  Layer().Input.Hold(key, true);
+}
+
+void ReleaseKey(int key) { Layer().Input.Hold(key, false); }
+
+void ConnectGamepad(int gamepad, bool connected) { Layer().Input.ConnectGamepad(gamepad, connected); }
+
+void SetGamepadButton(int gamepad, int button, bool down) { Layer().Input.GamepadButton(gamepad, button, down); }
+
+void SetGamepadAxis(int gamepad, int axis, float value) { Layer().Input.GamepadAxis(gamepad, axis, value); }
 
 void TypeCodepoint(int codepoint) { Layer().Input.Type(codepoint); }
 
@@ -220,7 +302,10 @@ void TypeText(const char *utf8) {
   for (std::size_t i = 0; utf8[i] != '\0';) Layer().Input.Type(platform::NextCodepoint(utf8, i));
 }
 
-void RequestClose() { Sim().CloseRequested = true; }
+void RequestClose() {
+  Sim().CloseRequested = true;
+  Layer().Input.Notice();
+}
 
 const Frame &LastFrame() { return Layer().LastLog; }
 

@@ -4,18 +4,51 @@ namespace platform {
 
 void InputState::Press(int key) {
   if (key >= 0 && key < KeyCount) Pressed.set(static_cast<std::size_t>(key));
+  Woken = true;
 }
 
 void InputState::Repeat(int key) {
   if (key >= 0 && key < KeyCount) Repeated.set(static_cast<std::size_t>(key));
+  Woken = true;
+}
+
+void InputState::Hold(int key, bool down) {
+  if (key >= 0 && key < KeyCount) Down.set(static_cast<std::size_t>(key), down);
+}
+
+void InputState::ConnectGamepad(int pad, bool available) {
+  if (pad < 0 || pad >= GamepadCount) return;
+  GamepadInput& gamepad = Gamepads[static_cast<std::size_t>(pad)];
+  if (!available) gamepad = {};
+  gamepad.Available = available;
+}
+
+void InputState::GamepadButton(int pad, int button, bool down) {
+  if (pad < 0 || pad >= GamepadCount || button < 0 || button >= GamepadInput::ButtonCount) return;
+  GamepadInput& gamepad = Gamepads[static_cast<std::size_t>(pad)];
+  const auto bit = static_cast<std::size_t>(button);
+  if (down && !gamepad.Down.test(bit)) gamepad.Pressed.set(bit);
+  gamepad.Down.set(bit, down);
+}
+
+void InputState::GamepadAxis(int pad, int axis, float value) {
+  if (pad < 0 || pad >= GamepadCount || axis < 0 || axis >= GamepadInput::AxisCount) return;
+  Gamepads[static_cast<std::size_t>(pad)].Axes[static_cast<std::size_t>(axis)] = value;
 }
 
 void InputState::PressButton(int button) {
   if (button >= 0 && button < ButtonCount) ButtonPressed[static_cast<std::size_t>(button)] = true;
+  Woken = true;
 }
 
 void InputState::Type(int codepoint) {
   if (codepoint > 0 && Chars.size() < MaxQueuedChars) Chars.push_back(codepoint);
+  Woken = true;
+}
+
+void InputState::MoveMouse(Vector2 position) {
+  if (position.x != Mouse.x || position.y != Mouse.y) Woken = true;
+  Mouse = position;
 }
 
 void InputState::ClearFrameEvents() {
@@ -23,6 +56,8 @@ void InputState::ClearFrameEvents() {
   Repeated.reset();
   ButtonPressed.fill(false);
   Chars.clear();
+  Woken = false;
+  for (GamepadInput& gamepad : Gamepads) gamepad.Pressed.reset();
 }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 // Keyboard and mouse state as the frame sees it. Back ends write events into
 // it (GLFW callbacks during the poll, the headless script directly);
-// EndDrawing clears the one-frame events before polling again.
+// EndDrawing clears the one-frame events before polling again. Every event
+// that may change what the next frame shows (a press, a typed character, the
+// mouse moving, a window event) also marks the state as woken, which ends a
+// wait for events (WaitEventsTimeout).
 #pragma once
 
 #include <array>
@@ -11,23 +14,51 @@
 
 namespace platform {
 
+// One gamepad as its mapping reports it, in raylib's button and axis numbers.
+struct GamepadInput {
+  static constexpr int ButtonCount = 18;  // GAMEPAD_BUTTON_UNKNOWN .. GAMEPAD_BUTTON_RIGHT_THUMB
+  static constexpr int AxisCount = 6;     // GAMEPAD_AXIS_LEFT_X .. GAMEPAD_AXIS_RIGHT_TRIGGER
+
+  bool Available = false;
+  std::bitset<ButtonCount> Down;
+  std::bitset<ButtonCount> Pressed;  // went down in this frame
+  std::array<float, AxisCount> Axes{};
+};
+
 struct InputState {
   static constexpr int KeyCount = 512;
   static constexpr int ButtonCount = 8;
+  static constexpr int GamepadCount = 4;
   static constexpr std::size_t MaxQueuedChars = 256;
 
   std::bitset<KeyCount> Pressed;
   std::bitset<KeyCount> Repeated;
+  std::bitset<KeyCount> Down;  // held now; kept across frames until released
+  std::array<GamepadInput, GamepadCount> Gamepads{};
   std::array<bool, ButtonCount> ButtonPressed{};
   std::deque<int> Chars;
   Vector2 Mouse{};
+  bool Woken = false;  // an event arrived since the one-frame events were cleared
+
 
   // Records key events; keys outside the table are ignored.
   void Press(int key);
   void Repeat(int key);
+  // The key is held (true) or was let go (false).
+  void Hold(int key, bool down);
   void PressButton(int button);
   // Queues a typed code point (dropped when the queue is full).
   void Type(int codepoint);
+  // Moves the mouse (window pixels); only a move wakes.
+  void MoveMouse(Vector2 position);
+  // A window event: resized, exposed, focused, maximized, moved, a monitor changed.
+  void Notice() { Woken = true; }
+  // Connects (or disconnects, which lets go of everything) a gamepad.
+  void ConnectGamepad(int pad, bool available);
+  // A gamepad button's state; going down counts as a press in this frame.
+  void GamepadButton(int pad, int button, bool down);
+  // A gamepad axis, -1 to 1.
+  void GamepadAxis(int pad, int axis, float value);
   // Forgets this frame's presses, repeats and typed characters.
   void ClearFrameEvents();
 };

@@ -33,6 +33,7 @@ struct LayerState {
   Color LastClear{};
   double FrameTime = 0;
   double PreviousFrameEnd = 0;
+  bool LastFrameHadEvents = false;
 
   // Borderless full screen and the windowed state it replaced.
   bool Borderless = false;

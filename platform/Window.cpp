@@ -1,5 +1,7 @@
 // raylib's window and timing calls over the active back end.
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/Desktop.h"
 #include "platform/Layer.h"
@@ -7,13 +9,23 @@
 
 using platform::Layer;
 
+// A display server can refuse clients for a moment, such as right after one of them was killed.
+constexpr std::chrono::milliseconds DisplayRetryPause{500};
+
 void InitWindow(int width, int height, const char *title) {
   auto &layer = Layer();
   if (layer.Window) return;
   layer.InitError.clear();
-  std::unique_ptr<platform::Backend> backend = layer.MakeBackend();
+  std::unique_ptr<platform::Backend> backend;
   std::string error;
-  if (!backend->Open(width, height, title ? title : "", layer.ConfigFlags, error)) {
+  platform::OpenResult result = platform::OpenResult::NoDisplay;
+  for (int attempt = 0; attempt < 2 && result == platform::OpenResult::NoDisplay; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(DisplayRetryPause);
+    backend = layer.MakeBackend();
+    error.clear();
+    result = backend->Open(width, height, title ? title : "", layer.ConfigFlags, error);
+  }
+  if (result != platform::OpenResult::Opened) {
     layer.InitError = error.empty() ? "the window could not be created" : error;
     return;
   }
@@ -52,6 +64,16 @@ bool WindowShouldClose() {
 }
 
 const char *GetWindowInitError() { return Layer().InitError.c_str(); }
+
+Vector2 GetStartMonitorSize() {
+  auto &layer = Layer();
+  platform::MonitorArea m;
+  if (layer.Window)
+    m = layer.Window->Monitor(GetCurrentMonitor());
+  else
+    m = layer.MakeBackend()->StartMonitor();
+  return {static_cast<float>(m.Width), static_cast<float>(m.Height)};
+}
 
 void SetWindowAppId(const char *appId) { Layer().AppId = appId ? appId : ""; }
 

@@ -85,8 +85,25 @@ enum KeyboardKey {
   KEY_ESCAPE = 256, KEY_ENTER = 257, KEY_TAB = 258, KEY_BACKSPACE = 259,
   KEY_RIGHT = 262, KEY_LEFT = 263, KEY_DOWN = 264, KEY_UP = 265,
   KEY_F11 = 300,
+  KEY_LEFT_SHIFT = 340, KEY_RIGHT_SHIFT = 344,
   KEY_KP_0 = 320, KEY_KP_1, KEY_KP_2, KEY_KP_3, KEY_KP_4, KEY_KP_5, KEY_KP_6, KEY_KP_7, KEY_KP_8, KEY_KP_9,
   KEY_KP_ENTER = 335,
+};
+
+enum GamepadButton {
+  GAMEPAD_BUTTON_UNKNOWN = 0,
+  GAMEPAD_BUTTON_LEFT_FACE_UP, GAMEPAD_BUTTON_LEFT_FACE_RIGHT, GAMEPAD_BUTTON_LEFT_FACE_DOWN, GAMEPAD_BUTTON_LEFT_FACE_LEFT,
+  GAMEPAD_BUTTON_RIGHT_FACE_UP, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT, GAMEPAD_BUTTON_RIGHT_FACE_DOWN,
+  GAMEPAD_BUTTON_RIGHT_FACE_LEFT,
+  GAMEPAD_BUTTON_LEFT_TRIGGER_1, GAMEPAD_BUTTON_LEFT_TRIGGER_2, GAMEPAD_BUTTON_RIGHT_TRIGGER_1,
+  GAMEPAD_BUTTON_RIGHT_TRIGGER_2,
+  GAMEPAD_BUTTON_MIDDLE_LEFT, GAMEPAD_BUTTON_MIDDLE, GAMEPAD_BUTTON_MIDDLE_RIGHT,
+  GAMEPAD_BUTTON_LEFT_THUMB, GAMEPAD_BUTTON_RIGHT_THUMB,
+};
+
+enum GamepadAxis {
+  GAMEPAD_AXIS_LEFT_X = 0, GAMEPAD_AXIS_LEFT_Y = 1, GAMEPAD_AXIS_RIGHT_X = 2, GAMEPAD_AXIS_RIGHT_Y = 3,
+  GAMEPAD_AXIS_LEFT_TRIGGER = 4, GAMEPAD_AXIS_RIGHT_TRIGGER = 5,
 };
 
 enum MouseButton { MOUSE_BUTTON_LEFT = 0, MOUSE_BUTTON_RIGHT = 1, MOUSE_BUTTON_MIDDLE = 2 };
@@ -132,7 +149,12 @@ float GetFrameTime();                                        // Get time in seco
 
 bool IsKeyPressed(int key);                                  // Check if a key has been pressed once (input is polled once a frame, at the end of EndDrawing)
 bool IsKeyPressedRepeat(int key);                            // Check if a key has been pressed again (the system's key repeat)
+bool IsKeyDown(int key);                                     // Check if a key is being pressed
 int GetCharPressed();                                        // Get char pressed (unicode), call it multiple times for chars queued; 0 when the queue is empty
+bool IsGamepadAvailable(int gamepad);                        // Check if a gamepad is available: gamepads 0 to 3 with a mapping in the window system's gamepad database; any other number never is
+bool IsGamepadButtonPressed(int gamepad, int button);        // Check if a gamepad button has been pressed once
+bool IsGamepadButtonDown(int gamepad, int button);           // Check if a gamepad button is being pressed
+float GetGamepadAxisMovement(int gamepad, int axis);         // Get axis movement value for a gamepad axis, from -1.0f to 1.0f; 0 for a gamepad that is not available
 Vector2 GetMousePosition();                                  // Get mouse position XY, in window pixels
 bool IsMouseButtonPressed(int button);                       // Check if a mouse button has been pressed once
 void SetMouseCursor(int cursor);                             // Set mouse cursor (MOUSE_CURSOR_DEFAULT or MOUSE_CURSOR_POINTING_HAND)

@@ -11,7 +11,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_save_file fuzz_memory_round fuzz_memory_setup fuzz_card_save fuzz_mahjong_save fuzz_png)
+  targets=(fuzz_save_file fuzz_save_store fuzz_memory_round fuzz_memory_setup fuzz_card_save fuzz_mahjong_save fuzz_png)
 fi
 
 build="$repo/build/fuzz"

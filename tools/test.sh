@@ -15,11 +15,12 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
 bash "$repo/tools/check-package.sh" "$build"
 
 # The benchmarks, briefly, without their budgets (bash bench/run.sh checks those): every screen,
-# save and deal runs, and the start-up and game-visit harnesses run once in a real window.
+# save and deal runs, and the start-up, game-visit and idle harnesses run once in a real window.
 "$build/bench/hollowmere_bench" --frames=20 --benchmark_min_time=0.01 > "$build/bench-brief.txt" \
   || { cat "$build/bench-brief.txt"; exit 1; }
 xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/hollowmere_startup" --runs=1 > /dev/null
 xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/hollowmere_visits" --passes=1 > /dev/null
+xvfb-run -a -s "-screen 0 1920x1200x24" "$build/bench/hollowmere_idle" --seconds=1 > /dev/null
 echo "Benchmarks ran briefly: $(grep -c '^Frame/\|^Save/\|^Deal/' "$build/bench-brief.txt") runs"
 
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in its own

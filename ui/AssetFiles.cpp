@@ -14,7 +14,12 @@ void AssetFiles::Add(AssetSource source) {
 }
 
 std::span<const unsigned char> AssetFiles::Read(std::string_view path) const {
+  if (const auto bytes = Find(path)) return *bytes;
+  throw AssetMissing(path);
+}
+
+std::optional<std::span<const unsigned char>> AssetFiles::Find(std::string_view path) const {
   auto found = Index.find(path);
-  if (found == Index.end()) throw AssetMissing(path);
+  if (found == Index.end()) return std::nullopt;
   return found->second;
 }

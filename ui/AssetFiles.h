@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -21,6 +22,8 @@ class AssetFiles {
   // The whole file at the path; throws AssetMissing when no source holds it.
   // The bytes belong to the source and stay valid as long as it does.
   std::span<const unsigned char> Read(std::string_view path) const;
+  // The same, or none when no source holds the path.
+  std::optional<std::span<const unsigned char>> Find(std::string_view path) const;
 
  private:
   void Add(AssetSource source);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <exception>
 #include <mutex>
 #include <string>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/Desktop.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -66,19 +68,33 @@ Font Assets::LoadFont(std::string_view fileName) const {
 Texture2D Assets::Picture(std::string_view path) {
   auto cached = Pictures.find(path);
   if (cached != Pictures.end()) return cached->second;
-  Texture2D texture = LoadTexture(Files.Read(path));
+  const auto bytes = Files.Find(path);
+  Texture2D texture = bytes ? LoadTexture(*bytes) : Placeholder(path);
   Pictures.emplace(std::string(path), texture);
   return texture;
+}
+
+Texture2D Assets::Placeholder(std::string_view path) {
+  if (!Reported.contains(path)) {
+    Reported.emplace(path);
+    std::fprintf(stderr, "%s; a blank patch is drawn in its place\n", AssetMissing(path).what());
+  }
+  Color texel = Theme::PaperDim;
+  const Image patch{&texel, 1, 1, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+  return LoadTextureFromImage(patch);
 }
 
 Texture2D Assets::Symbol(Resource kind) const { return Symbols.at(static_cast<std::size_t>(kind)); }
 
 void Assets::Preload(std::span<const std::string> paths) {
-  // The bytes are looked up first, so that an unknown path throws before any work starts.
   std::vector<std::pair<std::string_view, std::span<const unsigned char>>> wanted;
   for (const std::string& path : paths) {
     const bool listed = std::any_of(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == path; });
-    if (!listed && !Pictures.contains(path)) wanted.emplace_back(path, Files.Read(path));
+    if (listed || Pictures.contains(path)) continue;
+    if (const auto bytes = Files.Find(path))
+      wanted.emplace_back(path, *bytes);
+    else
+      Picture(path);  // the placeholder, at once
   }
   if (wanted.empty()) return;
   std::vector<platform::PreparedPicture> prepared(wanted.size());

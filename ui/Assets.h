@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,13 +37,15 @@ class Assets {
   Font Bold{};                                 // "Fonts/AtkinsonHyperlegible-Bold.ttf"
 
   // ---- Pictures ----------------------------------------------------------------
-  // The cached texture for the path, decoded on first use; throws AssetMissing for
-  // an unknown path. An undecodable picture is cached as the empty texture.
+  // The cached texture for the path, decoded on first use. An undecodable
+  // picture is cached as the empty texture; a path the program does not hold
+  // as a quiet placeholder (a plain soft patch), reported once per run on
+  // standard error, so that a board naming an unknown picture never ends play.
   Texture2D Picture(std::string_view path);
   // Decodes the pictures of the paths that are not cached yet side by side on
   // worker threads, then caches their textures: a screen that names the pictures
-  // of its first frame so opens without decoding them one after another. Throws
-  // AssetMissing for an unknown path before decoding anything.
+  // of its first frame so opens without decoding them one after another. An
+  // unknown path gets Picture's placeholder.
   void Preload(std::span<const std::string> paths);
   // The symbol picture of a resource kind.
   Texture2D Symbol(Resource kind) const;
@@ -62,5 +65,8 @@ class Assets {
 
  private:
   Font LoadFont(std::string_view fileName) const;
+  // The placeholder for a path that no source holds, told once on standard error.
+  Texture2D Placeholder(std::string_view path);
+  std::set<std::string, std::less<>> Reported;  // the unknown paths told so far
   bool Disposed = false;
 };

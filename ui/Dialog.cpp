@@ -7,11 +7,13 @@
 
 void Gui::ShowDialog(std::string title, std::string message, std::vector<DialogButton> buttons) {
   // In a chain of dialogs the ring returns to where it was before the first.
-  if (!Dialog) SavedScan = ScanPlace{ScanIndex, ScanArea};
+  if (!Dialog) SavedScan = ScanPlace{ScanIndex, ScanArea, ScanFresh};
   Dialog = ::Dialog{std::move(title), std::move(message), std::move(buttons)};
   ++DialogsShown;
-  Enabled = false;
+  InputOn = false;
   ScanTargets.clear();
+  ScanRows.clear();
+  InRow = false;
   ScanChosen = -1;
   MoveScan(std::nullopt, 0);
 }
@@ -40,9 +42,10 @@ void Gui::DrawDialog(const ::Dialog& dialog) {
 
   auto primary = std::find_if(dialog.Buttons.begin(), dialog.Buttons.end(),
                               [](const DialogButton& button) { return button.Primary; });
-  if (ScanSeconds <= 0 && primary != dialog.Buttons.end() && IsKeyPressed(KEY_ENTER))
+  // A showing ring has already turned Enter into the choice of what it is on.
+  if (!RingShown() && primary != dialog.Buttons.end() && (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER)))
     Choose(dialog, static_cast<int>(primary - dialog.Buttons.begin()));
-  else if (IsKeyPressed(KEY_ESCAPE))
+  else if (EscapePressed())
     CloseDialog();
 }
 
@@ -59,8 +62,16 @@ void Gui::Choose(const ::Dialog& dialog, int index) {
   }
 }
 
+void Gui::DropDialog() {
+  Dialog.reset();
+  ResetScan();
+}
+
 void Gui::CloseDialog() {
   Dialog.reset();
   ScanTargets.clear();
+  ScanRows.clear();
+  InRow = false;
   MoveScan(SavedScan.Area, SavedScan.Index);
+  ScanFresh = SavedScan.Fresh;  // a dialog at a screen's start still leaves it its first move
 }

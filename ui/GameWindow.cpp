@@ -1,5 +1,6 @@
 #include "ui/GameWindow.h"
 
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "platform/Desktop.h"
 #include "platform/raylib.h"
 #include "ui/AssetFiles.h"
+#include "ui/Focus.h"
 #include "ui/Theme.h"
 
 GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view iconPath,
@@ -15,6 +17,7 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
   AssetFiles files{std::span<const AssetSource>(sources)};
   // Loaded before the window exists: the window opens with the saved placement.
   Data = Storage.Load();
+  Notice.Started(Storage.Loaded(), Storage.Path());
   OpenWindow(Data.Settings, title, files.Read(iconPath));
   try {
     Assets = std::make_unique<::Assets>(std::move(files));
@@ -24,6 +27,7 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
   }
   Gui = std::make_unique<::Gui>(*Assets, Theme::Scale(Data.Settings.TextSize),
                                 Theme::ScanSeconds(Data.Settings.OneButton));
+  Gui->ScanByRows = Data.Settings.Scan == ScanMode::ByRows;
 }
 
 namespace {
@@ -34,25 +38,52 @@ GameWindow::~GameWindow() { Dispose(); }
 
 void GameWindow::AskToQuit() { QuitAsked = 1; }
 
+bool GameWindow::Ending() const { return QuitRequested || QuitAsked || WindowShouldClose(); }
+
 void GameWindow::Run() {
-  while (!QuitRequested && !QuitAsked && !WindowShouldClose()) Frame();
+  while (!Ending()) {
+    Frame();
+    WaitForNextFrame();
+  }
   RememberWindow();
   Save();
+}
+
+void GameWindow::WaitForNextFrame() {
+  // Nothing is drawn or presented while the picture cannot change: until an
+  // input or window event, or the earliest time the frame asked for. Frames
+  // that something on screen asked for at once are paced to 60 a second by
+  // EndDrawing.
+  // A frame that answered input shows some of the outcome only in the frame
+  // after it (a widget drawn before the one that took the click): one more.
+  if (LastFrameHadEvents()) return;
+  // A signal does not end the window system's wait, so the flag AskToQuit
+  // sets is looked at twice a second; nothing is drawn for that.
+  constexpr double QuitCheckSeconds = 0.5;
+  const std::optional<float> wake = Gui->NextWake();
+  while (!Ending()) {
+    const double left = wake ? *wake - GetTime() : QuitCheckSeconds;
+    if (left <= 0) return;
+    if (WaitEventsTimeout(std::min(left, QuitCheckSeconds))) return;
+  }
 }
 
 void GameWindow::Frame() {
   // A game left in an earlier frame: the village has been drawn once since.
   IGame* const left = LeftGame;
   if (IsKeyPressed(KEY_F11)) ToggleFullscreen();
+  Notice.Reserve(*Gui);
   Gui->BeginFrame();
   // Held here so that a scene replaced during its own Frame lives until it returns.
   std::shared_ptr<IScene> scene = Scene;
   scene->Frame(*Gui);
+  if (OneButtonHold.Update(IsKeyDown(KEY_SPACE) || IsKeyDown(KEY_ENTER), Gui->Time)) ToggleOneButton();
+  if (std::optional<float> due = OneButtonHold.Due()) Gui->WakeAt(*due);
+  if (!Gui->Dialog && Focus::SettingsPressed()) OpenSettings();
   // A dialog still open when its screen has been replaced would act on a screen that is gone.
-  if (Scene != scene && Gui->Dialog) {
-    Gui->Dialog.reset();
-    Gui->ResetScan();
-  }
+  if (Scene != scene && Gui->Dialog) Gui->DropDialog();
+  if (Scene != scene) Gui->WakeAt(Gui->Time);  // the new scene draws in the next frame
+  Notice.Draw(*Gui);
   Gui->EndFrame();
   if (SaveDue) Save();
   if (left) {
@@ -67,7 +98,8 @@ void GameWindow::Frame() {
 
 void GameWindow::Save() {
   KeepBoard();
-  Storage.Save(Data);  // a failed write is retried by the next change or the exit
+  // A failed write is retried by the next change or the exit; the notice shows meanwhile.
+  if (Notice.Saved(Storage.Save(Data)) && Gui) Gui->WakeAt(Gui->Time);
   SaveDue = false;
 }
 

@@ -21,6 +21,8 @@
 #include "ui/IGame.h"
 #include "ui/IGameHost.h"
 #include "ui/IScene.h"
+#include "ui/KeyHold.h"
+#include "ui/SaveNotice.h"
 #include "village/SaveData.h"
 #include "village/SaveStore.h"
 #include "village/Settings.h"
@@ -51,11 +53,18 @@ class GameWindow : public IGameHost {
   IGame* LeftGame = nullptr;          // the game just left; its pictures go after the next frame
   bool SaveDue = false;               // write the save file at the end of this frame
   bool QuitRequested = false;         // "Save and quit": the loop ends after this frame
+  SaveNotice Notice;                  // tells the player what became of the save file
 
   // ---- Frame loop ------------------------------------------------------------------
   // Runs frames until the window is closed or quitting was asked; then remembers
-  // the window's placement and saves once more.
+  // the window's placement and saves once more. Between frames it waits for
+  // what the last frame asked for (WaitForNextFrame).
   void Run();
+  // Returns when the next frame is due: at once after a frame that saw an input
+  // or window event, or when one came while it was drawn; else at the earliest
+  // time the last frame asked for (Gui::NextWake); with no such time, only at
+  // the next event. Also returns when the loop is ending.
+  void WaitForNextFrame();
   // Asks the running loop to end after its current frame, as "Save and quit"
   // does. Safe to call from a signal handler (a terminal's Ctrl+C, a logout).
   static void AskToQuit();
@@ -63,7 +72,8 @@ class GameWindow : public IGameHost {
   // release of a left game's pictures. Run calls it; tests drive it directly.
   void Frame();
   // Collects the current game's board and writes the save file; a failed write
-  // stays silent and the next change or the exit tries again.
+  // is told by the notice until a save succeeds, and the next change or the
+  // exit tries again.
   void Save();
   // Unloads every asset, then closes the window; safe to call twice.
   void Dispose();
@@ -94,10 +104,18 @@ class GameWindow : public IGameHost {
   bool Accepts(const GameMessage& message) const override;
   [[nodiscard]] bool Send(const GameMessage& message) override;
   void OpenSettings() override;
+  // Turns one-button play off, or on at the speed it last ran at, and says so in
+  // a notice that names the gesture (holding Space or Enter does it).
+  void ToggleOneButton();
+  // Sets one-button play's speed (Off for off) and applies it at once.
+  void SetOneButton(ScanSpeed speed);
 
   // "{season}, year {year}" for the village's seasons played ("Spring, year 1").
   std::string SeasonText() const;
 
  private:
+  // Whether the loop ends: "Save and quit", AskToQuit or the window's close button.
+  bool Ending() const;
   bool WindowOpen = false;
+  KeyHold OneButtonHold;  // Space or Enter held down
 };

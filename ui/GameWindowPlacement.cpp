@@ -6,16 +6,21 @@
 #include "platform/Desktop.h"
 #include "platform/raylib.h"
 #include "ui/GameWindow.h"
+#include "village/WindowSize.h"
 
 void GameWindow::OpenWindow(const ::Settings& settings, std::string_view title, std::span<const unsigned char> icon) {
   SetTraceLogLevel(LOG_WARNING);
   SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_MSAA_4X_HINT | FLAG_VSYNC_HINT);
   SetWindowAppId(WindowAppId);
   const std::string name(title);
-  InitWindow(settings.WindowWidth, settings.WindowHeight, name.c_str());
+  // The file may hold any size: one the window system cannot make would end every start.
+  const Vector2 monitor = GetStartMonitorSize();
+  const WindowSize size =
+      WindowSizes::Opening(settings, {static_cast<int>(monitor.x), static_cast<int>(monitor.y)});
+  InitWindow(size.Width, size.Height, name.c_str());
   if (!IsWindowReady()) throw std::runtime_error(std::string("Cannot open the game window: ") + GetWindowInitError());
   WindowOpen = true;
-  SetWindowMinSize(960, 600);
+  SetWindowMinSize(WindowSizes::Smallest.Width, WindowSizes::Smallest.Height);
   SetExitKey(KEY_NULL);
   SetTargetFPS(60);
   Image image = LoadImageFromMemory(".png", icon.data(), static_cast<int>(icon.size()));
@@ -33,9 +38,10 @@ void GameWindow::FitToMonitor() {
   const int mw = GetMonitorWidth(monitor);
   const int mh = GetMonitorHeight(monitor);
   if (mw == 0) return;
-  if (mw * 0.95 >= GetScreenWidth() && mh * 0.9 >= GetScreenHeight()) return;
-  const int width = static_cast<int>(mw * 0.9);
-  const int height = static_cast<int>(mh * 0.85);
+  const WindowSize window{GetScreenWidth(), GetScreenHeight()};
+  const WindowSize fitted = WindowSizes::FittedToMonitor(window, {mw, mh});
+  if (fitted == window) return;
+  const int width = fitted.Width, height = fitted.Height;
   SetWindowSize(width, height);
   const Vector2 origin = GetMonitorPosition(monitor);
   SetWindowPosition((mw - width) / 2 + static_cast<int>(origin.x), (mh - height) / 2 + static_cast<int>(origin.y));

@@ -12,12 +12,19 @@ Gui::Gui(::Assets& assets, float scale, float scanSeconds)
 void Gui::BeginFrame() {
   float width = static_cast<float>(GetScreenWidth());
   float height = static_cast<float>(GetScreenHeight());
-  float zoom = std::min(width / CanvasWidth, height / CanvasHeight);
-  Camera = Camera2D{{(width - CanvasWidth * zoom) * 0.5f, (height - CanvasHeight * zoom) * 0.5f}, {0, 0}, 0, zoom};
-  Mouse = GetScreenToWorld2D(GetMousePosition(), Camera);
+  const float tall = CanvasHeight + std::max(Footer, 0.0f);
+  float zoom = std::min(width / CanvasWidth, height / tall);
+  Camera = Camera2D{{(width - CanvasWidth * zoom) * 0.5f, (height - tall * zoom) * 0.5f}, {0, 0}, 0, zoom};
+  const Vector2 pointer = GetMousePosition();
+  Mouse = GetScreenToWorld2D(pointer, Camera);
   Clicked = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
-  Enabled = !Dialog.has_value();
+  // The mouse in use hides the keyboard focus until the next navigation key.
+  if (Clicked || (LastMouse && (LastMouse->x != pointer.x || LastMouse->y != pointer.y))) FocusShown = false;
+  LastMouse = pointer;
+  InputOn = !Dialog.has_value();
   Hovering = false;
+  TypingBefore = Typing;
+  Typing = false;
   Time = static_cast<float>(GetTime());
   Wake.reset();
   StepScan();
@@ -28,10 +35,11 @@ void Gui::BeginFrame() {
 
 void Gui::EndFrame() {
   if (Dialog) {
-    Enabled = true;
+    InputOn = true;
     DrawDialog(*Dialog);
   }
   DrawScanRing();
+  DrawNotice();
   ScanChosen = -1;
   EndMode2D();
   int cursor = Hovering ? MOUSE_CURSOR_POINTING_HAND : MOUSE_CURSOR_DEFAULT;
@@ -52,10 +60,12 @@ void Gui::AnimateUntil(float time) {
 }
 
 bool Gui::Clickable(Rectangle area, bool scannable, bool mouse) {
-  if (!Enabled) return false;
-  if (scannable && ScanSeconds > 0) {
+  if (!InputOn) return false;
+  if (scannable) {
     int index = static_cast<int>(ScanTargets.size());
     ScanTargets.push_back(area);
+    // Outside a grid every target is a row of its own.
+    ScanRows.push_back(GridKey ? RowCount : ++RowCount);
     if (index == ScanChosen) {
       ScanChosen = -1;
       return true;
@@ -63,10 +73,19 @@ bool Gui::Clickable(Rectangle area, bool scannable, bool mouse) {
   }
   if (!mouse || !CheckCollisionPointRec(Mouse, area)) return false;
   Hovering = true;
+  if (Clicked) ScanKeyChose = false;
   bool taken = Clicked;
   Clicked = false;
   return taken;
 }
+
+bool Gui::TakeClick() {
+  if (!InputOn || !Clicked) return false;
+  Clicked = false;
+  return true;
+}
+
+bool Gui::EscapePressed() const { return Focus::BackPressed(); }
 
 Rectangle Gui::Contain(Texture2D texture, Rectangle area) {
   // The empty texture of an undecodable picture has no shape: an empty area

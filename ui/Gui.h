@@ -3,13 +3,20 @@
 // A frame has one shape: the game window calls BeginFrame, the scene calls
 // widgets that draw and answer in the same call, the window calls EndFrame. All
 // positions and sizes are units of the 1600 by 1000 design canvas, which is
-// scaled to the window and centred (letterboxed). Across frames only the cursor,
+// scaled to the window and centred (letterboxed), with Footer units kept free
+// below it. Across frames only the cursor,
 // the open dialog, the text scale and the one-button scan position persist.
 //
 //   if (gui.Button({100, 100, 300, 76}, "Play", true, true)) StartRound();
-//   gui.Card(area, 20);  gui.Image(gui.Assets.Picture(path), gui.Contain(tex, area), Theme::White);
+//   gui.Card(area, 20);
+//   Texture2D picture = gui.Assets.Picture(path);
+//   gui.Image(picture, Gui::Contain(picture, area), Theme::White);
 //   float h = gui.Paragraph(text, 60, 200, 680, 26, Theme::Ink, false);
 //   gui.ShowDialog("Leave?", "The round is kept.", {{"Leave", [&] { Leave(); }, true}});
+//
+// This header is the surface the screens use. The inside (the ring's timer and
+// saved place, the click not yet taken, the dialog's drawing) is private; the
+// toolkit's own files and its tests reach it through ui/GuiInternal.h.
 #pragma once
 
 #include <optional>
@@ -20,11 +27,13 @@
 #include "platform/raylib.h"
 #include "ui/Assets.h"
 #include "ui/Dialog.h"
+#include "ui/Focus.h"
 
 // A saved place of the one-button ring: its index and, when known, its area.
 struct ScanPlace {
   int Index = 0;                  // index into the targets
   std::optional<Rectangle> Area;  // the target's area, found again by SameArea
+  bool Fresh = false;             // nothing had placed the ring since its screen began
 };
 
 class Gui {
@@ -38,29 +47,32 @@ class Gui {
 
   // ---- State (read by screens; Scale and ScanSeconds set by the settings) -------
   ::Assets& Assets;                     // fonts, resource symbols and the picture cache
-  std::vector<Rectangle> ScanTargets;   // one-button targets of this frame, in drawing order
-  std::optional<::Dialog> Dialog;       // the open dialog, if any
-  int Cursor = MOUSE_CURSOR_DEFAULT;    // the mouse cursor last set
-  int ScanIndex = 0;                    // index into ScanTargets of the target under the ring
-  int ScanChosen = -1;                  // index chosen with Space or Enter in this frame, or -1
-  float ScanDue = 0;                    // the Time at which the ring steps on
+  std::optional<::Dialog> Dialog;       // the open dialog, if any (opened by ShowDialog)
+  int ScanIndex = 0;                    // index into the targets of the one under the ring
   float Scale = 1;                      // text scale of the text-size setting
   float Time = 0;                       // seconds since the window opened, read once per frame
   float ScanSeconds = 0;                // seconds per scan step; 0 means one-button play is off
-  bool Clicked = false;                 // the left button went down and no area took the click yet
-  bool Enabled = true;                  // widgets accept input (false behind an open dialog)
-  bool Hovering = false;                // a clickable area under the mouse asked for the mouse
+  bool ScanByRows = false;              // one-button play scans a grid's rows first (the Scan setting)
+  float Footer = 0;                     // canvas units kept below the canvas for the window's notice line
   Camera2D Camera{};                    // maps the canvas onto the window
   std::optional<Rectangle> ScanArea;    // the area the ring sits on
-  ScanPlace SavedScan;                  // ring position to restore when a dialog chain closes
   Vector2 Mouse{};                      // mouse position in canvas units (outside 0..1600 in margins)
 
+  // Widgets accept input: false behind an open dialog and after BlockInput.
+  bool Enabled() const { return InputOn; }
+  // The targets registered so far in this frame, in drawing order: every
+  // scannable Clickable, with or without one-button play. The scan ring and the
+  // keyboard focus step through them in this order.
+  const std::vector<Rectangle>& Targets() const { return ScanTargets; }
+
   // ---- Frame ---------------------------------------------------------------------
-  // Fits the canvas to the window, reads mouse, click and time, steps the scan
-  // ring, begins drawing and clears to Theme::Background.
+  // Fits the canvas to the window, reads mouse, click and time, moves the scan
+  // or focus ring, begins drawing and clears to Theme::Background.
   void BeginFrame();
-  // Draws the open dialog and the scan ring on top, sets the cursor, ends drawing.
+  // Draws the open dialog, the ring and the notice on top, sets the cursor, ends drawing.
   void EndFrame();
+  // The rest of this frame takes no input (a screen that has just been left).
+  void BlockInput() { InputOn = false; }
 
   // ---- Frames on demand ----------------------------------------------------------
   // The loop draws a frame only after input, a window event or a deadline asked for
@@ -71,17 +83,31 @@ class Gui {
   void WakeAt(float time);
   // Asks for a frame at every refresh until the time: something moves until then.
   void AnimateUntil(float time);
+  // Asks for the next refresh: something moves with no end in sight (a pulse).
+  void Animate() { WakeAt(Time); }
   // The earliest time asked for during this frame, or none: the loop may wait until then.
   std::optional<float> NextWake() const { return Wake; }
 
   // ---- Input -----------------------------------------------------------------------
-  // Registers the area as a one-button target (when scannable and scanning is on)
-  // and reports whether it was chosen this frame by the ring or by a click. A
+  // Registers the area as a target of the scan and focus rings (when scannable)
+  // and reports whether it was chosen this frame by a ring or by a click. A
   // click goes to the first area under the mouse that asks for it, and no other.
   bool Clickable(Rectangle area, bool scannable, bool mouse);
+  // Takes the click of this frame if no area has taken it yet, for a thing that
+  // only answers the mouse with a refusal (a blocked tile shakes). False behind a dialog.
+  bool TakeClick();
   // Lets the player type into the text, up to a maximum length in characters;
   // drops characters the font cannot draw. True when Enter or Escape was pressed.
+  // While a text takes typing, Space and Enter are left to it by the rings.
   bool Type(std::string& text, int maxLength);
+  // Escape, or the gamepad's B (right face button), went down in this frame.
+  bool EscapePressed() const;
+  // The scan or the focus ring is showing: Space and Enter choose what it is on,
+  // so a screen leaves them alone.
+  bool RingShown() const { return ScanSeconds > 0 || FocusShown; }
+  // The last choice was made with the one-button key, not the mouse or the
+  // keyboard focus (the speed row never steps to Off under it).
+  bool ChosenByScanKey() const { return ScanKeyChose; }
 
   // ---- Widgets (each draws and answers at once) -------------------------------------
   // A raised button; a disabled one is drawn at 45 % opacity and never answers.
@@ -109,6 +135,9 @@ class Gui {
     draw(Rectangle{-area.width * 0.5f, -area.height * 0.5f, area.width, area.height});
     EndTilt();
   }
+  // A short line over everything at the top of the canvas until the time
+  // (on Time's clock); a new one replaces it.
+  void ShowNotice(std::string text, float until);
 
   // ---- Text ----------------------------------------------------------------------------
   // The font size for a base size fitted to a width: base × Scale, or smaller so
@@ -127,6 +156,12 @@ class Gui {
   // The lines of the text wrapped to a width at size × Scale; a line feed starts a
   // paragraph, an empty paragraph is an empty line, a long word is never broken.
   std::vector<std::string> Wrap(std::string_view text, float size, float width, bool bold);
+  // Paragraph inside a box: at the base size when it fits the box's height,
+  // else at the largest smaller size that does. Returns the height drawn.
+  float ParagraphIn(std::string_view text, Rectangle box, float size, Color colour, bool bold);
+  // The text as it fits the width at the font size: whole, or cut at a character
+  // and ended with an ellipsis.
+  std::string Shortened(const Font& font, std::string_view text, float fontSize, float width);
   // The words of one paragraph, split at single spaces, with each count kept
   // with the word after it ("3 Bamboo", "+2 Stone").
   static std::vector<std::string> Words(std::string_view paragraph);
@@ -145,33 +180,86 @@ class Gui {
   // Opens a modal dialog (replacing an open one) and blocks input to the rest of
   // the frame; the ring starts on its first button.
   void ShowDialog(std::string title, std::string message, std::vector<DialogButton> buttons);
-  // Draws the open dialog and handles its input; called by EndFrame.
-  void DrawDialog(const ::Dialog& dialog);
+  // Closes the open dialog without running any button, and puts the ring on the
+  // first target (its screen has gone).
+  void DropDialog();
   // Runs a button's callback and closes the dialog unless the callback opened
   // another; a new dialog of the same title keeps the ring on this row.
   void Choose(const ::Dialog& dialog, int index);
 
-  // ---- One-button play ---------------------------------------------------------------------
+  // ---- One-button play and keyboard focus ----------------------------------------------
   // Puts the ring on the first target and forgets any saved position (scene change).
   void ResetScan();
   // Puts the ring on an area (found again by area) or an index and restarts the step timer.
   void MoveScan(std::optional<Rectangle> area, int index);
-  // Handles Space and Enter, steps the ring when due, empties ScanTargets; called by BeginFrame.
-  void StepScan();
-  // Re-finds the ring's target by area and draws the ring; called by EndFrame.
-  void DrawScanRing();
+  // The screen's most likely first choice (the first free tile, the first Play
+  // button): the ring goes there when nothing has placed it since ResetScan.
+  // Screens call it every frame; only the first call after a reset counts.
+  void FirstMove(Rectangle area);
+  // The targets registered from here on form one row of a grid, for scanning by
+  // rows; the same key again goes on with the same row, another key starts the
+  // next. EndGrid ends the grid: later targets are each a row of their own.
+  void GridRow(int key);
+  void EndGrid();
 
  private:
+  friend struct GuiInside;
+
+  void StepScan();
+  void StepOneButton(bool choose, bool stepNow);
+  int RowFirst(int index) const;
+  int RowLast(int index) const;
+  Rectangle RowArea(int index) const;
+  void DrawScanRing();
+  void DrawNotice();
+  void DrawDialog(const ::Dialog& dialog);
+  void CloseDialog();
   void BeginTilt(Rectangle area, float degrees);
   void EndTilt();
-  void CloseDialog();
   const Font& FontOf(bool bold) const;
   const char* CString(std::string_view text);
   template <class OnLine>
   void WrapLines(std::string_view text, float size, float width, bool bold, OnLine&& onLine);
 
+  std::vector<Rectangle> ScanTargets;   // targets of this frame, in drawing order
+  std::vector<int> ScanRows;            // the row of each target: equal numbers share a row
+  int RowCount = 0;                     // rows started in this frame
+  std::optional<int> GridKey;           // the key of the grid row being registered
+  bool InRow = false;                   // by rows: the ring goes through one row's targets
+  int RowPassStart = 0;                 // the target where that pass began
+  int ScanChosen = -1;                  // index chosen by a ring in this frame, or -1
+  float ScanDue = 0;                    // the Time at which the scan ring steps on
+  ScanPlace SavedScan;                  // ring position to restore when a dialog chain closes
+  int Cursor = MOUSE_CURSOR_DEFAULT;    // the mouse cursor last set
+  bool Clicked = false;                 // the left button went down and no area took the click yet
+  bool InputOn = true;                  // widgets accept input (false behind an open dialog)
+  bool Hovering = false;                // a clickable area under the mouse asked for the mouse
+  bool FocusShown = false;              // the keyboard focus ring is showing
+  bool ScanFresh = false;               // nothing has placed the ring since ResetScan
+  bool ScanKeyChose = false;            // the last choice came from the one-button key
+  bool Typing = false;                  // a text took typing in this frame
+  bool TypingBefore = false;            // ... in the frame before
+  std::optional<Vector2> LastMouse;     // the mouse in window pixels at the last frame
+  ::FocusKeys Keys;                     // navigation keys and the gamepad's stick
+  std::string NoticeText;               // the notice shown until NoticeUntil
+  float NoticeUntil = 0;
   std::string Scratch;          // reused buffer for the null-terminated text raylib wants
   std::string Shown;            // reused buffer for a text box's text and caret
   unsigned DialogsShown = 0;    // tells whether a callback replaced the open dialog
   std::optional<float> Wake;    // the earliest frame asked for since BeginFrame
+};
+
+// Scanning by rows: while it lives, the targets registered after Row(key) form
+// the rows of one grid (rows are told apart by key); it ends the grid when it
+// goes, so an early return cannot fold later targets into its last row.
+class ScanGrid {
+ public:
+  explicit ScanGrid(Gui& gui) : Ui(gui) {}
+  ~ScanGrid() { Ui.EndGrid(); }
+  ScanGrid(const ScanGrid&) = delete;
+  ScanGrid& operator=(const ScanGrid&) = delete;
+  void Row(int key) { Ui.GridRow(key); }
+
+ private:
+  Gui& Ui;
 };

@@ -37,11 +37,12 @@ float Gui::FitSize(const Font& font, std::string_view text, float baseSize, floa
 bool Gui::Type(std::string& text, int maxLength) {
   // Behind an open dialog the field takes nothing: keys must not pass through
   // a dialog any more than clicks do.
+  Typing = Typing || InputOn;
   for (int codepoint = GetCharPressed(); codepoint != 0; codepoint = GetCharPressed())
-    if (Enabled && Utf8::Length(text) < maxLength && Assets.CanWrite(codepoint)) Utf8::Append(text, codepoint);
-  if (Enabled && !text.empty() && (IsKeyPressed(KEY_BACKSPACE) || IsKeyPressedRepeat(KEY_BACKSPACE)))
+    if (InputOn && Utf8::Length(text) < maxLength && Assets.CanWrite(codepoint)) Utf8::Append(text, codepoint);
+  if (InputOn && !text.empty() && (IsKeyPressed(KEY_BACKSPACE) || IsKeyPressedRepeat(KEY_BACKSPACE)))
     Utf8::PopBack(text);
-  return Enabled && (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_ESCAPE));
+  return InputOn && (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER) || EscapePressed());
 }
 
 template <class OnLine>

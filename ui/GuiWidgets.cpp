@@ -9,7 +9,7 @@ constexpr int CornerSegments = 12;  // segments of a rounded corner: smooth at e
 }  // namespace
 
 bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enabled) {
-  bool hover = enabled && Enabled && CheckCollisionPointRec(Mouse, area);
+  bool hover = enabled && InputOn && CheckCollisionPointRec(Mouse, area);
   float alpha = enabled ? 1.0f : 0.45f;
   Color face = primary ? Theme::Accent : Theme::Paper;
   Color shadow = primary ? Theme::AccentDark : Theme::Edge;
@@ -22,8 +22,9 @@ bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enab
 
   float size = FitSize(Assets.Bold, label, 26, area.width - 24);
   Vector2 measured = Measure(Assets.Bold, label, size);
+  // A disabled label stays readable: what is unavailable is still worth reading.
   Text(Assets.Bold, label, {top.x + (top.width - measured.x) * 0.5f, top.y + (top.height - measured.y) * 0.5f}, size,
-       ColorAlpha(ink, alpha));
+       enabled ? ink : Theme::DisabledLabel);
 
   if (!enabled) return false;
   return Clickable(area, true, true);
@@ -31,12 +32,16 @@ bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enab
 
 bool Gui::TextBox(Rectangle area, std::string_view text, bool active) {
   RoundedRect(area, 14, Theme::White);
-  bool focused = active || (Enabled && CheckCollisionPointRec(Mouse, area));
+  bool focused = active || (InputOn && CheckCollisionPointRec(Mouse, area));
   RoundedOutline(area, 14, active ? 4.0f : 2.0f, focused ? Theme::Focus : Theme::Edge);
 
   // The caret shows for 0.6 s of every second.
   Shown.assign(text);
-  if (active && std::fmod(Time, 1.0f) < 0.6f) Shown += '|';
+  if (active) {
+    const float phase = std::fmod(Time, 1.0f);
+    if (phase < 0.6f) Shown += '|';
+    WakeAt(Time - phase + (phase < 0.6f ? 0.6f : 1.0f));  // the caret's next blink
+  }
   float size = FitSize(Assets.Bold, Shown, 26, area.width - 36);
   Text(Assets.Bold, Shown, {area.x + 18, area.y + (area.height - LineHeight(26)) * 0.5f + 4}, size, Theme::Ink);
 

@@ -1,3 +1,6 @@
+// The one ring of the interface: stepped by the clock in one-button play, moved
+// by the keyboard and gamepad otherwise (the focus ring), and chosen with
+// Space, Enter or the gamepad's A in both.
 #include <algorithm>
 
 #include "ui/Gui.h"
@@ -7,30 +10,70 @@ void Gui::MoveScan(std::optional<Rectangle> area, int index) {
   ScanArea = area;
   ScanIndex = index;
   ScanDue = Time + ScanSeconds;
+  ScanFresh = false;
 }
 
 void Gui::ResetScan() {
   SavedScan = ScanPlace{};
+  InRow = false;
   MoveScan(std::nullopt, 0);
+  ScanFresh = true;
+}
+
+void Gui::GridRow(int key) {
+  if (GridKey != key) ++RowCount;
+  GridKey = key;
+}
+
+void Gui::EndGrid() { GridKey.reset(); }
+
+void Gui::FirstMove(Rectangle area) {
+  if (ScanFresh && InputOn) MoveScan(area, ScanIndex);
 }
 
 void Gui::StepScan() {
-  if (ScanSeconds > 0 && !ScanTargets.empty()) {
-    int count = static_cast<int>(ScanTargets.size());
-    int current = std::clamp(ScanIndex, 0, count - 1);
-    if (IsKeyPressed(KEY_SPACE) || IsKeyPressed(KEY_ENTER)) {
+  const FocusMove move = Keys.Read(Time);
+  // Space and Enter belong to a text being typed into.
+  const bool choose = !TypingBefore && Focus::ChoosePressed();
+  if (!ScanTargets.empty()) {
+    const int count = static_cast<int>(ScanTargets.size());
+    // The ring's own area first: a screen may have sent it since the last frame was drawn.
+    const auto same = ScanArea ? std::find_if(ScanTargets.begin(), ScanTargets.end(),
+                                              [&](Rectangle target) { return SameArea(target, *ScanArea); })
+                               : ScanTargets.end();
+    const int current = same != ScanTargets.end() ? static_cast<int>(same - ScanTargets.begin())
+                                                  : std::clamp(ScanIndex, 0, count - 1);
+    const auto moveTo = [&](int index) { MoveScan(ScanTargets[static_cast<std::size_t>(index)], index); };
+    if (ScanSeconds > 0) {
+      ScanIndex = current;
+      if (move == FocusMove::Next || move == FocusMove::None) {
+        // Tab is a second switch: the step the clock would make, at once.
+        StepOneButton(choose, move == FocusMove::Next);
+      } else {
+        InRow = false;
+        moveTo(Focus::Neighbour(ScanTargets, current, move));
+      }
+    } else if (move != FocusMove::None) {
+      // The first navigation key shows the focus where the ring is; later ones move it.
+      moveTo(FocusShown ? Focus::Neighbour(ScanTargets, current, move) : current);
+      FocusShown = true;
+    } else if (FocusShown && choose) {
       ScanChosen = current;
-      MoveScan(ScanTargets[static_cast<std::size_t>(current)], current);
-    } else if (Time >= ScanDue) {
-      int next = (current + 1) % count;
-      MoveScan(ScanTargets[static_cast<std::size_t>(next)], next);
+      ScanKeyChose = false;
     }
   }
   ScanTargets.clear();
+  ScanRows.clear();
+  RowCount = 0;
+  GridKey.reset();
+  if (ScanSeconds > 0) WakeAt(ScanDue);
+  if (std::optional<float> repeat = Keys.NextRepeat()) WakeAt(*repeat);
+  // Gamepad buttons are polled, not sent as events: keep reading while one is there.
+  if (Focus::AnyGamepad()) WakeAt(Time + 1.0f / 30);
 }
 
 void Gui::DrawScanRing() {
-  if (ScanSeconds <= 0 || ScanTargets.empty()) return;
+  if (ScanTargets.empty()) return;
   int count = static_cast<int>(ScanTargets.size());
   // Found by area, the ring stays on the same thing when things before it come or go.
   auto same = ScanArea ? std::find_if(ScanTargets.begin(), ScanTargets.end(),
@@ -40,8 +83,11 @@ void Gui::DrawScanRing() {
     ScanIndex = static_cast<int>(same - ScanTargets.begin());
   else
     ScanIndex = std::clamp(ScanIndex, 0, count - 1);
+  if (!RingShown()) return;
 
-  Rectangle target = ScanTargets[static_cast<std::size_t>(ScanIndex)];
+  // By rows, the ring goes round the whole row until the row is chosen.
+  const bool wholeRow = ScanSeconds > 0 && ScanByRows && !InRow;
+  Rectangle target = wholeRow ? RowArea(ScanIndex) : ScanTargets[static_cast<std::size_t>(ScanIndex)];
   // A blue ring inside a white one reads on light and dark ground alike.
   Rectangle outer = Inset(target, -9, -9);
   RoundedOutline(outer, 18, 10, Theme::White);

@@ -8,6 +8,10 @@
 #include "ui/SettingsDialog.h"
 #include "ui/Theme.h"
 
+namespace {
+constexpr float NoticeSeconds = 6;  // how long the hold's notice stays
+}  // namespace
+
 void GameWindow::OpenSettings() {
   const ::Settings& settings = Data.Settings;
   std::string message = "Version " + SettingsDialog::Version() + ".";
@@ -24,8 +28,17 @@ void GameWindow::OpenSettings() {
        false},
       {"One-button play: " + NameOrNumber(settings.OneButton),
        [this] {
-         Data.Settings.OneButton = SettingsDialog::Next(Data.Settings.OneButton);
-         Gui->ScanSeconds = Theme::ScanSeconds(Data.Settings.OneButton);
+         // Under the one-button key the row never reaches Off: one press would
+         // leave the player with no way back.
+         const ScanSpeed speed = Data.Settings.OneButton;
+         SetOneButton(Gui->ChosenByScanKey() ? SettingsDialog::NextOn(speed) : SettingsDialog::Next(speed));
+         OpenSettings();
+       },
+       false},
+      {"Scan: " + SettingsDialog::Label(settings.Scan),
+       [this] {
+         Data.Settings.Scan = SettingsDialog::Next(Data.Settings.Scan);
+         Gui->ScanByRows = Data.Settings.Scan == ScanMode::ByRows;
          SaveDue = true;
          OpenSettings();
        },
@@ -40,4 +53,22 @@ void GameWindow::OpenSettings() {
       {"Close", [] {}, true},
   };
   Gui->ShowDialog("Settings", std::move(message), std::move(buttons));
+}
+
+void GameWindow::SetOneButton(ScanSpeed speed) {
+  Data.Settings.OneButton = speed;
+  if (speed != ScanSpeed::Off) Data.Settings.OneButtonLast = speed;
+  Gui->ScanSeconds = Theme::ScanSeconds(speed);
+  SaveDue = true;
+}
+
+void GameWindow::ToggleOneButton() {
+  const bool on = Data.Settings.OneButton == ScanSpeed::Off;
+  const ScanSpeed last = Data.Settings.OneButtonLast;
+  SetOneButton(on ? (last == ScanSpeed::Off || !IsMember(last) ? ScanSpeed::Slow : last)
+                  : ScanSpeed::Off);
+  if (on) Gui->MoveScan(Gui->ScanArea, Gui->ScanIndex);  // a full step before the ring moves
+  Gui->ShowNotice(on ? "One-button play is on. Hold Space or Enter for 2 seconds to turn it off."
+                     : "One-button play is off. Hold Space or Enter for 2 seconds to turn it on.",
+                  Gui->Time + NoticeSeconds);
 }

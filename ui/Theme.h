@@ -40,6 +40,18 @@ inline constexpr Color Dim{0x12, 0x1C, 0x10, 0x96};         // veil behind a dia
 inline constexpr Color Focus{0x15, 0x65, 0xC0, 0xFF};       // inner scan ring, active or hovered text box
 inline constexpr Color White{0xFF, 0xFF, 0xFF, 0xFF};       // primary labels, text box face, outer ring, tint
 
+// ---- Legibility -------------------------------------------------------------------
+// The colour seen where the colour is drawn at its own alpha over an opaque ground.
+Color Over(Color colour, Color ground);
+// The contrast ratio of two opaque colours, 1 to 21 (relative luminance, sRGB);
+// text and outlines that must be read keep at least 3.
+float Contrast(Color a, Color b);
+
+// The label of a disabled button: faded, but at least 3:1 on its faded face.
+inline constexpr Color DisabledLabel{0x1F, 0x2A, 0x1C, 0xBF};
+// The faintest the hint glow pulses to, as an alpha of Sprout: 3:1 on Leaf.
+inline constexpr float HintGlowFaintest = 0.8f;
+
 // ---- Comfort settings -----------------------------------------------------------
 
 // The factor for every base font size: Large 1.15, ExtraLarge 1.3, anything else 1.

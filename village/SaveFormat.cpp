@@ -83,8 +83,13 @@ std::optional<Settings> ReadSettings(const Json& value) {
     const auto readScanSpeed = [](const Json& v) {
         return ReadMember<ScanSpeed>(v, ParseMember<ScanSpeed>, AnyNumber<ScanSpeed>);
     };
+    const auto readScanMode = [](const Json& v) {
+        return ReadMember<ScanMode>(v, ParseMember<ScanMode>, AnyNumber<ScanMode>);
+    };
     const bool read = ReadProperty(value, "TextSize", settings.TextSize, readTextSize) &&
                       ReadProperty(value, "OneButton", settings.OneButton, readScanSpeed) &&
+                      ReadProperty(value, "OneButtonLast", settings.OneButtonLast, readScanSpeed) &&
+                      ReadProperty(value, "Scan", settings.Scan, readScanMode) &&
                       ReadProperty(value, "Fullscreen", settings.Fullscreen, ReadBool) &&
                       ReadProperty(value, "Maximized", settings.Maximized, ReadBool) &&
                       ReadProperty(value, "WindowWidth", settings.WindowWidth, ReadInt) &&
@@ -134,6 +139,9 @@ Json WriteSettings(const Settings& settings) {
     out["Maximized"] = settings.Maximized;
     out["WindowWidth"] = settings.WindowWidth;
     out["WindowHeight"] = settings.WindowHeight;
+    out["OneButtonLast"] =
+        WriteSetting(settings.OneButtonLast, IsMember(settings.OneButtonLast), NameOrNumber(settings.OneButtonLast));
+    out["Scan"] = WriteSetting(settings.Scan, IsMember(settings.Scan), NameOrNumber(settings.Scan));
     return out;
 }
 

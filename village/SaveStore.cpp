@@ -1,6 +1,6 @@
 #include "village/SaveStore.h"
 
-#include <cstdint>
+#include <cerrno>
 #include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
@@ -11,9 +11,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Real saves are a few kilobytes.
-constexpr std::uintmax_t kLargestSave = 4u << 20;
 
 // The value of an environment variable that holds an absolute path, if set.
 std::optional<fs::path> AbsoluteFromEnvironment(const char* name) {
@@ -64,31 +61,79 @@ fs::path SaveStore::WithSuffix(const char* suffix) const {
     return path;
 }
 
-SaveData SaveStore::Load() {
-    std::error_code error;
-    if (fs::status(path_, error).type() == fs::file_type::not_found) return SaveData{};
+namespace {
 
-    // Far larger than any save the game writes, and parsing could need many times its size in
-    // memory: such a file is set aside whole, unread, as one that does not parse would be.
-    if (const auto size = fs::file_size(path_, error); !error && size > kLargestSave) {
-        if (!DurableFile::MoveOver(path_, WithSuffix(".broken"))) mayWrite_ = false;
-        return SaveData{};
+// The failure the player is told of for a refused write.
+SaveFailure FailureOf(std::error_code error) {
+    switch (error.value()) {
+        case ENOSPC:
+        case EDQUOT: return SaveFailure::DiskFull;
+        case EROFS: return SaveFailure::ReadOnly;
+        case EACCES:
+        case EPERM: return SaveFailure::NoPermission;
+        case EISDIR:
+        case ENOTDIR:
+        case EEXIST:
+        case ENOTEMPTY: return SaveFailure::InTheWay;
+        case EFBIG: return SaveFailure::TooLarge;
+        default: return SaveFailure::DiskError;
     }
-    const auto text = DurableFile::ReadAll(path_);
-    if (!text) {
-        if (!DurableFile::MoveAside(path_, WithSuffix(".unreadable"))) mayWrite_ = false;
+}
+
+}  // namespace
+
+SaveData SaveStore::Load() {
+    using Status = DurableFile::ReadStatus;
+    loaded_ = LoadOutcome::Read;
+    // Whatever is not a regular file stays as it is; nothing is written over it in this run.
+    const auto refuse = [this](LoadOutcome outcome) {
+        loaded_ = outcome;
+        mayWrite_ = false;
         return SaveData{};
+    };
+    switch (DurableFile::KindAt(path_)) {
+        case DurableFile::PathKind::Missing: return SaveData{};
+        case DurableFile::PathKind::Folder: return refuse(LoadOutcome::FolderInTheWay);
+        case DurableFile::PathKind::SpecialFile: return refuse(LoadOutcome::NotAPlainFile);
+        case DurableFile::PathKind::Unreachable: return refuse(LoadOutcome::Unreachable);
+        case DurableFile::PathKind::RegularFile: break;
     }
-    auto data = SaveFormat::Read(*text);
+    DurableFile::ReadResult read = DurableFile::ReadRegularFile(path_, LargestSave);
+    switch (read.Status) {
+        case Status::Whole: break;
+        case Status::NotAFile: return refuse(LoadOutcome::NotAPlainFile);
+        case Status::TooLarge:
+            // Parsing could need many times its size in memory: such a file is set aside whole, unread.
+            if (!DurableFile::MoveOver(path_, WithSuffix(".broken"))) return refuse(LoadOutcome::KeptInPlace);
+            loaded_ = LoadOutcome::SetAsideTooLarge;
+            return SaveData{};
+        case Status::Failed:
+            if (!DurableFile::MoveAside(path_, WithSuffix(".unreadable"))) return refuse(LoadOutcome::KeptInPlace);
+            loaded_ = LoadOutcome::SetAsideUnreadable;
+            return SaveData{};
+    }
+    auto data = SaveFormat::Read(read.Bytes);
     if (!data) {
         // Without a copy of the bad file the next save would be its only end.
-        if (!DurableFile::Replace(WithSuffix(".broken"), *text)) mayWrite_ = false;
+        const bool copied = !DurableFile::Replace(WithSuffix(".broken"), read.Bytes);
+        if (!copied) return refuse(LoadOutcome::KeptInPlace);
+        loaded_ = LoadOutcome::SetAsideBroken;
         return SaveData{};
     }
     data->Repair();
     return *data;
 }
 
-bool SaveStore::Save(const SaveData& data) {
-    return mayWrite_ && DurableFile::Replace(path_, SaveFormat::Write(data));
+SaveOutcome SaveStore::Save(const SaveData& data) {
+    if (!mayWrite_) return {SaveFailure::NotThisRun};
+    // A folder, device or FIFO put at the path during play is not replaced either.
+    if (const auto kind = DurableFile::KindAt(path_);
+        kind != DurableFile::PathKind::Missing && kind != DurableFile::PathKind::RegularFile) {
+        return {SaveFailure::InTheWay};
+    }
+    // The next start reads at most LargestSave bytes: a larger text would cost the whole village then.
+    const std::string text = SaveFormat::Write(data);
+    if (text.size() > LargestSave) return {SaveFailure::TooLarge};
+    if (const std::error_code error = DurableFile::Replace(path_, text)) return {FailureOf(error)};
+    return {};
 }

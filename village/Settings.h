@@ -1,5 +1,6 @@
 #pragma once
 
+#include "village/ScanMode.h"
 #include "village/ScanSpeed.h"
 #include "village/TextSize.h"
 
@@ -17,6 +18,10 @@ struct Settings {
     int WindowWidth = 1280;
     // Window height in pixels, likewise.
     int WindowHeight = 800;
+    // The speed one-button play last ran at: holding Space or Enter turns it on again at it.
+    ScanSpeed OneButtonLast = ScanSpeed::Slow;
+    // How the one-button ring goes through a screen.
+    ScanMode Scan = ScanMode::OneByOne;
 
     bool operator==(const Settings&) const = default;
 };

@@ -36,8 +36,8 @@ class Layout : public apptest::AppTest, public ::testing::WithParamInterface<Tex
   // Runs a frame and checks every one-button target it registered.
   void ExpectTargetsOnCanvas(const std::string& screen) {
     app->Frame();
-    EXPECT_FALSE(app->Gui->ScanTargets.empty()) << screen << " offers one-button play nothing";
-    for (const Rectangle& target : app->Gui->ScanTargets)
+    EXPECT_FALSE(app->Gui->Targets().empty()) << screen << " offers one-button play nothing";
+    for (const Rectangle& target : app->Gui->Targets())
       EXPECT_TRUE(OnCanvas(target)) << screen << ": target " << Describe(target) << " is off the canvas";
   }
 };

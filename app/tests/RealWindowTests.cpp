@@ -5,12 +5,16 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -109,6 +113,54 @@ TEST_F(Executable, ABrokenSaveIsSetAsideAndReplacedByANewOne) {
   EXPECT_EQ(PlayAndClose(save), 0) << shelltest::ReadText(ErrorFile);
   EXPECT_EQ(shelltest::ReadText(fs::path(save.string() + ".broken")), broken);
   ExpectNewSave(SaveFormat::Read(shelltest::ReadText(save)));
+}
+
+// Places at the save path that once hung or emptied the start: each must start, play, close
+// cleanly and be left as it was, with nothing written beside it.
+TEST_F(Executable, ASavePathThatIsNoFileStartsAFreshVillageAndIsLeftAlone) {
+  struct Case {
+    const char* Name;
+    void (*Make)(const fs::path& place);
+  };
+  const Case cases[]{
+      {"FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+      {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"a player's folder", [](const fs::path& p) {
+         fs::create_directories(p / "letters");
+         std::ofstream(p / "letters" / "dear.txt") << "Dear friend";
+       }},
+  };
+  for (const Case& c : cases) {
+    const fs::path place = Folder.Path / "place";
+    c.Make(place);
+    const auto kind = fs::symlink_status(place).type();
+    EXPECT_EQ(PlayAndClose(place), 0) << c.Name << ": " << shelltest::ReadText(ErrorFile);
+    EXPECT_EQ(fs::symlink_status(place).type(), kind) << c.Name;
+    std::vector<std::string> beside;
+    for (const auto& entry : fs::directory_iterator(Folder.Path)) beside.push_back(entry.path().filename().string());
+    std::sort(beside.begin(), beside.end());
+    EXPECT_EQ(beside, (std::vector<std::string>{"place", "stderr.txt"})) << c.Name;
+    if (fs::is_directory(place)) {
+      EXPECT_EQ(shelltest::ReadText(place / "letters" / "dear.txt"), "Dear friend");
+    }
+    fs::remove_all(place);
+  }
+}
+
+TEST_F(Executable, ASavedWindowSizeTheScreenCannotHoldOpensInRange) {
+  for (const char* size : {"40000", "65535", "2147483647", "0", "-5"}) {
+    const fs::path save = Folder.Path / "save.json";
+    std::ofstream(save, std::ios::binary) << R"({"Settings":{"Maximized":false,"WindowWidth":)" << size
+                                          << R"(,"WindowHeight":)" << size << "}}";
+    EXPECT_EQ(PlayAndClose(save), 0) << size << ": " << shelltest::ReadText(ErrorFile);
+    const auto saved = SaveFormat::Read(shelltest::ReadText(save));
+    ASSERT_TRUE(saved.has_value()) << size;
+    // The X server's screen is 1600 by 1000.
+    EXPECT_GE(saved->Settings.WindowWidth, 960) << size;
+    EXPECT_LE(saved->Settings.WindowWidth, 1600) << size;
+    EXPECT_GE(saved->Settings.WindowHeight, 600) << size;
+    EXPECT_LE(saved->Settings.WindowHeight, 1000) << size;
+  }
 }
 
 TEST_F(Executable, BeingToldToStopSavesAndEndsCleanly) {

@@ -263,5 +263,42 @@ TEST_F(VillageTest, OpeningAGameEndsTheVillageFrameSoTheRingCannotAlsoChooseAPlo
   EXPECT_EQ(app->Data.Village.Plots[0], K::Pagoda);
 }
 
+TEST_F(VillageTest, TheMessageNeverRunsOntoThePlotsAtAnyTextSize) {
+  for (TextSize size : AllMembers<TextSize>()) {
+    SCOPED_TRACE(NameOrNumber(size));
+    Start([&](SaveData& data) { data.Settings.TextSize = size; });
+    Village().Message = "You still need 12 Bamboo, 9 Stone, 7 Water, 5 Sun, 4 Blossom, 3 Seed and 2 Wind for the "
+                        "Tea House, and the Tea House unlocks when your village reaches Town.";
+    Frame();
+    bool drawn = false;
+    for (const headless::DrawCall& call : headless::LastFrame().OfKind(headless::DrawKind::Text)) {
+      if (call.Design.x != 58) continue;
+      drawn = true;
+      EXPECT_LE(call.Design.y + call.Size * 1.3f, VillageScene::PlotArea(0).y) << call.Text;
+    }
+    EXPECT_TRUE(drawn);
+    app.reset();
+  }
+}
+
+TEST_F(VillageTest, TheRingStartsOnTheFirstPlayButtonSoAKeyboardPlayerOpensAGameAtOnce) {
+  for (const char* way : {"one-button", "keyboard"}) {
+    SCOPED_TRACE(way);
+    const bool scan = std::string(way) == "one-button";
+    Start([&](SaveData& data) { data.Settings.OneButton = scan ? ScanSpeed::Slow : ScanSpeed::Off; }, 1);
+    Frame();
+    ASSERT_TRUE(app->Gui->ScanArea.has_value());
+    EXPECT_GT(app->Gui->ScanArea->y, 150) << "below the header, away from Settings";
+    if (!scan) {
+      headless::PressKey(KEY_TAB);  // shows the focus ring where the ring is
+      Frame();
+    }
+    headless::PressKey(KEY_ENTER);
+    Frame();
+    EXPECT_EQ(app->Game, games.back());
+    app.reset();
+  }
+}
+
 }  // namespace
 }  // namespace apptest

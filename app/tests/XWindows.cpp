@@ -10,10 +10,16 @@ namespace xwindows {
 
 namespace {
 
-// One connection for one question, closed when done.
+// One connection for one question, closed when done. The X server may refuse a client for a
+// moment right after another one went away, so opening is tried for up to two seconds.
 class Connection {
  public:
-  Connection() : display_(XOpenDisplay(nullptr)) {}
+  Connection() : display_(XOpenDisplay(nullptr)) {
+    for (int tries = 0; !display_ && tries < 20; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      display_ = XOpenDisplay(nullptr);
+    }
+  }
   ~Connection() {
     if (display_) XCloseDisplay(display_);
   }

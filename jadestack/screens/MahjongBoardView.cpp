@@ -8,6 +8,7 @@
 
 #include "jadestack/core/MahjongBoard.h"
 #include "jadestack/core/TileLayout.h"
+#include "jadestack/core/ScanPath.h"
 #include "jadestack/screens/MahjongScene.h"
 #include "ui/Theme.h"
 
@@ -44,8 +45,7 @@ const std::vector<int>& MahjongScene::DrawOrder() {
 }
 
 const std::vector<int>& MahjongScene::ClickOrder() {
-  static const std::vector<int> order = SlotsSortedBy([](const TileSlot& s) { return std::pair(s.Y, s.X); });
-  return order;
+  return ScanPath::ReadingOrder();
 }
 
 int MahjongScene::TileAt(Vector2 point) const {
@@ -60,13 +60,16 @@ void MahjongScene::DrawBoard(Gui& gui) {
   Gui::RoundedRect(BoardArea, 22, Theme::Leaf);
 
   const MahjongBoard& board = Round->Board;
-  const int hovered = Finished || !gui.Enabled ? -1 : TileAt(gui.Mouse);
+  const int hovered = Finished || !gui.Enabled() ? -1 : TileAt(gui.Mouse);
   for (int tile : DrawOrder())
     if (!board.Removed[tile]) DrawTile(gui, tile, tile == hovered);
   if (Finished) return;
 
+  ScanGrid grid(gui);
   for (int tile : ClickOrder()) {
     if (board.Removed[tile] || !MahjongBoard::IsFree(tile, board.Removed)) continue;
+    gui.FirstMove(TileRect(tile));
+    grid.Row(TileLayout::Slots()[static_cast<std::size_t>(tile)].Y);
     if (gui.Clickable(TileRect(tile), true, tile == hovered)) {
       OnFreeTileClicked(gui, tile);
       return;
@@ -74,8 +77,7 @@ void MahjongScene::DrawBoard(Gui& gui) {
   }
   // The click may already have gone to a free tile's pass above or to a header
   // button; only a click still untaken shakes the blocked tile.
-  if (hovered >= 0 && gui.Enabled && gui.Clicked && !MahjongBoard::IsFree(hovered, board.Removed)) {
-    gui.Clicked = false;
+  if (hovered >= 0 && !MahjongBoard::IsFree(hovered, board.Removed) && gui.TakeClick()) {
     ShakeTile = hovered;
     ShakeUntil = gui.Time + 0.3f;
     Message = BlockedMessage;
@@ -88,7 +90,10 @@ void MahjongScene::DrawTile(Gui& gui, int tile, bool hovered) {
   const bool selected = Selected == tile;
   const float z = static_cast<float>(TileLayout::Slots()[static_cast<std::size_t>(tile)].Z);
   Rectangle rect = TileRect(tile);
-  if (tile == ShakeTile && gui.Time < ShakeUntil) rect.x += 4 * std::sin(70 * gui.Time);
+  if (tile == ShakeTile && gui.Time < ShakeUntil) {
+    rect.x += 4 * std::sin(70 * gui.Time);
+    gui.AnimateUntil(ShakeUntil);
+  }
 
   Gui::RoundedRect({rect.x + 10 + 5 * z, rect.y + 12 + 5 * z, TileWidth, TileHeight}, TileRadius,
                    z == 0 ? Theme::Shadow : Theme::ShadowDeep);
@@ -101,8 +106,12 @@ void MahjongScene::DrawTile(Gui& gui, int tile, bool hovered) {
   const bool hinted = HintPair && (HintPair->First == tile || HintPair->Second == tile) && gui.Time < HintUntil;
   if (selected)
     Gui::RoundedOutline(face, TileRadius, 5, Theme::Accent);
-  else if (hinted)
-    Gui::RoundedOutline(face, TileRadius, 6, ColorAlpha(Theme::Sprout, 0.6f + 0.4f * std::sin(6 * gui.Time)));
+  else if (hinted) {
+    Gui::RoundedOutline(face, TileRadius, 6,
+                        ColorAlpha(Theme::Sprout, Theme::HintGlowFaintest + (1 - Theme::HintGlowFaintest) *
+                                                                                (0.5f + 0.5f * std::sin(6 * gui.Time))));
+    gui.AnimateUntil(HintUntil);
+  }
   else if (hovered && free)
     Gui::RoundedOutline(face, TileRadius, 3, Theme::Gold);
 }

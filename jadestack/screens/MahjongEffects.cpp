@@ -23,6 +23,7 @@ void MahjongScene::DrawEffects(Gui& gui) {
   std::erase_if(Floaters, [&](const Floater& f) { return now - f.Start >= FloatSeconds; });
 
   for (const VanishingTile& v : Vanishing) {
+    gui.AnimateUntil(v.Start + VanishSeconds);
     const float p = (now - v.Start) / VanishSeconds;
     const Rectangle face = Gui::Inset(TileRect(v.Tile), p * 0.3f * 44, p * 0.3f * 55);
     DrawFace(gui, face, Round->Board.Kinds[static_cast<std::size_t>(v.Tile)], ColorAlpha(Theme::Gold, 1 - p), 1 - p);
@@ -30,6 +31,7 @@ void MahjongScene::DrawEffects(Gui& gui) {
 
   const float size = 26 * gui.Scale;
   for (const Floater& f : Floaters) {
+    gui.AnimateUntil(f.Start + FloatSeconds);
     const float p = (now - f.Start) / FloatSeconds;
     const float alpha = 1 - p * p;
     const Vector2 text = gui.Measure(gui.Assets.Bold, f.Text, size);

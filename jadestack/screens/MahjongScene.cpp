@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "jadestack/core/ScanPath.h"
 #include "village/GameMessage.h"
 
 namespace jadestack {
@@ -15,7 +16,7 @@ void MahjongScene::Frame(Gui& gui) {
   Host.DrawHeader(gui, Title);
   // After leaving, this scene is no longer current: its last frame is drawn
   // but takes no clicks, so nothing changes a round the host has already stored.
-  if (HandleKeys(gui)) gui.Enabled = false;
+  if (HandleKeys(gui)) gui.BlockInput();
   DrawBoard(gui);
   DrawEffects(gui);
   DrawPanel(gui);
@@ -43,6 +44,9 @@ void MahjongScene::OnFreeTileClicked(Gui& gui, int tile) {
   }
   if (Selected) Message = "Those two do not match, so the new tile is now selected.";
   Selected = tile;
+  // The ring goes on to the tile most likely wanted next: a partner.
+  if (const std::optional<int> partner = ScanPath::NextPartner(Round->Board, tile))
+    gui.MoveScan(TileRect(*partner), gui.ScanIndex);
 }
 
 void MahjongScene::Match(Gui& gui, int a, int b) {
@@ -97,8 +101,8 @@ void MahjongScene::Shuffle(Gui& gui) {
 }
 
 bool MahjongScene::HandleKeys(Gui& gui) {
-  if (!gui.Enabled) return false;
-  if (IsKeyPressed(KEY_ESCAPE)) {
+  if (!gui.Enabled()) return false;
+  if (gui.EscapePressed()) {
     if (Selected) {
       Selected.reset();
       return false;

@@ -62,7 +62,12 @@ PlayerLook MemorySetup::FirstFreeLook() const {
 
 void MemorySetup::AddPlayer() {
     if (Players.size() >= Looks().size()) return;
-    Players.push_back({PlayerName(Players.size() + 1), FirstFreeLook()});
+    // After renames and removals "Player 3" may be taken already: the next number free.
+    std::size_t number = Players.size() + 1;
+    while (std::any_of(Players.begin(), Players.end(),
+                       [&](const MemoryPlayer& player) { return player.Name == PlayerName(number); }))
+        ++number;
+    Players.push_back({PlayerName(number), FirstFreeLook()});
 }
 
 void MemorySetup::RemovePlayer(std::size_t player) {

@@ -42,7 +42,9 @@ void MemoryScene::DrawPlayer(Gui& gui, int player, Rectangle area) {
   }
   PlayerBadge::Draw(who.Look, {area.x + 42, area.y + area.height / 2}, 26);
   const float room = area.width - 92;
-  gui.Text(gui.Assets.Bold, who.Name, {area.x + 80, area.y + 8}, gui.FitSize(gui.Assets.Bold, who.Name, 26, room),
+  // Six names share the bar: none goes below the Normal text size; a long one is cut short.
+  const float size = std::max(gui.FitSize(gui.Assets.Bold, who.Name, 26, room), 26.0f);
+  gui.Text(gui.Assets.Bold, gui.Shortened(gui.Assets.Bold, who.Name, size, room), {area.x + 80, area.y + 8}, size,
            Theme::Ink);
   const std::string sets = Count(Round->SetsWonBy(player), "set", "sets");
   gui.Text(gui.Assets.Regular, sets, {area.x + 80, area.y + 46}, gui.FitSize(gui.Assets.Regular, sets, 24, room),
@@ -75,6 +77,7 @@ void MemoryScene::DrawFloating(Gui& gui) {
   std::erase_if(Floats, [&](const FloatingText& f) { return gui.Time - f.Made > FloatSeconds; });
   const float size = 32 * gui.Scale;
   for (const FloatingText& f : Floats) {
+    gui.AnimateUntil(f.Made + FloatSeconds);
     const float t = std::clamp((gui.Time - f.Made) / FloatSeconds, 0.0f, 1.0f);
     const float opacity = 1 - t * t;
     const Vector2 measured = gui.Measure(gui.Assets.Bold, f.Text, size);

@@ -22,6 +22,7 @@ void MemoryScene::DrawBoard(Gui& gui) {
   for (int i = 0; i < count; ++i) {
     float& progress = Progress[static_cast<std::size_t>(i)];
     progress = std::clamp(progress + (round.IsFaceUp(i) ? step : -step), 0.0f, 1.0f);
+    if (progress != (round.IsFaceUp(i) ? 1.0f : 0.0f)) gui.Animate();  // still turning
     DrawCard(gui, i);
   }
   if (Finished) return;
@@ -29,8 +30,12 @@ void MemoryScene::DrawBoard(Gui& gui) {
     if (gui.Clickable(BoardArea, false, true)) KeepPlaying(gui);
     return;
   }
+  ScanGrid grid(gui);
   for (int i = 0; i < count; ++i) {
-    if (!round.IsFaceUp(i) && gui.Clickable(CardRect(i), true, true)) {
+    if (round.IsFaceUp(i)) continue;
+    gui.FirstMove(CardRect(i));
+    grid.Row(static_cast<int>(CardRect(i).y));
+    if (gui.Clickable(CardRect(i), true, true)) {
       FlipCard(gui, i);
       return;
     }
@@ -59,7 +64,7 @@ void MemoryScene::DrawCard(Gui& gui, int index) {
   const int column = index % round.Columns;
   const int row = index / round.Columns;
   const bool hovered =
-      gui.Enabled && !Finished && round.CanFlip(index) && CheckCollisionPointRec(gui.Mouse, area);
+      gui.Enabled() && !Finished && round.CanFlip(index) && CheckCollisionPointRec(gui.Mouse, area);
   const std::string label = round.LabelOf(index);
   Album::DrawBack(gui, narrowed, row + column, hovered,
                   squeeze > 0.8f ? std::optional<std::string_view>(label) : std::nullopt);
@@ -75,7 +80,8 @@ void MemoryScene::DrawFrontSide(Gui& gui, int index, Rectangle area) {
   Album::DrawLabel(gui, round.LabelOf(index), area);
 
   if (std::find(round.Open.begin(), round.Open.end(), index) != round.Open.end()) {
-    const Color outline = round.IsMissShowing() ? Theme::Accent : Theme::Focus;
+    // Never the ring's blue: a turned card must not look like the one-button ring.
+    const Color outline = round.IsMissShowing() ? Theme::Accent : Theme::Ink;
     Gui::RoundedOutline(area, 6, 7, outline);
   }
   if (owner && *owner >= 0 && *owner < static_cast<int>(round.Players.size())) {

@@ -124,12 +124,12 @@ void MemoryScene::Back() { Table.Scene = std::make_shared<MenuScene>(Table); }
 
 void MemoryScene::HandleKeys(Gui& gui) {
   if (gui.Dialog) return;
-  if (IsKeyPressed(KEY_ESCAPE)) {
+  if (gui.EscapePressed()) {
     Back();
     return;
   }
   if (Finished) return;
-  if (Round->IsWaiting() && gui.ScanSeconds <= 0 && (IsKeyPressed(KEY_SPACE) || IsKeyPressed(KEY_ENTER)))
+  if (Round->IsWaiting() && !gui.RingShown() && (IsKeyPressed(KEY_SPACE) || IsKeyPressed(KEY_ENTER)))
     KeepPlaying(gui);
   else if (IsKeyPressed(KEY_P))
     PeekAtCards(gui);

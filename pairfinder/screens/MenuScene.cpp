@@ -52,7 +52,7 @@ void MenuScene::Frame(Gui& gui) {
   DrawOptions(gui);
   DrawSide(gui);
   // The Escape that ends typing a name must not also leave the menu.
-  if (!typedAtStart && !Typing && !gui.Dialog && IsKeyPressed(KEY_ESCAPE)) Table.Host.Leave();
+  if (!typedAtStart && !Typing && !gui.Dialog && gui.EscapePressed()) Table.Host.Leave();
 }
 
 void MenuScene::Change(const std::function<void()>& action) {
@@ -118,7 +118,7 @@ void MenuScene::DrawMode(Gui& gui, PlayMode mode) {
   if (Table.Setup.Mode == mode) {
     Gui::RoundedRect(area, 18, Theme::Gold);
     Gui::RoundedOutline(area, 18, 5, Theme::Accent);
-  } else if (gui.Enabled && CheckCollisionPointRec(gui.Mouse, area)) {
+  } else if (gui.Enabled() && CheckCollisionPointRec(gui.Mouse, area)) {
     Gui::RoundedRect(area, 18, ColorBrightness(Theme::Paper, 0.5f));
   }
   gui.Text(gui.Assets.Bold, text.Title, {area.x + 24, 154}, gui.FitSize(gui.Assets.Bold, text.Title, 32, 450.667f),

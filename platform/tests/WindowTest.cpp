@@ -69,6 +69,24 @@ TEST_F(Window, ClockCountsFromOpeningAndFrameTimeIsTheLastFrame) {
   EXPECT_NEAR(GetFrameTime(), 0.35, 1e-6);
 }
 
+TEST(WindowStart, NoDisplayIsTriedOnceMoreBeforeGivingUp) {
+  headless::Use(800, 600);
+  headless::LoseDisplay(1);
+  InitWindow(800, 600, "x");
+  EXPECT_TRUE(IsWindowReady()) << GetWindowInitError();
+  CloseWindow();
+
+  headless::Use(800, 600);
+  headless::LoseDisplay(2);
+  InitWindow(800, 600, "x");
+  EXPECT_FALSE(IsWindowReady());
+  EXPECT_STREQ(GetWindowInitError(), "no display could be opened (headless)");
+  headless::Use(800, 600);
+  InitWindow(800, 600, "x");
+  EXPECT_TRUE(IsWindowReady()) << "a third open is a new start";
+  CloseWindow();
+}
+
 TEST(WindowStart, AFailedStartLeavesNoWindowAndSaysWhy) {
   headless::Use(800, 600);
   headless::FailNextInit("no display");

@@ -43,7 +43,7 @@ void ChoiceScene::Frame(Gui& gui) {
   Table.Host.DrawHeader(gui, Table.Title);
   DrawChoice(gui, 0, CardGame::PokerHands, PokerExample(), PokerDescription);
   DrawChoice(gui, 1, CardGame::Make21, Make21Example(), Make21Description);
-  bool escape = gui.Enabled && IsKeyPressed(KEY_ESCAPE);
+  bool escape = gui.Enabled() && gui.EscapePressed();
   if (gui.Button(BackButton, "Back to village", false, true) || escape) Table.Host.Leave();
 }
 
@@ -52,7 +52,7 @@ void ChoiceScene::DrawChoice(Gui& gui, int column, CardGame game, const std::vec
   const Rectangle card = ChoiceRect(column);
   const float x = card.x, w = card.width;
   gui.Card(card, 18);
-  if (gui.Enabled && CheckCollisionPointRec(gui.Mouse, card))
+  if (gui.Enabled() && CheckCollisionPointRec(gui.Mouse, card))
     Gui::RoundedRect(card, 18, ColorBrightness(Theme::Paper, 0.5f));
 
   const std::string& name = CardRules::Of(game).Name();
@@ -77,6 +77,7 @@ void ChoiceScene::DrawChoice(Gui& gui, int column, CardGame game, const std::vec
 
   gui.Paragraph(description, x + 32, y + ExampleHeight + 28, w - 64, 26, Theme::Ink, false);
   const Rectangle button{x + 32, card.y + card.height - 84 - 28, w - 64, 84};
+  gui.FirstMove(button);
   if (gui.Button(button, "Play " + name, true, true) || gui.Clickable(card, false, true)) Table.Start(game);
 }
 

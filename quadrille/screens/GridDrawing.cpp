@@ -33,7 +33,7 @@ void GridScene::DrawGrid(Gui& gui) {
   Gui::RoundedRect(GridLayout::Board, 22, Theme::Leaf);
 
   std::int32_t hovered = -1;
-  if (!Finished && !Round->IsGridFull() && gui.Enabled) {
+  if (!Finished && !Round->IsGridFull() && gui.Enabled()) {
     for (std::int32_t p = 0; p < Round->Rules().Places() && hovered < 0; ++p)
       if (!Round->Grid[static_cast<std::size_t>(p)] && CheckCollisionPointRec(gui.Mouse, GridLayout::PlaceRect(size, p)))
         hovered = p;
@@ -47,8 +47,11 @@ void GridScene::DrawGrid(Gui& gui) {
     DrawSign(gui, line, std::find(highlighted.begin(), highlighted.end(), line) != highlighted.end(), help);
 
   if (Finished) return;
+  ScanGrid grid(gui);
   for (std::int32_t p = 0; p < Round->Rules().Places(); ++p) {
     if (Round->Grid[static_cast<std::size_t>(p)]) continue;
+    gui.FirstMove(GridLayout::PlaceRect(size, p));
+    grid.Row(p / size);
     if (gui.Clickable(GridLayout::PlaceRect(size, p), true, true)) {
       Place(gui, p);
       return;

@@ -19,7 +19,7 @@ GridScene::GridScene(CardTable& table, std::shared_ptr<CardRound> round) : Table
 
 void GridScene::Frame(Gui& gui) {
   Table.Host.DrawHeader(gui, Table.Title);
-  if (gui.Enabled) HandleKeys(gui);
+  if (gui.Enabled()) HandleKeys(gui);
   DrawGrid(gui);
   DrawSide(gui);
   DrawFloating(gui);
@@ -33,7 +33,7 @@ bool GridScene::CanUndo() const {
 }
 
 void GridScene::HandleKeys(Gui& gui) {
-  if (IsKeyPressed(KEY_ESCAPE))
+  if (gui.EscapePressed())
     Table.Host.Leave();
   else if (IsKeyPressed(KEY_U))
     Undo();

@@ -77,6 +77,7 @@ void GridScene::DrawFloating(Gui& gui) {
   std::erase_if(Floating, [&](const FloatingGain& gain) { return gui.Time - gain.Start >= FloatSeconds; });
   const float size = 26 * gui.Scale;
   for (const FloatingGain& gain : Floating) {
+    gui.AnimateUntil(gain.Start + FloatSeconds);
     float t = (gui.Time - gain.Start) / FloatSeconds;
     float alpha = 1 - t * t;
     Vector2 text = gui.Measure(gui.Assets.Bold, gain.Text, size);

@@ -25,6 +25,7 @@ std::string Compact(const nlohmann::ordered_json& value) { return value.dump(); 
 
 void SaveFiles(const fs::path& folder, const VillageHelp& help, std::mt19937& random) {
     WriteSeed(folder, "save_file", "new.json", SaveFormat::Write(SaveData{}));
+    WriteSeed(folder, "save_store", "new.json", SaveFormat::Write(SaveData{}));
     SaveData played;
     played.Version = 3;
     played.Village.Resources = ResourceBag::Of({{Resource::Bamboo, 12}, {Resource::Lantern, 2}, {Resource::Wind, 5}});
@@ -37,9 +38,11 @@ void SaveFiles(const fs::path& folder, const VillageHelp& help, std::mt19937& ra
     played.Settings.WindowWidth = 1024;
     played.Choices["pairfinder"] = pairfinder::MemorySave::Write(pairfinder::MemorySetup{});
     WriteSeed(folder, "save_file", "played.json", SaveFormat::Write(played));
+    WriteSeed(folder, "save_store", "played.json", SaveFormat::Write(played));
     played.Games["quadrille"] = quadrille::CardSave::Write(
         quadrille::CardRound::Start(quadrille::CardGame::Make21, help, random));
     WriteSeed(folder, "save_file", "with-board.json", SaveFormat::Write(played));
+    WriteSeed(folder, "save_store", "with-board.json", SaveFormat::Write(played));
 }
 
 void MemoryBoards(const fs::path& folder, const VillageHelp& help, std::mt19937& random) {

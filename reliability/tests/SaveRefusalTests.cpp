@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Exit codes of the children, one per way a refused save can go wrong.
-enum Outcome : int { kRefusedCleanly = 0, kSetUpFailed = 1, kSaveClaimedSuccess = 2, kOldFileChanged = 3, kTemporaryLeft = 4, kNoRecovery = 5 };
+enum Outcome : int { kRefusedCleanly = 0, kSetUpFailed = 1, kSaveClaimedSuccess = 2, kOldFileChanged = 3, kTemporaryLeft = 4, kNoRecovery = 5, kWrongReason = 6 };
 
 SaveData Small() {
     SaveData data;
@@ -32,9 +32,12 @@ SaveData Large() {
     return data;
 }
 
-// Saves Large over the file that Small left, expecting the refusal to change nothing on disk.
-int ExpectRefused(const fs::path& path, const std::string& before) {
-    if (SaveStore(path).Save(Large())) return kSaveClaimedSuccess;
+// Saves Large over the file that Small left, expecting the refusal for the reason and to change
+// nothing on disk.
+int ExpectRefused(const fs::path& path, const std::string& before, SaveFailure reason) {
+    const SaveOutcome outcome = SaveStore(path).Save(Large());
+    if (outcome) return kSaveClaimedSuccess;
+    if (outcome.Failure != reason) return kWrongReason;
     if (ReadBytes(path) != before) return kOldFileChanged;
     if (fs::exists(path.string() + ".tmp")) return kTemporaryLeft;
     return kRefusedCleanly;
@@ -48,6 +51,7 @@ std::string Describe(int outcome) {
         case kOldFileChanged: return "the old file changed";
         case kTemporaryLeft: return "the temporary file was left behind";
         case kNoRecovery: return "saving failed again once there was room";
+        case kWrongReason: return "the save was refused for another reason";
         default: return "the child ended with " + std::to_string(outcome);
     }
 }
@@ -61,7 +65,7 @@ TEST(SaveRefusal, AFileSizeLimitRefusesTheSave) {
         std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
         const rlimit limit{64 * 1024, 64 * 1024};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return int{kSetUpFailed};
-        return ExpectRefused(path, before);
+        return ExpectRefused(path, before, SaveFailure::TooLarge);
     });
     EXPECT_EQ(outcome, kRefusedCleanly) << Describe(outcome);
     EXPECT_EQ(SaveStore(path).Load(), Small());
@@ -80,7 +84,7 @@ TEST(SaveRefusal, AFullFileSystemRefusesTheSaveAndFreesItsSpace) {
             while (filler.write(block.data(), block.size())) {
             }
         }
-        if (const int refused = ExpectRefused(path, before); refused != kRefusedCleanly) return refused;
+        if (const int refused = ExpectRefused(path, before, SaveFailure::DiskFull); refused != kRefusedCleanly) return refused;
         fs::remove(folder.Path() / "filler");
         if (!SaveStore(path).Save(Large()) || SaveStore(path).Load() != Large()) return int{kNoRecovery};
         return int{kRefusedCleanly};
@@ -97,7 +101,7 @@ TEST(SaveRefusal, AReadOnlyFileSystemRefusesTheSave) {
         if (!SaveStore(path).Save(Small())) return int{kSetUpFailed};
         const std::string before = ReadBytes(path);
         if (!childprocess::RemountReadOnly(folder.Path())) return childprocess::kCannotSetUp;
-        return ExpectRefused(path, before);
+        return ExpectRefused(path, before, SaveFailure::ReadOnly);
     });
     if (outcome == childprocess::kCannotSetUp) GTEST_SKIP() << "no private tmpfs can be mounted here";
     EXPECT_EQ(outcome, kRefusedCleanly) << Describe(outcome);

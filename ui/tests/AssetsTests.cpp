@@ -91,7 +91,24 @@ TEST_F(AssetCache, UndecodablePictureIsCachedAsTheEmptyTexture) {
   EXPECT_EQ(assets.Picture("Images/broken.png").id, 0u);
   EXPECT_EQ(assets.Pictures.count("Images/broken.png"), 1u);
   EXPECT_EQ(GetLiveTextureCount(), before);
-  EXPECT_THROW(assets.Picture("Images/nowhere.png"), AssetMissing);
+}
+
+TEST_F(AssetCache, AnUnknownPictureIsAQuietPlaceholderReportedOnce) {
+  const int before = GetLiveTextureCount();
+  testing::internal::CaptureStderr();
+  const Texture2D first = assets.Picture("Images/Pairfinder/cards/Xyzzy.png");
+  const Texture2D again = assets.Picture("Images/Pairfinder/cards/Xyzzy.png");
+  assets.Release("Images/Pairfinder/");
+  const Texture2D afterRelease = assets.Picture("Images/Pairfinder/cards/Xyzzy.png");
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_NE(first.id, 0u) << "something soft is drawn";
+  EXPECT_EQ(again.id, first.id) << "cached like any picture";
+  EXPECT_NE(afterRelease.id, 0u);
+  EXPECT_EQ(GetLiveTextureCount(), before + 1) << "released with its folder";
+  EXPECT_EQ(told,
+            "This file is not in the program: Assets/Images/Pairfinder/cards/Xyzzy.png; a blank patch is drawn in its "
+            "place\n")
+      << "once per run";
 }
 
 TEST_F(AssetCache, PreloadCachesWhatPictureWouldAndLoadsEachOnce) {
@@ -110,12 +127,15 @@ TEST_F(AssetCache, PreloadCachesWhatPictureWouldAndLoadsEachOnce) {
   EXPECT_EQ(GetLiveTextureCount(), before + 2) << "Picture finds the preloaded ones";
 }
 
-TEST_F(AssetCache, PreloadOfAnUnknownPathThrowsBeforeLoadingAny) {
+TEST_F(AssetCache, PreloadOfAnUnknownPathLoadsTheOthersAndAPlaceholder) {
   const int before = GetLiveTextureCount();
   const std::vector<std::string> paths = {"Images/buildings/Pagoda.png", "Images/nowhere.png"};
-  EXPECT_THROW(assets.Preload(paths), AssetMissing);
-  EXPECT_EQ(GetLiveTextureCount(), before);
-  EXPECT_EQ(assets.Pictures.count("Images/buildings/Pagoda.png"), 0u);
+  testing::internal::CaptureStderr();
+  assets.Preload(paths);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Assets/Images/nowhere.png"), std::string::npos);
+  EXPECT_EQ(GetLiveTextureCount(), before + 2);
+  EXPECT_GT(assets.Picture("Images/buildings/Pagoda.png").mipmaps, 1);
+  EXPECT_NE(assets.Picture("Images/nowhere.png").id, 0u);
 }
 
 TEST_F(AssetCache, CanWriteWhatTheFontHas) {

@@ -38,7 +38,7 @@ TEST_F(Dialogs, BlockTheScreenBehind) {
   ClickAt({Behind.x + 10, Behind.y + 10});
   EXPECT_FALSE(Screen());
   EXPECT_EQ(last->Cursor, MOUSE_CURSOR_DEFAULT) << "nothing behind is hovered";
-  EXPECT_EQ(gui.ScanTargets.size(), 2u) << "only the dialog's buttons are targets";
+  EXPECT_EQ(gui.Targets().size(), 2u) << "only the dialog's buttons are targets";
   EXPECT_TRUE(log.empty());
   ASSERT_TRUE(gui.Dialog);
 

@@ -58,6 +58,24 @@ INSTANTIATE_TEST_SUITE_P(
                       At(0, 0, 1920, 1080, false, false)}),
     [](const auto& param) { return std::string(param.param.Name); });
 
+TEST_F(WindowTest, ASavedSizeOutOfRangeIsBroughtIntoRangeBeforeTheWindowOpens) {
+  struct Case {
+    int Width, Height;  // saved
+    int ExpectedWidth, ExpectedHeight;
+  };
+  for (const Case c : {Case{65535, 65535, 1728, 918}, Case{2147483647, 2147483647, 1728, 918}, Case{0, 0, 1280, 800},
+                       Case{-1, 800, 1280, 800}, Case{300, 200, 960, 600}}) {
+    ::Settings settings;
+    settings.Maximized = false;
+    settings.WindowWidth = c.Width;
+    settings.WindowHeight = c.Height;
+    SaveSettings(settings);
+    auto window = Start(1280, 800, 1920, 1080, 0);
+    EXPECT_EQ(headless::Window().RequestedWidth, c.ExpectedWidth) << c.Width << " by " << c.Height;
+    EXPECT_EQ(headless::Window().RequestedHeight, c.ExpectedHeight) << c.Width << " by " << c.Height;
+  }
+}
+
 TEST_F(WindowTest, OpensWithTitleIconMinimumSizeAndTheSavedTextSettings) {
   ::Settings settings;
   settings.TextSize = TextSize::ExtraLarge;
@@ -140,7 +158,8 @@ TEST_F(WindowTest, EscapeDoesNotCloseAndQuittingEndsTheLoopAfterThatFrame) {
   auto window = StartPlain();
   std::filesystem::remove(SavePath);
   headless::PressKey(KEY_ESCAPE);
-  window->Village->OnFrame = [&](Gui&) {
+  window->Village->OnFrame = [&](Gui& gui) {
+    gui.Animate();  // frames keep coming
     if (window->Village->Frames == 3) window->QuitRequested = true;
   };
   window->Run();
@@ -162,13 +181,53 @@ TEST_F(WindowTest, ClosingTheWindowRemembersItsSizeAndSaves) {
   EXPECT_FALSE(saved->Settings.Maximized);
 }
 
-TEST_F(WindowTest, AFailedWriteIsSilentAndLeavesNothingPending) {
-  std::ofstream(Folder.Path / "file") << "not a folder";
-  SavePath = Folder.Path / "file" / "save.json";
-  auto window = Start(1280, 800);
+TEST_F(WindowTest, AFailedWriteIsToldUnderTheScreenUntilASaveSucceeds) {
+  auto window = StartPlain();
+  window->Frame();
+  EXPECT_EQ(window->Gui->Footer, 0) << "nothing to tell: the canvas has the whole window";
+  std::filesystem::remove(SavePath);
+  std::filesystem::create_directories(SavePath / "in the way");
   window->SaveDue = true;
-  EXPECT_NO_THROW(window->Frame());
-  EXPECT_FALSE(window->SaveDue);
+  window->Frame();
+  EXPECT_FALSE(window->SaveDue) << "nothing pending: the next change tries again";
+  const std::string told = window->Notice.Text();
+  EXPECT_EQ(told.rfind("Your progress can't be saved right now: ", 0), 0u) << told;
+  window->Frame();
+  EXPECT_GT(window->Gui->Footer, 0);
+  EXPECT_NE(headless::LastFrame().AllText().find(told), std::string::npos);
+  // The canvas shrinks to leave the line its room below the 1000 canvas units.
+  EXPECT_LT(window->Gui->Camera.zoom, 1.0f);
+  EXPECT_LE((Gui::CanvasHeight + window->Gui->Footer) * window->Gui->Camera.zoom, 1000.5f);
+
+  std::filesystem::remove_all(SavePath);
+  window->SaveDue = true;
+  window->Frame();
+  EXPECT_EQ(window->Notice.Text(), "");
+  EXPECT_TRUE(SaveFormat::Read(ReadText(SavePath)).has_value());
+}
+
+TEST_F(WindowTest, AFolderAtTheSavePathIsLeftAloneAndTheNoticeStaysAllRun) {
+  std::filesystem::create_directories(SavePath / "mine");
+  auto window = Start(1600, 1000);
+  EXPECT_EQ(window->Notice.Text(), SaveNotice::ForStart(LoadOutcome::FolderInTheWay, SavePath));
+  EXPECT_NE(window->Notice.Text().find(SavePath.string()), std::string::npos);
+  window->SaveDue = true;
+  window->Frame();
+  window->Frame();
+  EXPECT_NE(headless::LastFrame().AllText().find("is a folder"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(SavePath / "mine"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path), {}), 1) << "nothing written beside it";
+}
+
+TEST(SaveNoticeText, SaysWhatHappenedAndWhereTheOldFileIs) {
+  EXPECT_EQ(SaveNotice::ForStart(LoadOutcome::SetAsideBroken, "/home/a/save.json"),
+            "Your old save could not be read. It is kept as save.json.broken, next to the new one.");
+  EXPECT_EQ(SaveNotice::ForStart(LoadOutcome::SetAsideUnreadable, "/home/a/save.json"),
+            "Your old save could not be opened. It is kept as save.json.unreadable, next to the new one.");
+  EXPECT_EQ(SaveNotice::ForSave(SaveFailure::DiskFull),
+            "Your progress can't be saved right now: the disk is full. The game will keep trying.");
+  EXPECT_EQ(SaveNotice::ForStart(LoadOutcome::Read, "/home/a/save.json"), "");
+  EXPECT_EQ(SaveNotice::ForSave(SaveFailure::NotThisRun), "") << "the start's notice already says so";
 }
 
 TEST_F(WindowTest, LeavingAGameReleasesItsPicturesAfterTheNextFrame) {

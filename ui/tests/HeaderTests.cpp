@@ -55,8 +55,8 @@ TEST_F(HeaderTest, SettingsButtonOpensTheSettingsAndIsAScanTarget) {
 
   gui.ScanSeconds = 1;
   Draw("Hamlet");
-  ASSERT_FALSE(gui.ScanTargets.empty());
-  EXPECT_TRUE(Gui::SameArea(gui.ScanTargets[0], {1344, 42, 196, 72}));
+  ASSERT_FALSE(gui.Targets().empty());
+  EXPECT_TRUE(Gui::SameArea(gui.Targets()[0], {1344, 42, 196, 72}));
 }
 
 TEST_F(HeaderTest, ResourceRowShowsEveryKindWithZeroForMissingOnes) {

@@ -111,7 +111,7 @@ TEST_F(ScanRing, DisabledButtonIsNoTarget) {
   std::vector<Rectangle> three{A, B, C};
   std::vector<bool> middleOff{true, false, true};
   Buttons(three, middleOff);
-  EXPECT_EQ(gui.ScanTargets.size(), 2u);
+  EXPECT_EQ(gui.Targets().size(), 2u);
   int before = gui.ScanIndex;
   for (int frame = 0; frame < 120 && gui.ScanIndex == before; ++frame) Buttons(three, middleOff);
   EXPECT_TRUE(Gui::SameArea(RingArea(), C));
@@ -148,12 +148,28 @@ TEST_F(ScanRing, MoveScanSendsTheRingToAnArea) {
   EXPECT_EQ(gui.ScanIndex, 2);
 }
 
-TEST_F(ScanRing, OffRegistersNothingAndLeavesSpaceAlone) {
+TEST_F(ScanRing, FirstMoveCountsOnlyUntilTheRingIsPlacedAndSurvivesADialogAtTheStart) {
+  gui.ShowDialog("Your village has grown!", "", {{"Wonderful", [] {}, true}});
+  Buttons({});
+  headless::PressKey(KEY_ESCAPE);
+  Buttons({});
+  RunFrame([&](Gui& g) {
+    g.FirstMove(C);
+    g.FirstMove(B);  // only the first call counts
+    for (Rectangle area : {A, B, C}) g.Button(area, "Pick", false, true);
+  });
+  ASSERT_TRUE(gui.ScanArea.has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, C));
+  gui.MoveScan(A, 0);
+  RunFrame([&](Gui& g) { g.FirstMove(B); });
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, A)) << "placed by the screen: no first move any more";
+}
+
+TEST_F(ScanRing, OffDrawsNoRingAndLeavesSpaceAlone) {
   gui.ScanSeconds = 0;
   Buttons({A, B});
   headless::PressKey(KEY_SPACE);
   EXPECT_EQ(Buttons({A, B}), -1);
-  EXPECT_TRUE(gui.ScanTargets.empty());
   EXPECT_TRUE(last->OfKind(DrawKind::RoundedOutline).size() == 2u) << "only the buttons' own outlines";
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/SettingsDialog.h"
+#include "ui/Theme.h"
 #include "ui/tests/TestWindow.h"
 
 namespace shelltest {
@@ -38,12 +39,39 @@ TEST_F(SettingsDialogTest, MessageAddsTheOneButtonSentenceOnlyWhenItIsOn) {
   EXPECT_TRUE(std::regex_match(SettingsDialog::Version(), std::regex(R"(\d+\.\d+\.\d+)")));
 }
 
-TEST_F(SettingsDialogTest, ShowsTheFiveRowsWithCloseAsThePrimaryButton) {
+TEST_F(SettingsDialogTest, ShowsTheSixRowsWithCloseAsThePrimaryButton) {
   window->OpenSettings();
-  EXPECT_EQ(Labels(), (std::vector<std::string>{"Text size: Large", "One-button play: Off", "Full screen: Off",
-                                                "Save and quit", "Close"}));
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"Text size: Large", "One-button play: Off", "Scan: One by one",
+                                                "Full screen: Off", "Save and quit", "Close"}));
   const auto& buttons = window->Gui->Dialog->Buttons;
-  for (std::size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i].Primary, i == 4) << i;
+  for (std::size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i].Primary, i == 5) << i;
+}
+
+TEST_F(SettingsDialogTest, ScanRowStepsBetweenOneByOneAndByRows) {
+  window->OpenSettings();
+  ChooseRow(2);
+  EXPECT_EQ(Labels()[2], "Scan: By rows");
+  EXPECT_EQ(window->Data.Settings.Scan, ScanMode::ByRows);
+  EXPECT_TRUE(window->SaveDue);
+  ChooseRow(2);
+  EXPECT_EQ(Labels()[2], "Scan: One by one");
+}
+
+TEST_F(SettingsDialogTest, OneButtonRowUnderTheScanKeyNeverReachesOff) {
+  window->Data.Settings.OneButton = ScanSpeed::Medium;
+  window->Gui->ScanSeconds = Theme::ScanSeconds(ScanSpeed::Medium);
+  window->OpenSettings();
+  window->Frame();  // registers the rows as targets
+  for (const char* label : {"One-button play: Fast", "One-button play: Slow", "One-button play: Medium"}) {
+    window->Gui->MoveScan(std::nullopt, 1);
+    headless::PressKey(KEY_SPACE);
+    window->Frame();
+    ASSERT_TRUE(window->Gui->Dialog.has_value());
+    EXPECT_EQ(Labels()[1], label);
+    EXPECT_GT(window->Gui->ScanSeconds, 0);
+    window->Frame();  // the reopened dialog registers its rows
+  }
+  EXPECT_EQ(window->Data.Settings.OneButtonLast, ScanSpeed::Medium);
 }
 
 TEST_F(SettingsDialogTest, TextSizeRowStepsWrapsAndAppliesAtOnce) {
@@ -75,30 +103,87 @@ TEST_F(SettingsDialogTest, OneButtonRowStepsWrapsAndAppliesAtOnce) {
 
 TEST_F(SettingsDialogTest, FullScreenRowTogglesTheWindowAndReadsOn) {
   window->OpenSettings();
-  ChooseRow(2);
+  ChooseRow(3);
   EXPECT_TRUE(window->Data.Settings.Fullscreen);
   EXPECT_FALSE(headless::Window().Decorated);
-  EXPECT_EQ(Labels()[2], "Full screen: On");
+  EXPECT_EQ(Labels()[3], "Full screen: On");
   EXPECT_TRUE(window->SaveDue);
 }
 
 TEST_F(SettingsDialogTest, SaveAndQuitEndsTheLoopAndCloseChangesNothing) {
   const ::Settings before = window->Data.Settings;
   window->OpenSettings();
-  ChooseRow(4);
+  ChooseRow(5);
   EXPECT_FALSE(window->Gui->Dialog.has_value());
   EXPECT_EQ(window->Data.Settings, before);
   EXPECT_FALSE(window->QuitRequested);
 
   window->OpenSettings();
-  ChooseRow(3);
+  ChooseRow(4);
   EXPECT_FALSE(window->Gui->Dialog.has_value());
   EXPECT_TRUE(window->QuitRequested);
+}
+
+class OneButtonHoldTest : public SettingsDialogTest {
+ protected:
+  // Runs frames until the clock has moved on by the seconds; returns the last frame's text.
+  std::string RunFor(float seconds) {
+    const float until = window->Gui->Time + seconds;
+    while (window->Gui->Time < until) window->Frame();
+    return headless::LastFrame().AllText();
+  }
+};
+
+TEST_F(OneButtonHoldTest, HoldingSpaceOrEnterTwoSecondsTogglesItAtTheLastSpeed) {
+  headless::HoldKey(KEY_SPACE);
+  RunFor(1.9f);
+  EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Off) << "not before two seconds";
+  const std::string text = RunFor(0.2f);
+  EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Slow) << "Slow the first time";
+  EXPECT_FLOAT_EQ(window->Gui->ScanSeconds, Theme::ScanSeconds(ScanSpeed::Slow));
+  EXPECT_NE(text.find("Hold Space or Enter for 2 seconds"), std::string::npos) << "the notice names the gesture";
+  EXPECT_TRUE(window->SaveDue || window->Data.Settings.OneButton == SaveStore(SavePath).Load().Settings.OneButton);
+  RunFor(3);
+  EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Slow) << "one toggle per hold";
+  headless::ReleaseKey(KEY_SPACE);
+  window->Frame();
+
+  window->Data.Settings.OneButtonLast = ScanSpeed::Fast;
+  headless::HoldKey(KEY_ENTER);
+  RunFor(2.1f);
+  EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Off);
+  EXPECT_FLOAT_EQ(window->Gui->ScanSeconds, 0);
+  headless::ReleaseKey(KEY_ENTER);
+  window->Frame();
+  headless::HoldKey(KEY_ENTER);
+  RunFor(2.1f);
+  EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Fast) << "back on at the speed last used";
+  headless::ReleaseKey(KEY_ENTER);
+  EXPECT_FALSE(RunFor(7).find("Hold Space") != std::string::npos) << "the notice goes away";
+}
+
+TEST_F(OneButtonHoldTest, AHoldUnderWayAsksForTheFrameThatCompletesIt) {
+  headless::HoldKey(KEY_SPACE);
+  window->Frame();
+  ASSERT_TRUE(window->Gui->NextWake().has_value());
+  EXPECT_LE(*window->Gui->NextWake(), window->Gui->Time + KeyHold::Seconds);
+  headless::ReleaseKey(KEY_SPACE);
+}
+
+TEST_F(SettingsDialogTest, GamepadStartOpensTheSettings) {
+  headless::ConnectGamepad(1, true);
+  window->Frame();
+  headless::SetGamepadButton(1, GAMEPAD_BUTTON_MIDDLE_RIGHT, true);
+  window->Frame();
+  ASSERT_TRUE(window->Gui->Dialog.has_value());
+  EXPECT_EQ(window->Gui->Dialog->Title, "Settings");
 }
 
 TEST(SettingsNext, NonMembersStepToTheFirstMember) {
   EXPECT_EQ(SettingsDialog::Next(static_cast<TextSize>(7)), TextSize::Normal);
   EXPECT_EQ(SettingsDialog::Next(static_cast<ScanSpeed>(-1)), ScanSpeed::Off);
+  EXPECT_EQ(SettingsDialog::NextOn(ScanSpeed::Off), ScanSpeed::Slow);
+  EXPECT_EQ(SettingsDialog::NextOn(ScanSpeed::Fast), ScanSpeed::Slow);
 }
 
 }  // namespace

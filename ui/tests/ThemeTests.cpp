@@ -38,3 +38,40 @@ TEST(Theme, ScanSpeedsGiveSecondsPerStep) {
 }
 
 }  // namespace
+
+TEST(ThemeContrast, MatchesKnownRatios) {
+  EXPECT_NEAR(Theme::Contrast(Theme::Hex(0x000000), Theme::White), 21.0f, 0.01f);
+  EXPECT_NEAR(Theme::Contrast(Theme::White, Theme::White), 1.0f, 0.001f);
+  EXPECT_NEAR(Theme::Contrast(Theme::Hex(0x777777), Theme::White), 4.48f, 0.02f);
+  const Color half{0, 0, 0, 128};
+  const Color grey = Theme::Over(half, Theme::White);
+  EXPECT_EQ(grey.r, 127);
+  EXPECT_EQ(grey.a, 255);
+}
+
+// Every pair the player must read or tell apart, at least 3:1; each as drawn.
+TEST(ThemeContrast, EveryColourPairThatMustBeReadHasAtLeastThreeToOne) {
+  const float fade = 0.45f;  // a disabled button's face
+  const auto faded = [&](Color face, Color ground) { return Theme::Over(ColorAlpha(face, fade), ground); };
+  struct Pair {
+    const char* Name;
+    Color Front, Back;
+  };
+  const Pair pairs[] = {
+      {"text on the background", Theme::Ink, Theme::Background},
+      {"text on cards and plain buttons", Theme::Ink, Theme::Paper},
+      {"secondary text on cards", Theme::InkSoft, Theme::Paper},
+      {"primary button label", Theme::White, Theme::Accent},
+      {"blue ring inside its white band", Theme::Focus, Theme::White},
+      {"a turned card's outline on its face", Theme::Ink, Theme::Paper},
+      {"disabled plain label", Theme::Over(Theme::DisabledLabel, faded(Theme::Paper, Theme::Background)),
+       faded(Theme::Paper, Theme::Background)},
+      {"disabled primary label", Theme::Over(Theme::DisabledLabel, faded(Theme::Accent, Theme::Background)),
+       faded(Theme::Accent, Theme::Background)},
+      {"disabled primary label on a card", Theme::Over(Theme::DisabledLabel, faded(Theme::Accent, Theme::Paper)),
+       faded(Theme::Accent, Theme::Paper)},
+      {"hint glow at its faintest on the board",
+       Theme::Over(ColorAlpha(Theme::Sprout, Theme::HintGlowFaintest), Theme::Leaf), Theme::Leaf},
+  };
+  for (const Pair& pair : pairs) EXPECT_GE(Theme::Contrast(pair.Front, pair.Back), 3.0f) << pair.Name;
+}

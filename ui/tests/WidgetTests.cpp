@@ -24,7 +24,8 @@ TEST_F(Widgets, ButtonLooksAndAnswersByState) {
     bool Primary, Enabled, MouseInside;
     bool Result;        // the mouse button goes down in every case
     float FaceY;        // raised by 2 when hovered
-    Color Face, Label;  // before the opacity
+    Color Face;         // before the opacity
+    Color Label;        // as drawn
     bool Outline;
     float Alpha;
   };
@@ -32,7 +33,7 @@ TEST_F(Widgets, ButtonLooksAndAnswersByState) {
       {"plain, elsewhere", false, true, false, false, 400, Theme::Paper, Theme::Ink, true, 1},
       {"plain, clicked", false, true, true, true, 398, ColorBrightness(Theme::Paper, 0.08f), Theme::Ink, true, 1},
       {"primary, clicked", true, true, true, true, 398, ColorBrightness(Theme::Accent, 0.08f), Theme::White, false, 1},
-      {"disabled under the click", true, false, true, false, 400, Theme::Accent, Theme::White, false, 0.45f},
+      {"disabled under the click", true, false, true, false, 400, Theme::Accent, Theme::DisabledLabel, false, 0.45f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -50,7 +51,7 @@ TEST_F(Widgets, ButtonLooksAndAnswersByState) {
     EXPECT_EQ(frame.OfKind(DrawKind::RoundedOutline).size(), c.Outline ? 1u : 0u);
     std::vector<DrawCall> label = frame.OfKind(DrawKind::Text);
     ASSERT_EQ(label.size(), 1u);
-    EXPECT_TRUE(Same(label[0].Tint, ColorAlpha(c.Label, c.Alpha)));
+    EXPECT_TRUE(Same(label[0].Tint, c.Label));
     EXPECT_EQ(frame.Cursor, c.MouseInside && c.Enabled ? MOUSE_CURSOR_POINTING_HAND : MOUSE_CURSOR_DEFAULT);
   }
 }

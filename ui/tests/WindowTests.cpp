@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Desktop.h"
+#include "ui/GuiInternal.h"
 #include "ui/Theme.h"
 #include "ui/tests/DemoScene.h"
 #include "ui/tests/GuiFixture.h"
@@ -34,7 +35,7 @@ class RealWindow : public ::testing::Test {
   ::Image Shoot() {
     gui->BeginFrame();
     scene.Frame(*gui);
-    gui->DrawScanRing();
+    GuiInside::DrawScanRing(*gui);
     ::Image shot = LoadImageFromScreen();
     gui->EndFrame();
     return shot;

@@ -41,7 +41,9 @@ TEST(SaveFormat, NewSaveBytesArePinned) {
         "    \"Fullscreen\": false,",
         "    \"Maximized\": true,",
         "    \"WindowWidth\": 1280,",
-        "    \"WindowHeight\": 800",
+        "    \"WindowHeight\": 800,",
+        "    \"OneButtonLast\": \"Slow\",",
+        "    \"Scan\": \"OneByOne\"",
         "  }",
         "}",
     });
@@ -75,6 +77,20 @@ TEST(SaveFormat, AcceptsMemberNumbersAndWritesNames) {
     const std::string text = SaveFormat::Write(*data);
     EXPECT_NE(text.find("\"TextSize\": \"ExtraLarge\""), std::string::npos);
     EXPECT_NE(text.find("\"OneButton\": \"Fast\""), std::string::npos);
+}
+
+TEST(SaveFormat, ScanSettingsReadBackAndOlderSavesScanOneByOne) {
+    const auto older = SaveFormat::Read(R"({"Settings": {"OneButton": "Fast"}})");
+    ASSERT_TRUE(older.has_value());
+    EXPECT_EQ(older->Settings.Scan, ScanMode::OneByOne);
+    EXPECT_EQ(older->Settings.OneButtonLast, ScanSpeed::Slow);
+    SaveData data;
+    data.Settings.Scan = ScanMode::ByRows;
+    data.Settings.OneButtonLast = ScanSpeed::Medium;
+    const std::string text = SaveFormat::Write(data);
+    EXPECT_NE(text.find("\"Scan\": \"ByRows\""), std::string::npos);
+    EXPECT_EQ(SaveFormat::Read(text), data);
+    EXPECT_FALSE(SaveFormat::Read(R"({"Settings": {"Scan": "byrows"}})").has_value()) << "an unknown name is refused";
 }
 
 TEST(SaveFormat, KeepsASettingNumberThatIsNoMember) {

@@ -100,6 +100,7 @@ TEST_P(BadFiles, GiveANewSaveAndAnExactBrokenCopy) {
     WriteBytes(path, bad);
     WriteBytes(WithSuffix(path, ".broken"), "an older broken copy");
     EXPECT_EQ(store.Load(), SaveData{});
+    EXPECT_EQ(store.Loaded(), LoadOutcome::SetAsideBroken);
     EXPECT_EQ(ReadBytes(WithSuffix(path, ".broken")), bad);
     EXPECT_EQ(ReadBytes(path), bad) << "the bad file stays until the next save";
     ASSERT_TRUE(store.Save(SaveData{}));
@@ -177,23 +178,25 @@ TEST_F(SaveStoreTest, AFileWithoutSettingsGetsNewSaveSettings) {
     EXPECT_EQ(data.Village.Season(), SeasonOfYear::Summer);
 }
 
+// A regular file that cannot be read, also not by root: reading /proc/self/mem at its start fails.
+void LinkToAnUnreadableFile(const fs::path& path) { fs::create_symlink("/proc/self/mem", path); }
+
 TEST_F(SaveStoreTest, AnUnreadableFileIsMovedAsideNotDestroyed) {
-    // A folder in place of the file cannot be read, also not by root.
-    fs::create_directory(path);
-    WriteBytes(path / "keep", "mine");
+    LinkToAnUnreadableFile(path);
     EXPECT_EQ(store.Load(), SaveData{});
-    EXPECT_EQ(ReadBytes(WithSuffix(path, ".unreadable") / "keep"), "mine");
+    EXPECT_EQ(store.Loaded(), LoadOutcome::SetAsideUnreadable);
+    EXPECT_EQ(fs::read_symlink(WithSuffix(path, ".unreadable")), "/proc/self/mem");
     EXPECT_TRUE(store.Save(PlayedSave()));
     EXPECT_EQ(SaveStore(path).Load(), PlayedSave());
 }
 
 TEST_F(SaveStoreTest, AnUnreadableFileThatCannotBeMovedIsLeftAlone) {
-    fs::create_directory(path);
-    WriteBytes(path / "keep", "mine");
+    LinkToAnUnreadableFile(path);
     WriteBytes(WithSuffix(path, ".unreadable"), "an earlier one");
     EXPECT_EQ(store.Load(), SaveData{});
-    EXPECT_FALSE(store.Save(PlayedSave()));
-    EXPECT_EQ(ReadBytes(path / "keep"), "mine");
+    EXPECT_EQ(store.Loaded(), LoadOutcome::KeptInPlace);
+    EXPECT_EQ(store.Save(PlayedSave()).Failure, SaveFailure::NotThisRun);
+    EXPECT_EQ(fs::read_symlink(path), "/proc/self/mem");
     EXPECT_EQ(ReadBytes(WithSuffix(path, ".unreadable")), "an earlier one");
 }
 
@@ -201,8 +204,28 @@ TEST_F(SaveStoreTest, ABadFileThatCannotBeCopiedIsNotOverwritten) {
     WriteBytes(path, "{broken");
     fs::create_directory(WithSuffix(path, ".broken.tmp"));  // blocks writing the copy
     EXPECT_EQ(store.Load(), SaveData{});
+    EXPECT_EQ(store.Loaded(), LoadOutcome::KeptInPlace);
     EXPECT_FALSE(store.Save(SaveData{}));
     EXPECT_EQ(ReadBytes(path), "{broken");
+}
+
+TEST_F(SaveStoreTest, ASaveLargerThanTheNextStartReadsIsRefusedAndTheOldFileKept) {
+    // Compact and exactly at the reading limit: it loads, and grows when written with indentation.
+    const std::string head = R"({"Games":{"x":")", tail = R"("}})";
+    const std::string large = head + std::string(SaveStore::LargestSave - head.size() - tail.size(), 'a') + tail;
+    WriteBytes(path, large);
+    SaveData data = store.Load();
+    ASSERT_EQ(store.Loaded(), LoadOutcome::Read);
+    data.Village.SeasonsPlayed = 1;
+    EXPECT_EQ(store.Save(data).Failure, SaveFailure::TooLarge);
+    EXPECT_EQ(ReadBytes(path), large);
+    SaveStore again(path);
+    EXPECT_EQ(again.Load().Games, data.Games);
+    EXPECT_EQ(again.Loaded(), LoadOutcome::Read);
+
+    data.Games.clear();  // the game replaced its board: saving works again
+    EXPECT_TRUE(store.Save(data));
+    EXPECT_EQ(SaveStore(path).Load(), data);
 }
 
 TEST_F(SaveStoreTest, AFailedSaveLeavesTheOldFileAsItWas) {
@@ -218,13 +241,15 @@ TEST_F(SaveStoreTest, AFailedSaveLeavesTheOldFileAsItWas) {
          [](const fs::path& p) { fs::create_directories(WithSuffix(p, ".tmp") / "x"); }},
         {"save path is a full folder", folder.Path() / "dir.json",
          [](const fs::path& p) { fs::create_directories(p / "x"); }},
+        {"save path became an empty folder", folder.Path() / "empty.json",
+         [](const fs::path& p) { fs::create_directories(p); }},
     };
     WriteBytes(plain, "not a folder");
     ASSERT_TRUE(store.Save(SaveData{}));
     const std::string old = ReadBytes(path);
     for (const auto& c : cases) {
         c.Block(c.Path);
-        EXPECT_FALSE(SaveStore(c.Path).Save(PlayedSave())) << c.Name;
+        EXPECT_EQ(SaveStore(c.Path).Save(PlayedSave()).Failure, SaveFailure::InTheWay) << c.Name;
         EXPECT_EQ(ReadBytes(path), old) << c.Name;
         EXPECT_FALSE(fs::is_regular_file(WithSuffix(c.Path, ".tmp"))) << c.Name;
     }

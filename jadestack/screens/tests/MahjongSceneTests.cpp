@@ -300,9 +300,25 @@ TEST_F(MahjongSceneTest, TheScanRingVisitsTheFreeTilesInReadingOrder) {
   // The header's Settings button comes first and the panel's buttons after the tiles.
   // (6, 4, 0) and TopA share a row and a column: the lower slot index comes first.
   const std::vector<int> expected{SlotAt(2, 4, 0), SlotAt(6, 4, 0), TopA, TopD};
-  ASSERT_GE(gui.ScanTargets.size(), expected.size() + 1);
+  ASSERT_GE(gui.Targets().size(), expected.size() + 1);
   for (std::size_t i = 0; i < expected.size(); ++i)
-    EXPECT_TRUE(Gui::SameArea(gui.ScanTargets[i + 1], MahjongScene::TileRect(expected[i]))) << i;
+    EXPECT_TRUE(Gui::SameArea(gui.Targets()[i + 1], MahjongScene::TileRect(expected[i]))) << i;
+}
+
+TEST_F(MahjongSceneTest, TheRingStartsOnTheFirstFreeTileAndGoesOnToAPartnerAfterAChoice) {
+  gui.ScanSeconds = 100;
+  gui.ResetScan();
+  const int first = SlotAt(2, 4, 0), stone = SlotAt(6, 4, 0);
+  Show(RoundWith({{first, R::Seed}, {stone, R::Stone}, {TopA, R::Water}, {TopD, R::Seed}}));
+  Frame();
+  ASSERT_TRUE(gui.ScanArea.has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(first))) << "not on the header's Settings";
+  Press(KEY_SPACE);
+  EXPECT_EQ(Scene->Selected, first);
+  Frame();
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(TopD))) << "on to the other Seed tile";
+  Press(KEY_SPACE);
+  EXPECT_EQ(Scene->Round->Board.Remaining(), 2);
 }
 
 }  // namespace

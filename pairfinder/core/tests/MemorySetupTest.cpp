@@ -50,7 +50,7 @@ TEST(MemorySetup, FitCategoryFollowsTheFace) {
     EXPECT_EQ(setup.Categories(), (std::vector<std::string>{"Nature", "Food"}));
 }
 
-TEST(MemorySetup, AddPlayerNumbersByCountAndTakesTheFirstFreeLook) {
+TEST(MemorySetup, AddPlayerNumbersByCountWithANameNoOneHasAndTakesTheFirstFreeLook) {
     MemorySetup setup;
     setup.AddPlayer();
     EXPECT_EQ(setup.Players.back(), (MemoryPlayer{"Player 3", PlayerLook::Square}));
@@ -58,7 +58,10 @@ TEST(MemorySetup, AddPlayerNumbersByCountAndTakesTheFirstFreeLook) {
     setup.AddPlayer();
     EXPECT_EQ(setup.Players, (std::vector<MemoryPlayer>{{"Player 1", PlayerLook::Circle},
                                                         {"Player 3", PlayerLook::Square},
-                                                        {"Player 3", PlayerLook::Triangle}}));
+                                                        {"Player 4", PlayerLook::Triangle}}));
+    setup.Players[0].Name = "Player 5";  // typed by hand
+    setup.AddPlayer();
+    EXPECT_EQ(setup.Players.back().Name, "Player 6");
 }
 
 TEST(MemorySetup, PlayerListStaysBetweenTwoAndSix) {

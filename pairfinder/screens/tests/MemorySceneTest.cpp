@@ -34,6 +34,27 @@ class PlayScreen : public pairfindertest::PairfinderFixture {
   std::unique_ptr<MemoryTable> Table;
 };
 
+TEST_F(PlayScreen, SixNamesInTheTopBarKeepAtLeastTheNormalTextSize) {
+  MemorySetup setup = PlainSetup(PlayMode::TakingTurns);
+  while (setup.Players.size() < 6) setup.AddPlayer();
+  setup.Players[2].Name = "Bartholomew";
+  for (float scale : {1.0f, 1.15f, 1.3f}) {
+    SCOPED_TRACE(scale);
+    gui.Scale = scale;
+    Deal(setup);
+    const headless::Frame& frame = Frame(*Table);
+    int names = 0;
+    for (const headless::DrawCall& call : frame.OfKind(headless::DrawKind::Text)) {
+      // The top bar's names only: not the set counts below them nor the button beside the bar.
+      if (call.Design.y > 110 || call.Design.x > 1348 || call.Text.find("set") != std::string::npos) continue;
+      ++names;
+      EXPECT_GE(call.Size, 26.0f) << call.Text;
+      EXPECT_LE(call.Design.width, (1316 - 60) / 6.0f - 92 + 0.5f) << call.Text;
+    }
+    EXPECT_EQ(names, 6);
+  }
+}
+
 TEST_F(PlayScreen, TypingAColumnLetterThenARowNumberTurnsThatCard) {
   Deal(PlainSetup());
   ASSERT_EQ(Round().Columns, 4);

@@ -152,6 +152,24 @@ TEST_F(SetupMenu, TypedNamesAreTrimmedAndKeptToTwelveCharacters) {
   EXPECT_EQ(Chosen().Players[1].Name, "Player 2-lon");
 }
 
+TEST_F(SetupMenu, AKeyboardPlayerTypesANameIntoTheFocusedBoxAsWithTheMouse) {
+  Open(PlainSetup(PlayMode::TakingTurns));
+  gui.MoveScan(NameBox(1), gui.ScanIndex);
+  Press(*Table, KEY_TAB);  // shows the focus ring where it was sent
+  Press(*Table, KEY_ENTER);
+  ASSERT_EQ(Menu()->Typing, 1u);
+  for (int i = 0; i < 8; ++i) Press(*Table, KEY_BACKSPACE);
+  headless::PressKey(KEY_SPACE);  // a space typed into the name chooses nothing
+  Type(*Table, "Jo Jo");
+  EXPECT_EQ(Menu()->Typing, 1u);
+  Press(*Table, KEY_ENTER);
+  EXPECT_FALSE(Menu()->Typing) << "Enter ends typing and does not start it again";
+  EXPECT_EQ(Chosen().Players[1].Name, "Jo Jo");
+  Press(*Table, KEY_DOWN);
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, NameBox(2)) || Gui::SameArea(*gui.ScanArea, MenuScene::PlayerRow(2)))
+      << "the arrows go on to the next row";
+}
+
 TEST_F(SetupMenu, EscapeEndsTypingFirstAndThenLeavesForTheVillage) {
   Open(PlainSetup(PlayMode::TakingTurns));
   Click(*Table, NameBox(0));

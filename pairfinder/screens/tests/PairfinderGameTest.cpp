@@ -101,9 +101,12 @@ TEST_F(GameAdapter, EveryNewInnerScreenStartsTheRingOnItsFirstTarget) {
   ClickLabel(*scene, "Play");
   gui.MoveScan(MemoryScene::EndArea, 0);
   Frame(*scene);
-  EXPECT_EQ(gui.ScanArea, std::nullopt) << "reset when the play screen came";
-  EXPECT_EQ(gui.ScanIndex, 0);
-  EXPECT_TRUE(Gui::SameArea(gui.ScanTargets.at(0), MemoryScene::BackArea));
+  ASSERT_TRUE(gui.ScanArea.has_value()) << "placed anew when the play screen came";
+  EXPECT_TRUE(Gui::SameArea(gui.Targets().at(0), MemoryScene::BackArea));
+  EXPECT_FALSE(Gui::SameArea(*gui.ScanArea, MemoryScene::BackArea)) << "a press at once never leaves the round";
+  const auto* memory = dynamic_cast<const MemoryScene*>(Table().Scene.get());
+  ASSERT_NE(memory, nullptr);
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, memory->CardRect(0))) << "on the first card";
 }
 
 }  // namespace

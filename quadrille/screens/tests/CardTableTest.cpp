@@ -3,6 +3,7 @@
 #include "quadrille/core/tests/CardText.h"
 #include "quadrille/core/tests/RoundFixture.h"
 #include "quadrille/screens/ChoiceScene.h"
+#include "quadrille/screens/GridLayout.h"
 #include "quadrille/screens/QuadrilleGame.h"
 #include "quadrille/screens/tests/ScreenFixture.h"
 
@@ -61,15 +62,19 @@ TEST_F(Table, ChoosingARuleSetStartsAFreshRound) {
   EXPECT_EQ(CardSave::Read(game.SaveBoard()), *table->Round);
 }
 
-TEST_F(Table, TheRingStartsAfreshOnANewInnerScreen) {
+TEST_F(Table, TheRingStartsOnEachInnerScreensFirstMove) {
   Open(std::nullopt);
   Frame();
+  EXPECT_TRUE(gui.ScanArea && Gui::SameArea(*gui.ScanArea, gui.Targets().at(1)))
+      << "on the first Play button, not on the header's Back";
   gui.MoveScan(ChoiceScene::BackButton, 3);
   Click({400, 420});
   Frame();
+  Frame();
   EXPECT_FALSE(Choosing());
-  EXPECT_EQ(gui.ScanIndex, 0);
-  EXPECT_FALSE(gui.ScanArea.has_value());
+  ASSERT_TRUE(gui.ScanArea.has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, GridLayout::PlaceRect(table->Round->Rules().Size(), 0)))
+      << "on the first free place";
 }
 
 TEST_F(Table, TheSumStandsOnlyOnTheMakeTwentyOneCard) {

@@ -42,7 +42,7 @@ class PlantedGame final : public IGame {
     host.DrawHeader(gui, "Planted");
     constexpr Rectangle Board{200, 300, 1200, 600};
     DrawRectangleRec(Board, Color{255, 255, 255, 255});
-    if (gui.Enabled && IsKeyPressed(KEY_ESCAPE)) return host.Leave();
+    if (gui.Enabled() && gui.EscapePressed()) return host.Leave();
     if (!gui.Clickable(Board, true, true)) return;
     if (Fault == Planted::UndoesWhenRefused && Moves % 3 == 2) {
       ResourceBag all;

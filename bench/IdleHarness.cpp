@@ -1,0 +1,284 @@
+// A still screen in a real window: the real `hollowmere` executable, started
+// for each screen on a save written for it, is brought to the screen with the
+// mouse and keyboard (xdotool), left alone for 2 s, then watched for 10 s: the
+// processor time of all its threads (utime + stime from /proc/PID/stat) and the
+// frames it presented (counted by a probe preloaded into it). When GNOME
+// Mahjongg is installed it is measured the same way beside it (its frames are
+// not counted: it draws with GTK, not GLFW).
+//
+//   hollowmere_idle [--check-budgets] [--seconds=N] [--shots=FOLDER] [--game=PATH]
+//   (--game measures another build of the game, such as an older one, the same way)
+//   (needs a display of 1920 x 1200, xdotool, and ImageMagick for --shots: run.sh uses Xvfb)
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "bench/BudgetLine.h"
+#include "bench/ScratchFolder.h"
+#include "village/SaveData.h"
+#include "village/SaveStore.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double CpuBudgetPercent = 1;  // of one core
+constexpr auto Settle = 2s;             // after the last input
+
+// One screen to measure: how its save is made and how the player gets there.
+struct IdleScreen {
+  const char* Name;
+  std::function<void(SaveData&)> Prepare;
+  std::vector<std::string> Route;  // xdotool commands ("click X Y", "key Escape"), in canvas units
+  bool Moves = false;              // something on it moves for as long as it is shown
+};
+
+std::string GamePath = HOLLOWMERE_GAME_PATH;  // the executable measured
+
+struct Measured {
+  double CpuPercent = 0;  // of one core
+  long long Frames = -1;  // -1: not counted
+};
+
+void FullVillage(SaveData& data) {
+  for (auto& plot : data.Village.Plots) plot = BuildingKind::Fence;
+}
+
+void Rich(SaveData& data) { data.Village.Resources.Add(ResourceBag::Of({{Resource::Blossom, 9}, {Resource::Seed, 9}}).Counts); }
+
+std::string Run(const std::string& command) {
+  std::string out;
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    pclose(pipe);
+  }
+  return out;
+}
+
+// Processor time of every thread of the process so far, in seconds.
+double CpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // Fields after the command name, which may hold spaces, in parentheses.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  unsigned long long user = 0, system = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) user = std::stoull(field);
+    if (i == 15) system = std::stoull(field);
+  }
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long long ReadCount(const std::string& path) {
+  std::ifstream in(path);
+  long long count = -1;
+  in >> count;
+  return count < 0 ? 0 : count;
+}
+
+// Starts the program with standard output dropped and standard error into the file.
+pid_t Spawn(std::vector<std::string> args, std::vector<std::string> extraEnv, const std::string& errors) {
+  std::vector<std::string> env = std::move(extraEnv);
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view text = *entry;
+    if (!text.starts_with("LD_PRELOAD=") && !text.starts_with("HOLLOWMERE_")) env.emplace_back(text);
+  }
+  std::vector<char*> argv, envp;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  for (std::string& entry : env) envp.push_back(entry.data());
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t child = 0;
+  const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed) throw std::runtime_error("cannot start " + args[0]);
+  return child;
+}
+
+void Stop(pid_t pid) {
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 100; ++i) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+    std::this_thread::sleep_for(50ms);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+// The id of the first window with exactly this name, waiting up to 60 s for it
+// (a start on a busy machine); the program's standard error tells why not.
+std::string WaitForWindow(const std::string& name, pid_t pid, const std::string& errors) {
+  for (int i = 0; i < 300; ++i) {
+    std::string id = Run("xdotool search --onlyvisible --name '^" + name + "$' 2> /dev/null | head -n 1");
+    if (!id.empty()) return id.substr(0, id.find('\n'));
+    if (waitpid(pid, nullptr, WNOHANG) == pid) break;
+    std::this_thread::sleep_for(200ms);
+  }
+  std::ifstream said(errors);
+  const std::string text((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
+  throw std::runtime_error("no window named " + name + " appeared" + (text.empty() ? "" : ": " + text));
+}
+
+Measured Watch(pid_t pid, const std::string& countFile, std::chrono::seconds seconds) {
+  const double cpu = CpuSeconds(pid);
+  const long long frames = countFile.empty() ? -1 : ReadCount(countFile);
+  std::this_thread::sleep_for(seconds);
+  Measured m;
+  m.CpuPercent = (CpuSeconds(pid) - cpu) / static_cast<double>(seconds.count()) * 100;
+  if (!countFile.empty()) m.Frames = ReadCount(countFile) - frames;
+  return m;
+}
+
+Measured MeasureHollowmere(const IdleScreen& screen, ScanSpeed oneButton, std::chrono::seconds seconds,
+                           const std::string& shots) {
+  screens::ScratchFolder folder;
+  SaveData data;
+  data.Settings.Maximized = false;
+  data.Settings.WindowWidth = 1600;
+  data.Settings.WindowHeight = 1000;
+  data.Settings.OneButton = oneButton;
+  if (screen.Prepare) screen.Prepare(data);
+  const std::string save = (folder.Path() / "save.json").string();
+  if (!SaveStore(save).Save(data)) throw std::runtime_error("cannot write the save file");
+  const std::string count = (folder.Path() / "presented").string();
+  const std::string errors = (folder.Path() / "stderr.txt").string();
+  const pid_t pid = Spawn({GamePath, save},
+                          {"LD_PRELOAD=" HOLLOWMERE_COUNTER_PATH, "HOLLOWMERE_PRESENT_COUNT=" + count}, errors);
+  try {
+    const std::string window = WaitForWindow("Hollowmere", pid, errors);
+    std::this_thread::sleep_for(1500ms);  // the village's pictures
+    for (const std::string& step : screen.Route) {
+      std::istringstream words(step);
+      std::string verb, a, b;
+      words >> verb >> a >> b;
+      if (verb == "click")
+        Run("xdotool mousemove --window " + window + " " + a + " " + b + " sleep 0.15 click 1");
+      else
+        Run("xdotool key " + a);
+      std::this_thread::sleep_for(1500ms);  // a game's pictures load on opening
+    }
+    Run("xdotool mousemove --window " + window + " 1599 999");  // over nothing that lights up
+    std::this_thread::sleep_for(Settle);
+    // The picture of the screen, to see that the route got there (before the watch: ImageMagick's
+    // import reads the screen, which draws nothing in the window).
+    if (!shots.empty()) Run("import -window root '" + shots + "/" + screen.Name + ".png'");
+    const Measured m = Watch(pid, count, seconds);
+    Stop(pid);
+    return m;
+  } catch (...) {
+    Stop(pid);
+    throw;
+  }
+}
+
+// GNOME Mahjongg, when installed: the same watch, without input.
+bool MeasurePeer(std::chrono::seconds seconds, const std::string& shots, Measured& m) {
+  // Debian installs games in /usr/games, which is not always on the PATH.
+  std::string path = Run("PATH=\"$PATH:/usr/games\" command -v gnome-mahjongg");
+  if (path.empty()) return false;
+  path = path.substr(0, path.find('\n'));
+  screens::ScratchFolder folder;
+  const std::string errors = (folder.Path() / "stderr.txt").string();
+  const pid_t pid = Spawn({path}, {"GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1"}, errors);
+  try {
+    WaitForWindow("Mahjongg", pid, errors);
+    std::this_thread::sleep_for(3s + Settle);
+    if (!shots.empty()) Run("import -window root '" + shots + "/GNOME Mahjongg.png'");
+    m = Watch(pid, "", seconds);
+    Stop(pid);
+    return true;
+  } catch (...) {
+    Stop(pid);
+    return false;
+  }
+}
+
+std::string Frames(long long frames) { return frames < 0 ? "—" : std::to_string(frames); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool check = false;
+  long seconds = 10;
+  std::string shots;  // a folder for a picture of each screen as measured
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--check-budgets") check = true;
+    else if (arg.starts_with("--seconds=")) seconds = std::max(1L, std::atol(argv[i] + 10));
+    else if (arg.starts_with("--shots=")) shots = std::string(arg.substr(8));
+    else if (arg.starts_with("--game=")) GamePath = std::string(arg.substr(7));
+  }
+  const std::chrono::seconds window{seconds};
+  const std::vector<IdleScreen> screens{
+      {"village, empty", {}, {}},
+      {"village, full", FullVillage, {}},
+      {"placing a building", Rich, {"click 1302 269", "click 1300 425"}, true},
+      {"settings dialog", {}, {"click 1442 78"}},
+      {"Jadestack", {}, {"click 1300 356"}},
+      {"Pairfinder menu", {}, {"click 1300 473"}},
+      {"Pairfinder round", {}, {"click 1300 473", "click 266 916"}},
+      {"Quadrille rule choice", {}, {"click 1300 590"}},
+      {"Quadrille Poker Hands", {}, {"click 1300 590", "click 410 810"}},
+      {"Quadrille Make 21", {}, {"click 1300 590", "click 1190 810"}},
+  };
+  try {
+    std::printf("Idle in a real window: %ld s after %lld s without input, processor time of all threads\n", seconds,
+                static_cast<long long>(Settle.count()));
+    std::printf("  %-28s %10s %8s\n", "screen", "cpu %core", "frames");
+    bool holds = true;
+    std::vector<std::pair<std::string, Measured>> results;
+    for (const IdleScreen& screen : screens) {
+      const Measured m = MeasureHollowmere(screen, ScanSpeed::Off, window, shots);
+      std::printf("  %-28s %10.2f %8s%s\n", screen.Name, m.CpuPercent, Frames(m.Frames).c_str(),
+                  screen.Moves ? "   (its plots pulse: a moving screen)" : "");
+      if (!screen.Moves) results.emplace_back(screen.Name, m);
+    }
+    // One-button play at the middle pace (1.6 s a step): a frame for each step of the ring.
+    const double step = 1.6;
+    const Measured ring = MeasureHollowmere(screens.front(), ScanSpeed::Medium, window, "");
+    const double steps = std::ceil(static_cast<double>(seconds) / step);
+    std::printf("  %-28s %10.2f %8s   (at most %.0f ring steps)\n", "village, one-button play", ring.CpuPercent,
+                Frames(ring.Frames).c_str(), steps);
+    Measured peer;
+    if (MeasurePeer(window, shots, peer))
+      std::printf("  %-28s %10.2f %8s\n", "GNOME Mahjongg (peer)", peer.CpuPercent, Frames(peer.Frames).c_str());
+    else
+      std::printf("  GNOME Mahjongg is not installed (apt-get install gnome-mahjongg): no peer figure\n");
+    if (!check) return 0;
+    std::printf("\nBudgets\n");
+    for (const auto& [name, m] : results) {
+      holds &= budgets::Line("Idle/" + name, "cpu_percent_of_a_core", m.CpuPercent, CpuBudgetPercent);
+      holds &= budgets::Line("Idle/" + name, "frames_presented", static_cast<double>(m.Frames), 0);
+    }
+    holds &= budgets::Line("Idle/village, one-button play", "frames_presented", static_cast<double>(ring.Frames),
+                           steps + 1);
+    return holds ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 2;
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "jadestack/core/MahjongBoard.h"
+
+namespace jadestack {
+
+// The way the one-button ring goes over the board: the order in which it reads
+// the tiles, and where it goes once a tile is selected.
+namespace ScanPath {
+
+// Every slot by row, then column, layers mixed (a lower slot first where two share both).
+const std::vector<int>& ReadingOrder();
+
+// Where the ring goes after the tile was selected: the next free tile in reading
+// order that matches it, wrapping round; none when it has no free partner.
+std::optional<int> NextPartner(const MahjongBoard& board, int tile);
+
+}  // namespace ScanPath
+
+}  // namespace jadestack

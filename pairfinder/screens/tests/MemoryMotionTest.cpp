@@ -1,0 +1,77 @@
+// Frames on demand on the play screen: cards turning and gains rising keep
+// frames coming while they move, and the table is still, asking for nothing,
+// after them.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pairfinder/screens/MemoryScene.h"
+#include "pairfinder/screens/MemoryTable.h"
+#include "pairfinder/screens/tests/PairfinderFixture.h"
+#include "ui/tests/SkippedFrame.h"
+
+namespace {
+
+using namespace pairfinder;
+
+enum class Move { TurnOneCard, FindASet, MissThenTurnBack };
+
+struct MotionCase {
+  const char* Name;
+  Move What;
+  double Seconds;  // how long something moves after the last input
+  friend void PrintTo(const MotionCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class MemoryMotion : public pairfindertest::PairfinderFixture, public ::testing::WithParamInterface<MotionCase> {
+ protected:
+  MemoryScene& Scene() { return dynamic_cast<MemoryScene&>(*Table->Scene); }
+  void ClickCard(int index) { Click(*Table, Scene().CardRect(index)); }
+  std::unique_ptr<MemoryTable> Table;
+};
+
+TEST_P(MemoryMotion, FramesComeWhileItMovesAndStopAfter) {
+  const MemorySetup setup = pairfindertest::PlainSetup();
+  Table = std::make_unique<MemoryTable>(Host, setup, MemoryRound::Start(setup, {}, Random), Random);
+  const auto frame = [&] { Frame(*Table); };
+  frame();
+  frame();
+  EXPECT_EQ(uitest::SkippedFrameChange(gui, frame), "");
+  EXPECT_EQ(gui.NextWake(), std::nullopt) << "a still table asks for no frame";
+
+  const MemoryRound& round = *Scene().Round;
+  switch (GetParam().What) {
+    case Move::TurnOneCard:
+      ClickCard(0);
+      break;
+    case Move::FindASet: {
+      const std::vector<int> set = pairfindertest::SetsOnTable(round).front();
+      for (int card : set) ClickCard(card);
+      break;
+    }
+    case Move::MissThenTurnBack: {
+      const auto [a, b] = pairfindertest::TwoStrangers(round);
+      ClickCard(a);
+      ClickCard(b);
+      uitest::SecondsOfMotion(gui, frame);
+      Click(*Table, MemoryScene::CarryOnArea);
+      break;
+    }
+  }
+  const double seconds = uitest::SecondsOfMotion(gui, frame);
+  EXPECT_GE(seconds, GetParam().Seconds - 1.0 / 60);
+  EXPECT_LE(seconds, GetParam().Seconds + 0.1);
+  EXPECT_EQ(uitest::SkippedFrameChange(gui, frame), "");
+  EXPECT_EQ(gui.NextWake(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairfinder, MemoryMotion,
+    ::testing::Values(
+        MotionCase{"ACardTurns", Move::TurnOneCard, 0.2},         // a fifth of a second
+        MotionCase{"AFoundSetsGainRises", Move::FindASet, 2.6},   // the gain floats for 2.6 s
+        MotionCase{"AMissTurnsBack", Move::MissThenTurnBack, 0.2}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+}  // namespace

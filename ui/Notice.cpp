@@ -1,0 +1,24 @@
+// A short line over everything at the top of the canvas, for things the player
+// did without a screen of their own (one-button play turned on or off by a hold).
+#include "ui/Gui.h"
+#include "ui/Theme.h"
+
+void Gui::ShowNotice(std::string text, float until) {
+  NoticeText = std::move(text);
+  NoticeUntil = until;
+}
+
+void Gui::DrawNotice() {
+  if (NoticeText.empty()) return;
+  if (Time >= NoticeUntil) {
+    NoticeText.clear();
+    return;
+  }
+  WakeAt(NoticeUntil);  // the frame that takes it away
+  const float size = FitSize(Assets.Bold, NoticeText, 28, 1240);
+  const Vector2 text = Measure(Assets.Bold, NoticeText, size);
+  const Rectangle area{(CanvasWidth - text.x) * 0.5f - 32, 132, text.x + 64, text.y + 36};
+  RoundedRect({area.x, area.y + 4, area.width, area.height}, 18, Theme::ShadowDeep);
+  RoundedRect(area, 18, Theme::Ink);
+  Text(Assets.Bold, NoticeText, {area.x + 32, area.y + 18}, size, Theme::White);
+}

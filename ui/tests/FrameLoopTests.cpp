@@ -1,0 +1,174 @@
+// Frames on demand: the loop of the game window on the headless back end with
+// a scripted clock and scripted events. A still screen gets no frames; motion
+// gets every refresh until it ends; timers, input and window events wake the
+// loop at once.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Desktop.h"
+#include "platform/Headless.h"
+#include "ui/tests/SkippedFrame.h"
+#include "ui/Theme.h"
+#include "ui/tests/TestWindow.h"
+
+namespace shelltest {
+namespace {
+
+constexpr double Step = 1.0 / 60;
+constexpr double End = 10;  // every script closes the window then
+
+struct LoopCase {
+  const char* Name;
+  std::function<void(Gui&)> Draw;         // what the scene does every frame
+  std::function<void()> Event;            // scripted at 4 s, if any
+  std::vector<double> Expected;           // the times frames are presented at
+  friend void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+// Frames every refresh from `from` until `until`, the first one at or after it included.
+std::vector<double> Every(double from, double until) {
+  std::vector<double> times;
+  for (int i = 0;; ++i) {
+    const double t = from + i * Step;
+    times.push_back(t);
+    if (t >= until) break;
+  }
+  return times;
+}
+
+std::vector<double> Join(std::vector<double> a, const std::vector<double>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class Loop : public WindowTest, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(Loop, PresentsFramesOnlyWhenSomethingCanChange) {
+  const LoopCase& c = GetParam();
+  auto window = StartPlain();
+  window->Village->OnFrame = c.Draw;
+  if (c.Event) headless::At(4, c.Event);
+  headless::At(End, [] { headless::RequestClose(); });
+  window->Run();
+  const std::vector<double>& presented = headless::PresentTimes();
+  ASSERT_EQ(presented.size(), c.Expected.size()) << ::testing::PrintToString(presented);
+  for (std::size_t i = 0; i < presented.size(); ++i)
+    EXPECT_NEAR(presented[i], c.Expected[i], 1e-4) << "frame " << i;
+}
+
+void Nothing(Gui&) {}
+void PressA() { headless::PressKey(KEY_A); }
+
+INSTANTIATE_TEST_SUITE_P(
+    FramesOnDemand, Loop,
+    ::testing::Values(
+        LoopCase{"AStillScreenGetsOneFrame", Nothing, {}, {0}},
+        // A key is answered at once, and one more frame shows what it changed.
+        LoopCase{"AKeyWakesTheLoopAtOnce", Nothing, PressA, {0, 4, 4 + Step}},
+        LoopCase{"AClickWakesTheLoopAtOnce", Nothing, [] { headless::PressMouseButton(MOUSE_BUTTON_LEFT); },
+                 {0, 4, 4 + Step}},
+        LoopCase{"TypingWakesTheLoopAtOnce", Nothing, [] { headless::TypeText("a"); }, {0, 4, 4 + Step}},
+        LoopCase{"TheMouseMovingWakesTheLoop", Nothing, [] { headless::SetMousePosition({30, 40}); },
+                 {0, 4, 4 + Step}},
+        LoopCase{"AResizeWakesTheLoop", Nothing, [] { headless::SetScreenSize(1200, 800); }, {0, 4, 4 + Step}},
+        LoopCase{"AnExposeOrFocusWakesTheLoop", Nothing, [] { headless::PostWindowEvent(); }, {0, 4, 4 + Step}},
+        LoopCase{"ATimerGetsAFrameAtItsTime",
+                 [](Gui& gui) {
+                   if (gui.Time < 3) gui.WakeAt(3);
+                 },
+                 {}, {0, 3}},
+        LoopCase{"TheEarliestTimerWins",
+                 [](Gui& gui) {
+                   if (gui.Time < 2) gui.WakeAt(2);
+                   if (gui.Time < 7) gui.WakeAt(7);
+                 },
+                 {}, {0, 2, 7}},
+        LoopCase{"MotionGetsEveryRefreshUntilItEnds", [](Gui& gui) { gui.AnimateUntil(1); }, {}, Every(0, 1)},
+        LoopCase{"InputDuringMotionAddsNoFrames", [](Gui& gui) { gui.AnimateUntil(4.5f); }, PressA, Every(0, 4.5)},
+        LoopCase{"MotionWithoutEndKeepsFramesComing", [](Gui& gui) { gui.Animate(); }, {},
+                 Every(0, End - 1.5 * Step)},
+        LoopCase{"MotionStartedByAKey",
+                 [](Gui& gui) {
+                   if (IsKeyPressed(KEY_A)) gui.Dialog = ::Dialog{"Moving", "", {}};
+                   if (gui.Dialog) gui.AnimateUntil(5);
+                   if (gui.Time >= 5) gui.Dialog.reset();
+                 },
+                 PressA, Join({0}, Every(4, 5)) }),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+TEST_F(WindowTest, TheScanRingWakesTheLoopForEachStepOnly) {
+  auto window = StartPlain();
+  window->Gui->ScanSeconds = 1.6f;
+  window->Village->OnFrame = [](Gui& gui) {
+    gui.Button({100, 100, 300, 80}, "One", true, true);
+    gui.Button({100, 300, 300, 80}, "Two", true, true);
+  };
+  headless::At(End, [] { headless::RequestClose(); });
+  window->Run();
+  const std::vector<double>& presented = headless::PresentTimes();
+  // The first frame finds no targets yet and the second puts the ring on one;
+  // then one frame a step.
+  ASSERT_EQ(presented.size(), 8u) << ::testing::PrintToString(presented);
+  for (std::size_t i = 2; i < presented.size(); ++i) EXPECT_NEAR(presented[i] - presented[i - 1], 1.6, 1e-3);
+}
+
+TEST_F(WindowTest, TheCaretGetsAFrameAtEachBlinkOnly) {
+  auto window = StartPlain();
+  window->Village->OnFrame = [](Gui& gui) { gui.TextBox({100, 100, 400, 80}, "Mira", true); };
+  headless::At(3.1, [] { headless::RequestClose(); });
+  window->Run();
+  // The caret shows from each whole second and hides at 0.6 s past it; a blink
+  // may take one frame more where the float clock rounds down.
+  const std::vector<double> blinks{0, 0.6, 1, 1.6, 2, 2.6, 3};
+  const std::vector<double>& presented = headless::PresentTimes();
+  const auto near = [](double t, double blink) { return t >= blink - 1e-4 && t <= blink + Step + 1e-4; };
+  for (double t : presented)
+    EXPECT_TRUE(std::any_of(blinks.begin(), blinks.end(), [&](double b) { return near(t, b); })) << "a frame at " << t;
+  for (double b : blinks)
+    EXPECT_TRUE(std::any_of(presented.begin(), presented.end(), [&](double t) { return near(t, b); })) << "no frame at " << b;
+}
+
+TEST_F(WindowTest, AfterALongWaitTheFrameTimeIsAnOrdinaryStep) {
+  auto window = StartPlain();
+  std::vector<float> steps;
+  window->Village->OnFrame = [&](Gui&) { steps.push_back(GetFrameTime()); };
+  headless::At(600, PressA);
+  headless::At(600.5, [] { headless::RequestClose(); });
+  window->Run();
+  ASSERT_EQ(steps.size(), 3u);
+  for (float step : steps) EXPECT_LE(step, Step + 1e-6);
+}
+
+TEST_F(WindowTest, TheWindowIsShownWithItsFirstFrame) {
+  auto window = StartPlain();
+  EXPECT_FALSE(headless::Window().Visible);
+  window->Frame();
+  EXPECT_TRUE(headless::Window().Visible);
+}
+
+TEST_F(WindowTest, TheSkippedFrameCheckCatchesMotionThatDidNotAsk) {
+  auto window = StartPlain();
+  bool ask = false;
+  window->Village->OnFrame = [&](Gui& gui) {
+    // A dot that slides for two seconds.
+    const float t = std::min(gui.Time, 2.0f);
+    DrawCircleV({100 + 200 * t, 100}, 20, Theme::Accent);
+    if (ask) gui.AnimateUntil(2);
+  };
+  const auto frame = [&] { window->Frame(); };
+  window->Frame();
+  EXPECT_NE(uitest::SkippedFrameChange(*window->Gui, frame), "") << "a forgotten animation";
+  ask = true;
+  window->Frame();
+  EXPECT_EQ(uitest::SkippedFrameChange(*window->Gui, frame), "") << "frames keep coming: nothing is skipped";
+  headless::AdvanceClock(3);
+  window->Frame();
+  EXPECT_EQ(uitest::SkippedFrameChange(*window->Gui, frame), "") << "the motion is over";
+}
+
+}  // namespace
+}  // namespace shelltest

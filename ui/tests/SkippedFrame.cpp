@@ -1,0 +1,86 @@
+#include "ui/tests/SkippedFrame.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "platform/Desktop.h"
+#include "platform/Headless.h"
+#include "platform/raylib.h"
+
+namespace uitest {
+
+namespace {
+
+// What reaches the screen of one call: calls without triangles draw nothing.
+std::vector<const headless::DrawCall*> Drawn(const headless::Frame& frame) {
+  std::vector<const headless::DrawCall*> drawn;
+  for (const headless::DrawCall& call : frame.Calls)
+    if (!call.Triangles.empty() || call.Kind == headless::DrawKind::Clear) drawn.push_back(&call);
+  return drawn;
+}
+
+bool SamePoints(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](Vector2 p, Vector2 q) { return p.x == q.x && p.y == q.y; });
+}
+
+bool SameOnScreen(const headless::DrawCall& a, const headless::DrawCall& b) {
+  return a.Kind == b.Kind && SamePoints(a.Triangles, b.Triangles) && a.Text == b.Text && a.TextureId == b.TextureId &&
+         a.Tint.r == b.Tint.r && a.Tint.g == b.Tint.g && a.Tint.b == b.Tint.b && a.Tint.a == b.Tint.a;
+}
+
+std::string Describe(const headless::DrawCall* call) {
+  if (!call) return "nothing";
+  std::ostringstream out;
+  out << headless::DrawKindName(call->Kind) << " at " << call->Screen.x << ", " << call->Screen.y << " ("
+      << call->Screen.width << " x " << call->Screen.height << ") alpha " << int{call->Tint.a};
+  if (!call->Text.empty()) out << " \"" << call->Text << "\"";
+  return out.str();
+}
+
+constexpr double Step = 1.0 / 60;
+
+// Whether the loop would draw the next frame at the next refresh.
+bool NextFrameDue(const Gui& gui) {
+  const std::optional<float> wake = gui.NextWake();
+  return LastFrameHadEvents() || (wake && *wake <= GetTime() + Step);
+}
+
+}  // namespace
+
+double SecondsOfMotion(const Gui& gui, const std::function<void()>& frame, double limit) {
+  const double start = GetTime();
+  while (NextFrameDue(gui) && GetTime() - start < limit) frame();
+  return GetTime() - start;
+}
+
+std::string SkippedFrameChange(const Gui& gui, const std::function<void()>& frame) {
+  if (NextFrameDue(gui)) return "";
+  const std::optional<float> wake = gui.NextWake();
+  const double now = GetTime();
+  const double probe = wake ? *wake - 0.002 : now + 30;
+  const headless::Frame last = headless::LastFrame();
+  headless::AdvanceClock(probe - now);
+  frame();
+  const headless::Frame& skipped = headless::LastFrame();
+  const auto before = Drawn(last), after = Drawn(skipped);
+  std::ostringstream out;
+  out << "at " << now << " s the frame asked for " << (wake ? "a frame at " + std::to_string(*wake) : "nothing")
+      << ", but " << (probe - now) << " s later ";
+  for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+    const auto* a = i < before.size() ? before[i] : nullptr;
+    const auto* b = i < after.size() ? after[i] : nullptr;
+    if (!a || !b || !SameOnScreen(*a, *b)) {
+      out << "call " << i << " changed from " << Describe(a) << " to " << Describe(b);
+      return out.str();
+    }
+  }
+  if (last.Cursor != skipped.Cursor) {
+    out << "the cursor changed";
+    return out.str();
+  }
+  return "";
+}
+
+}  // namespace uitest
