@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -10,16 +11,34 @@
 
 namespace screens {
 
+namespace {
+
+struct RealWindow {
+  bool Used = false;
+  int Width = 0, Height = 0;
+};
+
+RealWindow& Real() {
+  static RealWindow real;
+  return real;
+}
+
+}  // namespace
+
+void UseRealWindow(int width, int height) { Real() = {true, width, height}; }
+
 AppScreen::AppScreen(const std::function<void(SaveData&)>& prepare) {
   SaveData data;
   data.Settings.Maximized = false;
-  data.Settings.WindowWidth = 1600;
-  data.Settings.WindowHeight = 1000;
+  data.Settings.WindowWidth = Real().Used ? Real().Width : 1600;
+  data.Settings.WindowHeight = Real().Used ? Real().Height : 1000;
   if (prepare) prepare(data);
   savePath_ = Folder.Path() / "save.json";
   if (!SaveStore(savePath_).Save(data)) throw std::runtime_error("cannot write the benchmark's save file");
-  headless::Use(1600, 1000);
-  headless::SetMonitor(2560, 1440);
+  if (!Real().Used) {
+    headless::Use(1600, 1000);
+    headless::SetMonitor(2560, 1440);
+  }
   App = std::make_unique<::App>(SaveStore(savePath_));
   App->Frame();
   lastStamp_ = Stamp();
@@ -56,6 +75,14 @@ void AppScreen::Open(std::string_view key) {
   throw std::runtime_error("the game is not installed: " + std::string(key));
 }
 
-void PointAt(float x, float y) { headless::SetMousePosition({x, y}); }
+void PointAt(float x, float y) {
+  if (Real().Used) {
+    // Canvas to window: the canvas is letterboxed into the window at one scale.
+    const float scale = std::min(Real().Width / 1600.0f, Real().Height / 1000.0f);
+    x = (Real().Width - 1600 * scale) / 2 + x * scale;
+    y = (Real().Height - 1000 * scale) / 2 + y * scale;
+  }
+  headless::SetMousePosition({x, y});
+}
 
 }  // namespace screens

@@ -1,6 +1,7 @@
 // A screen of the real application for the screen benchmarks: the App with
-// its installed games on a headless 1600 x 1000 window, started on a save
-// written for the occasion in a throw-away folder.
+// its installed games on a headless 1600 x 1000 window (or, after
+// UseRealWindow, a real window of the size given), started on a save written
+// for the occasion in a throw-away folder.
 #pragma once
 
 #include <filesystem>
@@ -17,8 +18,8 @@ namespace screens {
 
 class AppScreen final : public ScreenRun {
  public:
-  // Writes a save (a new one changed by `prepare`, window 1600 x 1000, not
-  // maximized), starts the App on it and runs one frame.
+  // Writes a save (a new one changed by `prepare`, window 1600 x 1000 or the
+  // real window's size, not maximized), starts the App on it and runs one frame.
   explicit AppScreen(const std::function<void(SaveData&)>& prepare = {});
   ~AppScreen() override;
 
@@ -47,7 +48,10 @@ class AppScreen final : public ScreenRun {
   int saves_ = 0;
 };
 
-// Puts the mouse on a canvas point (the window is as large as the canvas).
+// Screens made from now on open a real window of this size instead of the headless one.
+void UseRealWindow(int width, int height);
+
+// Puts the mouse on a canvas point (in the headless window, as large as the canvas).
 void PointAt(float x, float y);
 
 }  // namespace screens

@@ -26,15 +26,15 @@ bool Applies(const Budget& budget, const Result& result) {
 
 const std::vector<Budget>& All() {
   static const std::vector<Budget> all{
-      {"Frame/", "cpu_ms", 0.5, false, "",
+      {"HeadlessBatching/", "cpu_ms", 0.5, false, "",
        "frames that leave the processor idle most of the time on an old laptop: no fan, a long battery"},
-      {"Frame/", "draw_calls", 0, false, "draw_limit",
+      {"HeadlessBatching/", "draw_calls", 0, false, "draw_limit",
        "shapes and both fonts in one batch: the GPU work grows with the pictures, never with text"},
-      {"Frame/", "alloc_growth", 0, false, "",
+      {"HeadlessBatching/", "alloc_growth", 0, false, "",
        "a frame costs the same after an hour of play as after a minute"},
-      {"Frame/", "live_growth", 0, false, "",
+      {"HeadlessBatching/", "live_growth", 0, false, "",
        "frames keep no memory: a long session does not grow"},
-      {"Frame/", "saves", 0, false, "", "frames that change nothing write nothing to the disk"},
+      {"HeadlessBatching/", "saves", 0, false, "", "frames that change nothing write nothing to the disk"},
       {"Save/Written", "idle_saves", 0, false, "", "an idle village writes no save file"},
       {"Save/Written", "change_saves", 1, true, "", "a change is saved at the end of its frame"},
       {"Save/WithoutSync/RamDisk", "real_time_ms", 0.5, false, "",

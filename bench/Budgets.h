@@ -15,7 +15,7 @@ namespace budgets {
 
 // One limit on one measure of the benchmarks whose names start with Prefix.
 struct Budget {
-  std::string Prefix;     // "Frame/" for every screen, "Deal/Jadestack" for one kind
+  std::string Prefix;     // "HeadlessBatching/" for every screen, "Deal/Jadestack" for one kind
   std::string Measure;    // a counter's name, or "cpu_time_ms" / "real_time_ms" per iteration
   double Limit = 0;       // the bound
   bool AtLeast = false;   // a lower bound instead of an upper one

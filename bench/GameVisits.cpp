@@ -1,10 +1,15 @@
 // Opening and leaving each game in a real window: the time from Play to the
 // end of the game's first presented frame (median of five visits), and, after
 // every game was visited once (with a round dealt) and left, the process's
-// resident memory beside a bare window's, and the live textures, which must
-// be back at the village's count.
+// resident memory and its peak so far beside a bare window's, and the live
+// textures, which must be back at the village's count. Further rounds of
+// visits must not make the process grow. With --random-play, a random player
+// then plays for that many seconds in the same process (clicks and keys
+// anywhere, a game opened or left now and then), and the resident memory is
+// followed: it must stay under the peak of the first round of visits.
 //
-//   hollowmere_visits [--check-budgets] [--passes=N]     (needs a display: run.sh uses Xvfb)
+//   hollowmere_visits [--check-budgets] [--passes=N] [--random-play=SECONDS]
+//   (needs a display: run.sh uses Xvfb)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +18,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +31,7 @@
 #include "bench/ScratchFolder.h"
 #include "pairfinder/screens/MemoryTable.h"
 #include "platform/Desktop.h"
+#include "platform/Headless.h"
 #include "platform/MemoryPolicy.h"
 #include "platform/raylib.h"
 #include "quadrille/screens/CardTable.h"
@@ -33,6 +41,10 @@ namespace {
 
 constexpr double OpenBudgetMs = 100;
 constexpr double MemoryBudgetMb = 150;
+// Hollowmere's own share beside the bare window (32 MB on 31 December 2026).
+constexpr double OwnMemoryBudgetMb = 40;
+// Growth of the resident memory per further round of visits.
+constexpr double GrowthBudgetMb = 0.1;
 constexpr int FramesPerVisit = 120;
 constexpr int DefaultPasses = 5;  // visits of each game; the memory is read after the first
 
@@ -106,6 +118,44 @@ double Visit(App& app, IGame& game) {
   return ms;
 }
 
+// Random play: every frame, now and then the mouse moves somewhere, a button
+// or a key is pressed; every four seconds the player leaves the game, or opens
+// one from the village. The resident memory is sampled every frame.
+struct PlayedMemory {
+  double StartMb = 0, PeakMb = 0, EndMb = 0;
+  long long Frames = 0;
+};
+
+PlayedMemory PlayRandomly(App& app, double seconds) {
+  std::mt19937 random(17);
+  const auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; };
+  PlayedMemory memory;
+  memory.StartMb = memory.PeakMb = ResidentMegabytes();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  auto nextSwitch = std::chrono::steady_clock::now();
+  constexpr int Keys[] = {KEY_SPACE, KEY_ENTER, KEY_ESCAPE, KEY_TAB, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
+  while (std::chrono::steady_clock::now() < end) {
+    // A player leaves a game by its own way back, which an open dialog covers:
+    // the switch waits until no dialog is open (a dialog's buttons act on its scene).
+    if (std::chrono::steady_clock::now() >= nextSwitch && !app.Gui->Dialog) {
+      nextSwitch = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+      // A game is left before the next is opened, as the village's way back does.
+      if (app.Game) app.Leave();
+      else app.Play(*app.Games[std::uniform_int_distribution<std::size_t>(0, app.Games.size() - 1)(random)]);
+    }
+    if (chance(0.3))
+      headless::SetMousePosition({std::uniform_real_distribution<float>(0, static_cast<float>(GetScreenWidth()))(random),
+                                  std::uniform_real_distribution<float>(0, static_cast<float>(GetScreenHeight()))(random)});
+    if (chance(0.2)) headless::PressMouseButton();
+    if (chance(0.02)) headless::PressKey(Keys[std::uniform_int_distribution<std::size_t>(0, std::size(Keys) - 1)(random)]);
+    app.Frame();
+    ++memory.Frames;
+    memory.PeakMb = std::max(memory.PeakMb, ResidentMegabytes());
+  }
+  memory.EndMb = ResidentMegabytes();
+  return memory;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -117,10 +167,12 @@ int main(int argc, char** argv) {
   platform::ReturnLargeBlocksToTheSystem();  // as the game's main does
   bool check = false;
   int passes = DefaultPasses;
+  double playSeconds = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--check-budgets") check = true;
     else if (arg.starts_with("--passes=")) passes = std::max(1, std::atoi(argv[i] + 9));
+    else if (arg.starts_with("--random-play=")) playSeconds = std::max(0.0, std::atof(argv[i] + 14));
   }
   try {
     const double bareMb = BareWindowMegabytes();
@@ -131,23 +183,38 @@ int main(int argc, char** argv) {
     const int villageTextures = GetLiveTextureCount();
     const double villageMb = ResidentMegabytes();
     std::map<std::string, std::vector<double>> openings;
-    double visitedMb = 0;
+    double visitedMb = 0, visitPeakMb = 0, secondRoundMb = 0;
     int returnedTextures = 0;
     for (int pass = 0; pass < passes; ++pass) {
       for (const auto& game : app.Games) openings[game->Key()].push_back(Visit(app, *game));
+      // The second round is the base of the growth: the first fills caches that stay.
+      if (pass == 1) secondRoundMb = ResidentMegabytes();
       if (pass > 0) continue;
       visitedMb = ResidentMegabytes();
+      visitPeakMb = ResidentMegabytes("VmHWM:");
       returnedTextures = GetLiveTextureCount();
-      std::printf("Resident memory: %.1f MB in the village, %.1f MB after visiting every game\n", villageMb,
-                  visitedMb);
+      std::printf("Resident memory: %.1f MB in the village, %.1f MB after visiting every game (peak %.1f MB)\n",
+                  villageMb, visitedMb, visitPeakMb);
       std::printf("  of which %.1f MB private (heap, driver) and %.1f MB mapped files (program, libraries)\n",
                   ResidentMegabytes("RssAnon:"), ResidentMegabytes("RssFile:"));
       std::printf("  a bare window of the same kind takes %.1f MB: Hollowmere's own share is %.1f MB\n", bareMb,
                   visitedMb - bareMb);
       std::printf("Live textures: %d in the village, %d after returning\n", villageTextures, returnedTextures);
     }
-    std::printf("After %d visits of each game: %.1f MB resident, %d live textures\n", passes, ResidentMegabytes(),
+    const double finalMb = ResidentMegabytes();
+    std::printf("After %d visits of each game: %.1f MB resident, %d live textures\n", passes, finalMb,
                 GetLiveTextureCount());
+    const int laterRounds = passes - 2;
+    const double growthMb = laterRounds > 0 ? (finalMb - secondRoundMb) / laterRounds : 0;
+    if (laterRounds > 0)
+      std::printf("Growth per further round of visits: %.3f MB (%.1f MB after the second round)\n", growthMb,
+                  secondRoundMb);
+    PlayedMemory played;
+    if (playSeconds > 0) {
+      played = PlayRandomly(app, playSeconds);
+      std::printf("Random play for %.0f s (%lld frames): %.1f MB at the start, at most %.1f MB, %.1f MB at the end\n",
+                  playSeconds, played.Frames, played.StartMb, played.PeakMb, played.EndMb);
+    }
     std::printf("Opening each game from the village, ms to its first frame (median of %d)\n", passes);
     for (const auto& [key, times] : openings) std::printf("  %-12s %6.1f\n", key.c_str(), Median(times));
     if (!check) return 0;
@@ -156,8 +223,10 @@ int main(int argc, char** argv) {
     for (const auto& [key, times] : openings)
       holds &= budgets::Line("Open/" + key, "first_frame_ms", Median(times), OpenBudgetMs);
     holds &= budgets::Line("Memory/AfterVisits", "resident_mb", visitedMb, MemoryBudgetMb);
-    holds &= budgets::Line("Memory/AfterVisits", "own_mb", visitedMb - bareMb, MemoryBudgetMb);
+    holds &= budgets::Line("Memory/AfterVisits", "own_mb", visitedMb - bareMb, OwnMemoryBudgetMb);
     holds &= budgets::Line("Memory/AfterVisits", "live_textures", returnedTextures, villageTextures);
+    if (laterRounds > 0) holds &= budgets::Line("Memory/PerRoundOfVisits", "growth_mb", growthMb, GrowthBudgetMb);
+    if (playSeconds > 0) holds &= budgets::Line("Memory/RandomPlay", "peak_mb", played.PeakMb, visitPeakMb);
     return holds ? 0 : 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

@@ -16,11 +16,6 @@ namespace {
 
 constexpr int WarmUpFrames = 30;
 
-std::vector<ScreenCase>& Registry() {
-  static std::vector<ScreenCase> cases;
-  return cases;
-}
-
 double ThreadCpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -69,17 +64,10 @@ void RunScreen(benchmark::State& state, const ScreenMaker& make, bool ring) {
 
 }  // namespace
 
-bool AddScreen(std::string name, ScreenMaker make) {
-  Registry().push_back({std::move(name), std::move(make)});
-  return true;
-}
-
-const std::vector<ScreenCase>& Screens() { return Registry(); }
-
 void RegisterScreenBenchmarks(int frames) {
   for (const ScreenCase& screen : Screens()) {
     for (bool ring : {false, true}) {
-      const std::string name = "Frame/" + screen.Name + (ring ? "/Ring" : "");
+      const std::string name = "HeadlessBatching/" + screen.Name + (ring ? "/Ring" : "");
       benchmark::RegisterBenchmark(name.c_str(), [make = screen.Make, ring](benchmark::State& state) {
         RunScreen(state, make, ring);
       })->Iterations(frames)->Unit(benchmark::kMillisecond);

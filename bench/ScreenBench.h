@@ -1,8 +1,12 @@
 // Screen benchmarks: real frames of real screens through the headless back
-// end, with the real fonts and pictures. Each screen registers itself with
-// AddScreen; main turns every registration into two benchmarks, "Frame/<name>"
-// and "Frame/<name>/Ring" (one-button play on, the ring stepping every three
-// frames), each running a fixed number of frames.
+// end, with the real fonts and pictures. They time what the program does
+// before OpenGL: the screens' work, building the vertex stream and batching
+// it into draw calls; the headless Draw, Clear and Present do nothing, so no
+// driver, rasterizing or swap is in the figures (bench/MovingFrames measures
+// those in a real window). Each screen registers itself with AddScreen; main
+// turns every registration into two benchmarks, "HeadlessBatching/<name>" and
+// "HeadlessBatching/<name>/Ring" (one-button play on, the ring stepping every
+// three frames), each running a fixed number of frames.
 //
 // Counters of a screen benchmark:
 //   cpu_ms        median CPU time of one frame (this thread), milliseconds
@@ -47,7 +51,7 @@ using ScreenMaker = std::function<std::unique_ptr<ScreenRun>()>;
 
 // One screen to measure.
 struct ScreenCase {
-  std::string Name;  // the benchmark's name after "Frame/", such as "Village/Full"
+  std::string Name;  // the benchmark's name after "HeadlessBatching/", such as "Village/Full"
   ScreenMaker Make;  // brings the screen into the state measured
 };
 
@@ -56,7 +60,7 @@ bool AddScreen(std::string name, ScreenMaker make);
 // The screens added so far, in the order they were added.
 const std::vector<ScreenCase>& Screens();
 
-// Registers "Frame/<name>" and "Frame/<name>/Ring" for every screen, each
+// Registers "HeadlessBatching/<name>" and "HeadlessBatching/<name>/Ring" for every screen, each
 // running `frames` measured frames after a short warm-up.
 void RegisterScreenBenchmarks(int frames);
 

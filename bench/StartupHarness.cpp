@@ -1,7 +1,11 @@
 // Start-up of the real `hollowmere` executable: the time from starting the
-// process on a fresh save to its first presented frame, the median of ten
-// runs, beside a bare GLFW window of the same size started the same way in
-// the same run. Their difference is Hollowmere's own start-up work.
+// process to its first frame shown (presented, in a visible window), the
+// median of ten runs on a fresh save and ten on a real one (the full village
+// and a half-played board of each of the three games), beside a bare GLFW
+// window of the same size started the same way in the same run, the three
+// interleaved. Their difference is Hollowmere's own start-up work. It also
+// reports how long the window was visible before its first frame: a window
+// shown empty is a black rectangle on the desktop.
 //
 //   hollowmere_startup [--check-budgets] [--runs=N]     (needs a display: run.sh uses Xvfb)
 #include <spawn.h>
@@ -14,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,17 +27,24 @@
 
 #include "bench/BudgetLine.h"
 #include "bench/ScratchFolder.h"
+#include "bench/TypicalPlay.h"
+#include "village/SaveStore.h"
 
 extern char** environ;
 
 namespace {
 
 constexpr double StartupBudgetMs = 300;
+constexpr double ShownEarlyBudgetMs = 1000.0 / 60;
 
 struct FirstFrame {
-  double Milliseconds = 0;  // from starting the process to its first presented frame
+  double Milliseconds = 0;  // from starting the process to its first frame shown
   int Width = 0, Height = 0;
+  double ShownEarlyMs = 0;  // how long the window was visible before that frame
 };
+
+// What the program starts on.
+enum class Save { Fresh, Real };
 
 long long NowNanoseconds() {
   timespec now{};
@@ -56,8 +68,13 @@ int WaitFor(pid_t child) {
 }
 
 // Starts the program with the first-frame probe preloaded and waits for its first frame.
-FirstFrame Start(std::vector<std::string> args) {
+FirstFrame Start(std::vector<std::string> args, Save save = Save::Fresh) {
   screens::ScratchFolder folder;
+  if (save == Save::Real) {
+    std::mt19937 random(11);
+    if (!SaveStore(folder.Path() / "save.json").Save(typical::FullSave(random)))
+      throw std::runtime_error("cannot write the real save");
+  }
   const std::string report = (folder.Path() / "first-frame").string();
   for (std::string& arg : args)
     if (arg == "{save}") arg = (folder.Path() / "save.json").string();
@@ -78,11 +95,13 @@ FirstFrame Start(std::vector<std::string> args) {
   if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
     throw std::runtime_error("cannot start " + args[0]);
   if (WaitFor(child) != 0) throw std::runtime_error(args[0] + " showed no frame (is there a display?)");
-  long long shown = 0;
+  long long frameAt = 0, visibleAt = 0;
   FirstFrame frame;
   std::ifstream in(report);
-  if (!(in >> shown >> frame.Width >> frame.Height)) throw std::runtime_error(args[0] + " left no first-frame report");
-  frame.Milliseconds = static_cast<double>(shown - start) / 1e6;
+  if (!(in >> frameAt >> frame.Width >> frame.Height >> visibleAt))
+    throw std::runtime_error(args[0] + " left no first-frame report");
+  frame.Milliseconds = static_cast<double>(frameAt - start) / 1e6;
+  frame.ShownEarlyMs = static_cast<double>(frameAt - visibleAt) / 1e6;
   return frame;
 }
 
@@ -104,22 +123,38 @@ int main(int argc, char** argv) {
   }
   try {
     // One untimed start of each first: it learns the window's size and fills the file cache.
-    const FirstFrame size = Start({HOLLOWMERE_GAME_PATH, "{save}"});
+    const std::vector<std::string> game{HOLLOWMERE_GAME_PATH, "{save}"};
+    const FirstFrame size = Start(game);
     const std::vector<std::string> bare{HOLLOWMERE_BARE_PATH, std::to_string(size.Width), std::to_string(size.Height)};
     Start(bare);
-    std::vector<double> game, window;
-    std::printf("Start-up to the first presented frame (%d x %d), ms\n  run   hollowmere   bare window\n", size.Width,
-                size.Height);
+    Start(game, Save::Real);
+    std::vector<double> fresh, real, window, shownEarly;
+    std::printf("Start-up to the first frame shown (%d x %d), ms\n"
+                "  run   fresh save   real save   bare window   window visible before its frame\n",
+                size.Width, size.Height);
     for (int run = 0; run < runs; ++run) {
-      game.push_back(Start({HOLLOWMERE_GAME_PATH, "{save}"}).Milliseconds);
+      const FirstFrame onFresh = Start(game);
+      const FirstFrame onReal = Start(game, Save::Real);
+      fresh.push_back(onFresh.Milliseconds);
+      real.push_back(onReal.Milliseconds);
       window.push_back(Start(bare).Milliseconds);
-      std::printf("  %3d   %10.1f   %11.1f\n", run + 1, game.back(), window.back());
+      shownEarly.push_back(std::max(onFresh.ShownEarlyMs, onReal.ShownEarlyMs));
+      std::printf("  %3d   %10.1f   %9.1f   %11.1f   %8.1f\n", run + 1, fresh.back(), real.back(), window.back(),
+                  shownEarly.back());
     }
-    const double own = Median(game) - Median(window);
-    std::printf("  median %8.1f   %11.1f   Hollowmere's own work: %.1f ms\n", Median(game), Median(window), own);
+    const double ownFresh = Median(fresh) - Median(window), ownReal = Median(real) - Median(window);
+    std::printf("  median %8.1f   %9.1f   %11.1f   %8.1f\n", Median(fresh), Median(real), Median(window),
+                Median(shownEarly));
+    std::printf("Hollowmere's own work: %.1f ms on a fresh save, %.1f ms on a real one\n", ownFresh, ownReal);
     if (!check) return 0;
     std::printf("\nBudgets\n");
-    return budgets::Line("Startup/OwnWork", "median_ms", own, StartupBudgetMs) ? 0 : 1;
+    bool holds = budgets::Line("Startup/OwnWork", "median_ms", ownFresh, StartupBudgetMs);
+    holds &= budgets::Line("Startup/OwnWork/RealSave", "median_ms", ownReal, StartupBudgetMs);
+    // The window shows its first frame when it appears: mapped at most one frame
+    // (at 60 a second) before that frame is presented, never empty for longer.
+    holds &= budgets::Line("Startup/ShownBeforeFirstFrame", "max_ms",
+                           *std::max_element(shownEarly.begin(), shownEarly.end()), ShownEarlyBudgetMs);
+    return holds ? 0 : 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 2;

@@ -3,6 +3,7 @@
 // bookkeeping) is shared, so both back ends draw and report the same geometry.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/PreparedPicture.h"
@@ -102,8 +103,10 @@ class Backend {
   virtual void BeginFrame(int width, int height) = 0;
   // Fills the frame with a colour.
   virtual void Clear(Color color) = 0;
-  // One draw call: `count` vertices (whole triangles) with one texture.
-  virtual void Draw(const Vertex *vertices, int count, unsigned texture) = 0;
+  // One draw call with one texture: the triangles of `indexCount` indices
+  // (three each) into `vertexCount` vertices.
+  virtual void Draw(const Vertex *vertices, int vertexCount, const std::uint16_t *indices, int indexCount,
+                    unsigned texture) = 0;
   // The frame drawn so far as RGBA, top row first.
   virtual Image ReadScreen(int width, int height) = 0;
 };

@@ -1,11 +1,13 @@
 #include "platform/Batch.h"
 
+
 #include "platform/Backend.h"
 
 namespace platform {
 
 void Batch::BeginFrame() {
   vertices_.clear();
+  indices_.clear();
   calls_ = 0;
 }
 
@@ -16,20 +18,44 @@ void Batch::UseTexture(unsigned texture) {
   }
 }
 
+void Batch::Reserve(std::size_t vertices, std::size_t indices) {
+  if (vertices_.size() + vertices > MaxVertices || indices_.size() + indices > MaxIndices) Flush();
+}
+
 void Batch::Triangle(const Vertex &a, const Vertex &b, const Vertex &c) {
-  if (vertices_.size() + 3 > MaxVertices) Flush();
+  Reserve(3, 3);
+  const auto first = static_cast<std::uint16_t>(vertices_.size());
   vertices_.push_back(a);
   vertices_.push_back(b);
   vertices_.push_back(c);
+  indices_.push_back(first);
+  indices_.push_back(static_cast<std::uint16_t>(first + 1));
+  indices_.push_back(static_cast<std::uint16_t>(first + 2));
+}
+
+void Batch::Quad(const Vertex (&corners)[4]) {
+  Reserve(4, 6);
+  const auto first = static_cast<std::uint16_t>(vertices_.size());
+  for (const Vertex &corner : corners) vertices_.push_back(corner);
+  for (int step : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<std::uint16_t>(first + step));
+}
+
+void Batch::Mesh(const std::vector<Vertex> &vertices, const std::vector<std::uint16_t> &indices) {
+  Reserve(vertices.size(), indices.size());
+  const auto first = static_cast<std::uint16_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  for (std::uint16_t index : indices) indices_.push_back(static_cast<std::uint16_t>(first + index));
 }
 
 void Batch::Flush() {
   if (vertices_.empty()) return;
   if (Backend *backend = ActiveBackend()) {
-    backend->Draw(vertices_.data(), static_cast<int>(vertices_.size()), texture_);
+    backend->Draw(vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                  static_cast<int>(indices_.size()), texture_);
     ++calls_;
   }
   vertices_.clear();
+  indices_.clear();
 }
 
 void Batch::EndFrame() {
@@ -39,6 +65,7 @@ void Batch::EndFrame() {
 
 void Batch::Discard() {
   vertices_.clear();
+  indices_.clear();
   texture_ = 0;
   calls_ = 0;
 }

@@ -1,8 +1,9 @@
-// The single vertex stream of the layer. Shapes, glyphs and textures append
-// triangles; a draw call is issued only when the texture changes, the buffer
-// fills or the frame ends.
+// The single vertex stream of the layer. Shapes append triangles, glyphs and
+// pictures quads (four vertices, two triangles by index); a draw call is
+// issued only when the texture changes, the buffer fills or the frame ends.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Vertex.h"
@@ -17,6 +18,12 @@ class Batch {
   void UseTexture(unsigned texture);
   // Appends one triangle with the current texture.
   void Triangle(const Vertex &a, const Vertex &b, const Vertex &c);
+  // Appends a quad with the current texture: corners in order around it,
+  // drawn as the triangles (0, 1, 2) and (0, 2, 3).
+  void Quad(const Vertex (&corners)[4]);
+  // Appends a mesh with the current texture: triangles by index (three each,
+  // from 0) into its vertices; at most MaxVertices vertices.
+  void Mesh(const std::vector<Vertex> &vertices, const std::vector<std::uint16_t> &indices);
   // Issues the queued vertices as one draw call.
   void Flush();
   // Flushes and keeps the frame's count for DrawCallsOfLastFrame.
@@ -28,9 +35,15 @@ class Batch {
   // Drops queued vertices without drawing (when the window closes).
   void Discard();
 
- private:
+  // The most one draw call holds. Indices are 16 bits, so at most 65536 vertices.
   static constexpr std::size_t MaxVertices = 3 * 16384;
+  static constexpr std::size_t MaxIndices = 3 * MaxVertices / 2;
+
+ private:
+  // Makes room for more vertices and indices, flushing first when they would not fit.
+  void Reserve(std::size_t vertices, std::size_t indices);
   std::vector<Vertex> vertices_;
+  std::vector<std::uint16_t> indices_;
   unsigned texture_ = 0;
   int calls_ = 0;
   int lastCalls_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/Emit.h"
 
 #include "platform/Layer.h"
+#include "platform/SmoothEdges.h"
 
 namespace platform {
 
@@ -13,15 +14,25 @@ Vertex Make(Vector2 screen, Vector2 uv, Color c) { return {screen.x, screen.y, u
 void EmitSolid(const std::vector<Vector2> &triangles, Color color, headless::DrawCall *log) {
   auto &layer = Layer();
   if (!layer.Window || color.a == 0) return;
+  if (triangles.size() < 3) return;
   const Affine &map = layer.Matrix.Current();
-  const Vector2 white = layer.Atlas.WhiteUv();
+  const Vector2 solid{SolidU, SolidU};
   layer.Stream.UseTexture(layer.Atlas.TextureId());
-  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    const Vector2 a = map.Apply(triangles[i]), b = map.Apply(triangles[i + 1]), c = map.Apply(triangles[i + 2]);
-    layer.Stream.Triangle(Make(a, white, color), Make(b, white, color), Make(c, white, color));
-    if (log) log->Triangles.insert(log->Triangles.end(), {a, b, c});
+  static std::vector<Vector2> screen;
+  screen.clear();
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+    screen.insert(screen.end(), {map.Apply(triangles[i]), map.Apply(triangles[i + 1]), map.Apply(triangles[i + 2])});
+  if (layer.SmoothEdges) {
+    AppendSmoothShape(layer.Stream, screen, solid, color);
+  } else {
+    for (std::size_t i = 0; i + 2 < screen.size(); i += 3)
+      layer.Stream.Triangle(Make(screen[i], solid, color), Make(screen[i + 1], solid, color),
+                            Make(screen[i + 2], solid, color));
   }
-  if (log) log->TextureId = layer.Atlas.TextureId();
+  if (log) {
+    log->Triangles.insert(log->Triangles.end(), screen.begin(), screen.end());
+    log->TextureId = layer.Atlas.TextureId();
+  }
 }
 
 void EmitQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color tint, unsigned texture,
@@ -32,8 +43,7 @@ void EmitQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color tint, 
   Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = Make(map.Apply(corners[i]), uvs[i], tint);
   layer.Stream.UseTexture(texture);
-  layer.Stream.Triangle(v[0], v[1], v[2]);
-  layer.Stream.Triangle(v[0], v[2], v[3]);
+  layer.Stream.Quad(v);
   if (log) {
     for (int i : {0, 1, 2, 0, 2, 3}) log->Triangles.push_back({v[i].X, v[i].Y});
     log->TextureId = texture;

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-// Solid triangles (three local vertices each) in one colour, sampling the atlas's white block.
+// Solid triangles (three local vertices each) in one colour, in the atlas's batch without sampling it;
+// with smooth edges (SmoothEdges.h) when the window asked for antialiasing. The log keeps the
+// shape's own triangles.
 void EmitSolid(const std::vector<Vector2> &triangles, Color color, headless::DrawCall *log);
 // A textured quad: corners and texture coordinates in the order top-left,
 // top-right, bottom-right, bottom-left.

@@ -1,7 +1,6 @@
 #include "platform/FontAtlas.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/Backend.h"
 #include "platform/Layer.h"
@@ -9,7 +8,6 @@
 namespace platform {
 
 namespace {
-constexpr int WhiteSize = 16;
 constexpr int InitialHeight = 1024;
 }  // namespace
 
@@ -19,8 +17,6 @@ void FontAtlas::Reset() {
   height_ = InitialHeight;
   pixels_.assign(static_cast<std::size_t>(Width) * height_, 0);
   shelfY_ = shelfHeight_ = cursorX_ = 0;
-  white_ = *Allocate(WhiteSize, WhiteSize);
-  for (int y = 0; y < WhiteSize; ++y) std::memset(Texel(white_.X, white_.Y + y), 255, WhiteSize);
 }
 
 std::optional<AtlasSpot> FontAtlas::Allocate(int width, int height) {
@@ -39,10 +35,6 @@ std::optional<AtlasSpot> FontAtlas::Allocate(int width, int height) {
   cursorX_ += cellW;
   shelfHeight_ = std::max(shelfHeight_, cellH);
   return spot;
-}
-
-Vector2 FontAtlas::WhiteUv() const {
-  return {(white_.X + WhiteSize * 0.5f) / Width, (white_.Y + WhiteSize * 0.5f) / height_};
 }
 
 void FontAtlas::Upload() {

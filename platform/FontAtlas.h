@@ -1,6 +1,6 @@
-// The one glyph atlas shared by every font: a coverage texture that also holds
-// a white block, which every shape samples, so shapes and the text of all
-// fonts draw in one batch. Glyphs are packed on shelves with wide margins so
+// The one glyph atlas shared by every font: a coverage texture, which shapes
+// draw with too (without sampling it: see Vertex.h), so shapes and the text
+// of all fonts draw in one batch. Glyphs are packed on shelves with wide margins so
 // that mipmapped (small) text does not bleed between neighbours.
 #pragma once
 
@@ -28,8 +28,6 @@ class FontAtlas {
   // The coverage byte at (x, y); rows are Width bytes apart.
   unsigned char *Texel(int x, int y) { return &pixels_[static_cast<std::size_t>(y) * Width + x]; }
   int Height() const { return height_; }
-  // Texture coordinates of the white block's centre.
-  Vector2 WhiteUv() const;
 
   // Sends the pixels to the open window's back end (creating the texture once).
   void Upload();
@@ -53,7 +51,6 @@ class FontAtlas {
   std::vector<unsigned char> pixels_;
   int height_ = 1024;
   int shelfY_ = 0, shelfHeight_ = 0, cursorX_ = 0;
-  AtlasSpot white_{};
   unsigned texture_ = 0;
   bool mipmapped_ = true;
   int filter_ = TEXTURE_FILTER_TRILINEAR;

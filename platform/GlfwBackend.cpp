@@ -2,6 +2,7 @@
 // OpenGL 3.3 core (through libepoxy) for drawing the batch with one shader.
 // Blending is premultiplied: textures are premultiplied on upload, the glyph
 // atlas samples as premultiplied white, and the shader premultiplies colours.
+// Solid shapes are drawn in the atlas's batch without sampling it.
 #include <epoxy/gl.h>
 
 #include <GLFW/glfw3.h>
@@ -36,8 +37,10 @@ layout(location = 2) in vec4 color;
 uniform vec2 screen;
 out vec2 fragUv;
 out vec4 fragColor;
+flat out int solid;  // a solid shape's vertex (SolidU): its colour as it is
 void main() {
   fragUv = uv;
+  solid = uv.x <= -4.0 ? 1 : 0;
   fragColor = vec4(color.rgb * color.a, color.a);
   gl_Position = vec4(position.x / screen.x * 2.0 - 1.0, 1.0 - position.y / screen.y * 2.0, 0.0, 1.0);
 }
@@ -46,9 +49,13 @@ void main() {
 const char *FragmentShader = R"(#version 330 core
 in vec2 fragUv;
 in vec4 fragColor;
+flat in int solid;
 uniform sampler2D image;
 out vec4 outColor;
-void main() { outColor = texture(image, fragUv) * fragColor; }
+void main() {
+  if (solid != 0) outColor = fragColor;
+  else outColor = texture(image, fragUv) * fragColor;
+}
 )";
 
 GLuint Compile(GLenum kind, const char *source, std::string &error) {
@@ -192,7 +199,8 @@ class GlfwBackend final : public Backend {
     glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  void Draw(const Vertex *vertices, int count, unsigned texture) override;
+  void Draw(const Vertex *vertices, int vertexCount, const std::uint16_t *indices, int indexCount,
+            unsigned texture) override;
   Image ReadScreen(int width, int height) override;
 
  private:
@@ -214,9 +222,22 @@ class GlfwBackend final : public Backend {
   };
   LastUpload lastUpload_;
 
+  // One vertex and one index buffer for the whole session, each filled from
+  // its start to its end by the draw calls and then orphaned (given fresh
+  // storage of the same size, so the driver never waits for a draw that still
+  // reads the old): no buffer is allocated per draw call.
+  struct StreamBuffer {
+    GLuint Name = 0;
+    GLenum Target = 0;
+    std::size_t Capacity = 0, Used = 0;
+    // Copies the bytes in after what was written before; returns their offset.
+    std::size_t Append(const void *bytes, std::size_t size);
+  };
+  StreamBuffer vertices_, indices_;
+
   GLFWwindow *window_ = nullptr;
   GLFWcursor *hand_ = nullptr;
-  GLuint program_ = 0, vao_ = 0, vbo_ = 0;
+  GLuint program_ = 0, vao_ = 0;
   // Immutable storage for a whole mip chain at once (OpenGL 4.2 or ARB_texture_storage):
   // adding levels one by one makes some drivers copy the texture into a larger one.
   bool fixedStorage_ = false;
@@ -252,9 +273,11 @@ OpenResult GlfwBackend::Open(int width, int height, const char *title, unsigned 
   glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
   glfwWindowHint(GLFW_RESIZABLE, (flags & FLAG_WINDOW_RESIZABLE) ? GLFW_TRUE : GLFW_FALSE);
   glfwWindowHint(GLFW_DECORATED, (flags & FLAG_WINDOW_UNDECORATED) ? GLFW_FALSE : GLFW_TRUE);
-  glfwWindowHint(GLFW_SAMPLES, (flags & FLAG_MSAA_4X_HINT) ? 4 : 0);
-  // Flat drawing in painter's order needs no depth or stencil buffer: with
-  // multisampling they would cost eight bytes a sample.
+  // No multisampling: antialiasing is asked with FLAG_MSAA_4X_HINT, and the
+  // layer smooths solid shapes' edges itself (platform/SmoothEdges.h), while
+  // pictures and text are smoothed by their filtering. Flat drawing in
+  // painter's order needs no depth or stencil buffer either.
+  glfwWindowHint(GLFW_SAMPLES, 0);
   glfwWindowHint(GLFW_DEPTH_BITS, 0);
   glfwWindowHint(GLFW_STENCIL_BITS, 0);
   glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
@@ -313,9 +336,16 @@ bool GlfwBackend::SetUpDrawing(std::string &error) {
   }
   screenUniform_ = glGetUniformLocation(program_, "screen");
   glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  // Room for one full batch: a frame of few draw calls fills it a few times.
+  vertices_ = {0, GL_ARRAY_BUFFER, Batch::MaxVertices * sizeof(Vertex), 0};
+  indices_ = {0, GL_ELEMENT_ARRAY_BUFFER, Batch::MaxIndices * sizeof(std::uint16_t), 0};
+  for (StreamBuffer *buffer : {&vertices_, &indices_}) {
+    glGenBuffers(1, &buffer->Name);
+    glBindBuffer(buffer->Target, buffer->Name);  // the index buffer's binding is kept by the vertex array
+    glBufferData(buffer->Target, static_cast<GLsizeiptr>(buffer->Capacity), nullptr, GL_STREAM_DRAW);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.Name);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void *>(offsetof(Vertex, X)));
   glEnableVertexAttribArray(1);
@@ -328,14 +358,14 @@ bool GlfwBackend::SetUpDrawing(std::string &error) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_MULTISAMPLE);
   return true;
 }
 
 void GlfwBackend::Close() {
   if (window_) {
     glfwMakeContextCurrent(window_);
-    if (vbo_) glDeleteBuffers(1, &vbo_);
+    for (StreamBuffer *buffer : {&vertices_, &indices_})
+      if (buffer->Name) glDeleteBuffers(1, &buffer->Name);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
     if (hand_) glfwDestroyCursor(hand_);
@@ -343,7 +373,8 @@ void GlfwBackend::Close() {
   }
   window_ = nullptr;
   hand_ = nullptr;
-  program_ = vao_ = vbo_ = 0;
+  program_ = vao_ = 0;
+  vertices_ = indices_ = {};
   glfwTerminate();
 }
 
@@ -510,12 +541,27 @@ void GlfwBackend::BeginFrame(int width, int height) {
   glUniform2f(screenUniform_, static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));
 }
 
-void GlfwBackend::Draw(const Vertex *vertices, int count, unsigned texture) {
+std::size_t GlfwBackend::StreamBuffer::Append(const void *bytes, std::size_t size) {
+  glBindBuffer(Target, Name);
+  if (Used + size > Capacity) {
+    glBufferData(Target, static_cast<GLsizeiptr>(Capacity), nullptr, GL_STREAM_DRAW);
+    Used = 0;
+  }
+  const std::size_t offset = Used;
+  glBufferSubData(Target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), bytes);
+  Used += size;
+  return offset;
+}
+
+void GlfwBackend::Draw(const Vertex *vertices, int vertexCount, const std::uint16_t *indices, int indexCount,
+                       unsigned texture) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), vertices, GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, count);
+  const std::size_t vertexOffset = vertices_.Append(vertices, static_cast<std::size_t>(vertexCount) * sizeof(Vertex));
+  const std::size_t indexOffset =
+      indices_.Append(indices, static_cast<std::size_t>(indexCount) * sizeof(std::uint16_t));
+  glDrawElementsBaseVertex(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, reinterpret_cast<void *>(indexOffset),
+                           static_cast<GLint>(vertexOffset / sizeof(Vertex)));
 }
 
 Image GlfwBackend::ReadScreen(int, int) {

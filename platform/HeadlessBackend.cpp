@@ -176,7 +176,7 @@ class HeadlessBackend final : public Backend {
 
   void BeginFrame(int, int) override {}
   void Clear(Color) override {}
-  void Draw(const Vertex *, int, unsigned) override {}
+  void Draw(const Vertex *, int, const std::uint16_t *, int, unsigned) override {}
 
   Image ReadScreen(int width, int height) override {
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);

@@ -31,6 +31,8 @@ struct LayerState {
   int Cursor = MOUSE_CURSOR_DEFAULT;
   std::unordered_set<unsigned> LiveTextures;
   Color LastClear{};
+  // Antialiasing asked for (FLAG_MSAA_4X_HINT): the layer smooths solid shapes' edges itself.
+  bool SmoothEdges = false;
   double FrameTime = 0;
   double PreviousFrameEnd = 0;
   bool LastFrameHadEvents = false;

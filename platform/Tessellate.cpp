@@ -76,10 +76,13 @@ void RoundedRing(Triangles &out, Rectangle rec, float radius, int segments, floa
 void InnerFrame(Triangles &out, Rectangle r, float thick) {
   if (thick <= 0 || r.width <= 0 || r.height <= 0) return;
   thick = std::min(thick, std::min(r.width, r.height) / 2);
-  Rect(out, {r.x, r.y, r.width, thick});
-  Rect(out, {r.x, r.y + r.height - thick, r.width, thick});
-  Rect(out, {r.x, r.y + thick, thick, r.height - 2 * thick});
-  Rect(out, {r.x + r.width - thick, r.y + thick, thick, r.height - 2 * thick});
+  // Four bands meeting at the corners' diagonals, sharing their corner points
+  // (no corner of one lies on the side of another).
+  const float right = r.x + r.width, bottom = r.y + r.height;
+  const Vector2 outer[4] = {{r.x, r.y}, {right, r.y}, {right, bottom}, {r.x, bottom}};
+  const Vector2 inner[4] = {
+      {r.x + thick, r.y + thick}, {right - thick, r.y + thick}, {right - thick, bottom - thick}, {r.x + thick, bottom - thick}};
+  for (int i = 0; i < 4; ++i) Quad(out, outer[i], outer[(i + 1) % 4], inner[(i + 1) % 4], inner[i]);
 }
 
 void Line(Triangles &out, Vector2 from, Vector2 to, float thick) {

@@ -30,6 +30,7 @@ void InitWindow(int width, int height, const char *title) {
     return;
   }
   layer.Window = std::move(backend);
+  layer.SmoothEdges = (layer.ConfigFlags & FLAG_MSAA_4X_HINT) != 0;
   layer.Input = {};
   layer.Matrix.Reset();
   layer.Stream.Discard();

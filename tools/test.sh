@@ -20,8 +20,10 @@ bash "$repo/tools/check-package.sh" "$build"
   || { cat "$build/bench-brief.txt"; exit 1; }
 xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/hollowmere_startup" --runs=1 > /dev/null
 xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/hollowmere_visits" --passes=1 > /dev/null
+xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/hollowmere_layer_scenes" --frames=3 > /dev/null
+xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/hollowmere_moving" --frames=3 > /dev/null
 xvfb-run -a -s "-screen 0 1920x1200x24" "$build/bench/hollowmere_idle" --seconds=1 > /dev/null
-echo "Benchmarks ran briefly: $(grep -c '^Frame/\|^Save/\|^Deal/' "$build/bench-brief.txt") runs"
+echo "Benchmarks ran briefly: $(grep -c '^HeadlessBatching/\|^Save/\|^Deal/' "$build/bench-brief.txt") runs"
 
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in its own
 # build: any memory fault, leak or undefined behaviour fails the test that met it. Warnings are

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "Fixtures.h"
@@ -43,11 +44,21 @@ bool Near(Color a, Color b, int tolerance = 4) {
                                        << int{expected.b};
 }
 
-TEST(RealWindow, DrawsTheSceneWhereTheHeadlessGeometrySaysItIs) {
-  SetConfigFlags(FLAG_MSAA_4X_HINT);
-  SetWindowAppId("hollowmere-test");
-  InitWindow(800, 600, "platform window test");
-  ASSERT_TRUE(IsWindowReady()) << GetWindowInitError();
+// One window for every test: the connection to the display is made once.
+class RealWindow : public ::testing::Test {
+ public:
+  static void SetUpTestSuite() {
+    SetConfigFlags(FLAG_MSAA_4X_HINT);
+    SetWindowAppId("hollowmere-test");
+    InitWindow(800, 600, "platform window test");
+  }
+  static void TearDownTestSuite() { CloseWindow(); }
+
+ protected:
+  void SetUp() override { ASSERT_TRUE(IsWindowReady()) << GetWindowInitError(); }
+};
+
+TEST_F(RealWindow, DrawsTheSceneWhereTheHeadlessGeometrySaysItIs) {
   ASSERT_EQ(GetScreenWidth(), 800);
 
   const Font font = fixtures::LoadGameFont(fixtures::RegularFontPath());
@@ -101,7 +112,72 @@ TEST(RealWindow, DrawsTheSceneWhereTheHeadlessGeometrySaysItIs) {
 
   UnloadTexture(texture);
   UnloadFont(font);
-  CloseWindow();
+}
+
+// A frame of more shapes and pictures than one draw call holds, twice, so that
+// the stream's buffers fill up and get fresh storage: every quad still lands
+// where it was drawn, in its exact colour, with the last ones of each frame too.
+TEST_F(RealWindow, DrawsEveryQuadOfFramesLargerThanTheStreamBuffers) {
+  const std::vector<unsigned char> png = fixtures::MakePng(1, 1, {Quarters[1]});
+  Image image = LoadImageFromMemory(".png", png.data(), static_cast<int>(png.size()));
+  const Texture2D texture = LoadTextureFromImage(image);
+  UnloadImage(image);
+  ASSERT_NE(texture.id, 0u);
+
+  // 200 x 150 cells of 4 x 4 pixels: a shape in each (over three batches' worth of
+  // vertices in one run), and in the last rows a picture over every seventh cell.
+  constexpr int Columns = 200, Rows = 150, Cell = 4, PictureRows = 10;
+  const auto pictureAt = [](int column, int row) { return row >= Rows - PictureRows && (row * Columns + column) % 7 == 0; };
+  const auto colourOf = [](int column, int row) { return (column + row) % 2 ? Fill : Band; };
+  for (int frame = 0; frame < 3; ++frame) {
+    BeginDrawing();
+    ClearBackground(Background);
+    for (int row = 0; row < Rows; ++row) {
+      for (int column = 0; column < Columns; ++column) {
+        const Rectangle cell{static_cast<float>(column * Cell), static_cast<float>(row * Cell), Cell, Cell};
+        DrawRectangleRec(cell, colourOf(column, row));
+        if (pictureAt(column, row)) DrawTexturePro(texture, {0, 0, 1, 1}, cell, {}, 0, {255, 255, 255, 255});
+      }
+    }
+    const Screen screen(LoadImageFromScreen());
+    EndDrawing();
+    EXPECT_GT(GetDrawCallCount(), 2 * Columns * PictureRows / 7);
+    for (int row : {0, Rows / 2, Rows - 1}) {
+      for (int column : {0, 1, Columns / 2, Columns - 2, Columns - 1}) {
+        const Color expected = pictureAt(column, row) ? Quarters[1] : colourOf(column, row);
+        // The middle and the corners: an edge on the pixel grid stays sharp.
+        for (auto [dx, dy] : {std::pair{Cell / 2, Cell / 2}, std::pair{0, 0}, std::pair{Cell - 1, Cell - 1}}) {
+          const Color c = screen.At(column * Cell + dx, row * Cell + dy);
+          EXPECT_TRUE(c.r == expected.r && c.g == expected.g && c.b == expected.b)
+              << "frame " << frame << ", cell " << column << ", " << row << " at " << dx << ", " << dy << " is "
+              << int{c.r} << " " << int{c.g} << " " << int{c.b};
+        }
+      }
+    }
+  }
+  UnloadTexture(texture);
+}
+
+// Smoothed edges: a pixel an edge crosses gets the share of the shape that
+// covers it, and a translucent shape blends once everywhere inside, its
+// triangles and its edge band never overlapping.
+TEST_F(RealWindow, SmoothsShapeEdgesByTheCoveredShareOfEachPixel) {
+  constexpr Color Black{0, 0, 0, 255}, White{255, 255, 255, 255}, HalfBlack{0, 0, 0, 128};
+  BeginDrawing();
+  ClearBackground(White);
+  DrawRectangleRec({100.5f, 20, 99.5f, 40}, Black);  // left edge through the middle of column 100
+  DrawCircleV({100, 200}, 60, HalfBlack);
+  const Screen screen(LoadImageFromScreen());
+  EndDrawing();
+  EXPECT_TRUE(PixelIs(screen, 99, 40, White));
+  EXPECT_TRUE(PixelIs(screen, 100, 40, {128, 128, 128, 255}));  // half covered
+  EXPECT_TRUE(PixelIs(screen, 101, 40, Black));
+  EXPECT_TRUE(PixelIs(screen, 199, 40, Black));                  // the right edge on the grid stays sharp
+  EXPECT_TRUE(PixelIs(screen, 200, 40, White));
+  for (Vector2 inside : {Vector2{100, 200}, Vector2{140, 230}, Vector2{62, 190}, Vector2{100, 145}})
+    EXPECT_TRUE(PixelIs(screen, static_cast<int>(inside.x), static_cast<int>(inside.y), {127, 127, 127, 255}))
+        << inside.x << ", " << inside.y;
+  EXPECT_TRUE(PixelIs(screen, 100, 138, White));  // beyond the edge band
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+// Frames while something moves, in a real window: every screen of the
+// benchmarks (bench/*Bench.cpp: tiles vanishing and gains floating up in
+// Jadestack, cards turning in Pairfinder, gains rising in Quadrille, a
+// building being placed in the village, ...) drawn by the real App at
+// 1280 x 800 with the game's own window set-up and its pacing to 60 frames a
+// second, the effects re-armed between frames so that every frame shows them.
+// Per screen: frames a second, processor time per frame over every thread of
+// the process (from /proc: the OpenGL driver's threads count) and of the
+// drawing thread alone, and the 95th percentile of the frame's wall time.
+//
+// With --shots=FOLDER, each screen's last frame is also written there as a
+// PPM picture named after the screen, for comparing the look before and after
+// a change to the drawing.
+//
+//   hollowmere_moving [--check-budgets] [--frames=N] [--filter=TEXT] [--shots=FOLDER]
+//   (needs a display: run.sh uses Xvfb)
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/BudgetLine.h"
+#include "bench/AppScreen.h"
+#include "bench/ProcessClock.h"
+#include "bench/ScreenBench.h"
+#include "platform/Desktop.h"
+#include "platform/raylib.h"
+
+namespace {
+
+constexpr int Width = 1280, Height = 800;
+constexpr int WarmUpFrames = 30;
+constexpr int DefaultFrames = 180;
+
+// Processor time per frame over all threads (ms) of each screen at 1280 x 800
+// before the drawing was made cheaper (31 December 2026: this harness built on
+// the layer of that day, 4x multisampled, run at a load average of about 15 on
+// 15 cores); the budget is a third of it.
+const std::map<std::string, double, std::less<>> Before{
+    {"Village/Empty", 108.4},          {"Village/Full", 132.5},
+    {"Village/Placing", 126.4},        {"Settings", 155.3},
+    {"Jadestack/Fresh", 151.3},        {"Jadestack/Effects", 142.4},
+    {"Pairfinder/Menu6Players", 158.5}, {"Pairfinder/Play12Cards", 144.7},
+    {"Pairfinder/Play10Cards", 151.4}, {"Quadrille/RuleChoice", 113.8},
+    {"Quadrille/PokerHandsHalfFull", 125.0}, {"Quadrille/Make21HalfFull", 116.3},
+};
+
+struct Figures {
+  double FramesPerSecond = 0;
+  double CpuMs = 0;         // all threads, per frame
+  double MainThreadMs = 0;  // the drawing thread, per frame
+  double SlowFrameMs = 0;   // 95th percentile of the wall time between frames
+};
+
+// Writes the frame last drawn (still in the back buffer) as a binary PPM.
+void WriteShot(const std::string& folder, std::string name) {
+  std::replace(name.begin(), name.end(), '/', '-');
+  Image image = LoadImageFromScreen();
+  if (std::FILE* out = std::fopen((folder + "/" + name + ".ppm").c_str(), "wb")) {
+    std::fprintf(out, "P6\n%d %d\n255\n", image.width, image.height);
+    const auto* pixels = static_cast<const unsigned char*>(image.data);
+    for (int i = 0; i < image.width * image.height; ++i) std::fwrite(pixels + 4 * i, 1, 3, out);
+    std::fclose(out);
+  }
+  UnloadImage(image);
+}
+
+Figures Measure(screens::ScreenRun& run, int frames) {
+  for (int i = 0; i < WarmUpFrames; ++i) {
+    run.Refresh();
+    run.Frame();
+  }
+  std::vector<double> walls;
+  walls.reserve(static_cast<std::size_t>(frames));
+  const double start = clocks::WallSeconds(), cpu = clocks::ProcessCpuSeconds(), main = clocks::ThreadCpuSeconds();
+  double previous = start;
+  for (int i = 0; i < frames; ++i) {
+    run.Refresh();
+    run.Frame();
+    const double now = clocks::WallSeconds();
+    walls.push_back(now - previous);
+    previous = now;
+  }
+  Figures figures;
+  figures.FramesPerSecond = frames / (previous - start);
+  figures.CpuMs = (clocks::ProcessCpuSeconds() - cpu) * 1e3 / frames;
+  figures.MainThreadMs = (clocks::ThreadCpuSeconds() - main) * 1e3 / frames;
+  std::sort(walls.begin(), walls.end());
+  figures.SlowFrameMs = walls[walls.size() * 95 / 100] * 1e3;
+  return figures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool check = false;
+  int frames = DefaultFrames;
+  std::string filter, shots;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--check-budgets") check = true;
+    else if (arg.starts_with("--frames=")) frames = std::max(1, std::atoi(argv[i] + 9));
+    else if (arg.starts_with("--filter=")) filter = arg.substr(9);
+    else if (arg.starts_with("--shots=")) shots = arg.substr(8);
+  }
+  try {
+    screens::UseRealWindow(Width, Height);
+    std::printf("Moving frames in a real window, %d x %d, paced to 60 a second, %d frames each\n", Width, Height,
+                frames);
+    std::printf("  %-30s %6s %14s %10s %14s %12s\n", "screen", "fps", "cpu ms/frame", "before", "main thread ms",
+                "p95 frame ms");
+    std::map<std::string, Figures> results;
+    for (const screens::ScreenCase& screen : screens::Screens()) {
+      if (screen.Name.find(filter) == std::string::npos) continue;
+      const Figures figures = [&] {
+        auto run = screen.Make();
+        const Figures measured = Measure(*run, frames);
+        if (!shots.empty()) WriteShot(shots, screen.Name);
+        return measured;
+      }();
+      results[screen.Name] = figures;
+      const auto before = Before.find(screen.Name);
+      const std::string today = before == Before.end() ? "-" : std::to_string(before->second).substr(0, 5);
+      std::printf("  %-30s %6.1f %14.2f %10s %14.2f %12.1f\n", screen.Name.c_str(), figures.FramesPerSecond,
+                  figures.CpuMs, today.c_str(), figures.MainThreadMs, figures.SlowFrameMs);
+    }
+    if (!check) return 0;
+    std::printf("\nBudgets (a third of the processor time per frame before)\n");
+    bool holds = true;
+    for (const auto& [name, figures] : results)
+      if (const auto before = Before.find(name); before != Before.end())
+        holds &= budgets::Line("Moving/" + name, "cpu_ms", figures.CpuMs, before->second / 3);
+    return holds ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 2;
+  }
+}
