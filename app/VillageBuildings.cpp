@@ -1,5 +1,6 @@
 // The tabs and the building cards: costs, locks, and choosing a building.
 #include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/VillageScene.h"
@@ -17,12 +18,17 @@ void VillageScene::DrawTabs(Gui& gui) {
 }
 
 void VillageScene::DrawBuildings(Gui& gui) {
-  const bool landmarks = Tab == ::Tab::Landmarks;
-  int k = 0;
+  const std::vector<const BuildingSpec*> shown = TabBuildings(Tab);
+  const int cards = static_cast<int>(shown.size());
+  for (int card = 0; card < cards; ++card) DrawBuildCard(gui, *shown[card], BuildingCardArea(card, cards));
+}
+
+std::vector<const BuildingSpec*> VillageScene::TabBuildings(::Tab tab) {
+  std::vector<const BuildingSpec*> shown;
   for (const BuildingSpec& spec : Buildings::All()) {
-    if (spec.IsLandmark != landmarks) continue;
-    DrawBuildCard(gui, spec, BuildingCardArea(k++));
+    if (spec.IsLandmark == (tab == ::Tab::Landmarks)) shown.push_back(&spec);
   }
+  return shown;
 }
 
 void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle area) {
@@ -32,13 +38,13 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
   const bool ready = unlocked && village.CanAfford(spec.Kind);
   const bool hover = ready && gui.Enabled() && CheckCollisionPointRec(gui.Mouse, area);
   const Color face = !ready ? Theme::PaperDim : hover ? ColorBrightness(Theme::Paper, 0.5f) : Theme::Paper;
-  const Rectangle shadow{area.x, area.y + 4, area.width, area.height};
-  DrawRectangleRounded(shadow, Gui::Roundness(shadow, 14), 12, Theme::Shadow);
-  DrawRectangleRounded(area, Gui::Roundness(area, 14), 12, face);
-  if (Placing == spec.Kind) DrawRectangleRoundedLines(area, Gui::Roundness(area, 14), 12, 4, Theme::Accent);
+  gui.Card(area, 14, face);
+  if (Placing == spec.Kind) Gui::RoundedOutline(area, 14, 4, Theme::Accent);
 
-  const std::string picture = "Images/buildings/" + std::string(BuildingKindName(spec.Kind)) + ".png";
-  gui.Image(gui.Assets.Picture(picture), {area.x + 8, area.y + 8, 64, 64}, ColorAlpha(Theme::White, ready ? 1 : 0.4f));
+  const std::string picture = "Images/buildings/" + std::string(MemberName(spec.Kind)) + ".png";
+  const float side = area.height - 16;
+  gui.Image(gui.Assets.Picture(picture), {area.x + 8, area.y + 8, side, side},
+            ColorAlpha(Theme::White, ready ? 1 : 0.4f));
 
   const float edge = area.x + area.width - 14;
   float used = 0;

@@ -6,21 +6,10 @@
 #include "ui/Theme.h"
 #include "village/SeasonOfYear.h"
 
-namespace {
-
-// A card face in its own colour over the usual card shadow.
-void CardFace(Rectangle area, float radius, Color face) {
-  const Rectangle shadow{area.x, area.y + 4, area.width, area.height};
-  DrawRectangleRounded(shadow, Gui::Roundness(shadow, radius), 12, Theme::Shadow);
-  DrawRectangleRounded(area, Gui::Roundness(area, radius), 12, face);
-}
-
-}  // namespace
-
 void VillageScene::DrawMeadow(Gui& gui) {
   const Rectangle shadow{Meadow.x, Meadow.y + 5, Meadow.width, Meadow.height};
-  DrawRectangleRounded(shadow, Gui::Roundness(shadow, 22), 12, Theme::Shadow);
-  const std::string path = "Images/meadow/" + std::string(SeasonName(App.Data.Village.Season())) + ".png";
+  Gui::RoundedRect(shadow, 22, Theme::Shadow);
+  const std::string path = "Images/meadow/" + std::string(MemberName(App.Data.Village.Season())) + ".png";
   gui.Image(gui.Assets.Picture(path), Meadow, Theme::White);
 }
 
@@ -40,11 +29,11 @@ void VillageScene::DrawGames(Gui& gui) {
     IGame& game = *App.Games[static_cast<std::size_t>(i)];
     const Rectangle card = GameCardArea(i, count);
     const bool hover = gui.Enabled() && CheckCollisionPointRec(gui.Mouse, card);
-    CardFace(card, 14, hover ? ColorBrightness(Theme::Paper, 0.5f) : Theme::Paper);
+    gui.Card(card, 14, hover ? ColorBrightness(Theme::Paper, 0.5f) : Theme::Paper);
     const float middle = card.y + card.height / 2;
     gui.Image(gui.Assets.Picture(game.House()), {1046, middle - 36, 120, 72}, Theme::White);
     const std::string title = game.Title();
-    gui.Text(gui.Assets.Bold, title, {1178, card.y + (card.height - 26 * gui.Scale * 1.3f) / 2},
+    gui.Text(gui.Assets.Bold, title, {1178, card.y + (card.height - gui.LineHeight(26)) / 2},
              gui.FitSize(gui.Assets.Bold, title, 26, 208), Theme::Ink);
     const char* label = App.HasUnfinishedRound(game) ? "Continue" : "Play";
     const Rectangle play{1396, middle - 30, 158, 56};

@@ -20,18 +20,17 @@ void VillageScene::DrawPlot(Gui& gui, int i) {
   const std::optional<BuildingKind> building = App.Data.Village.Plots[static_cast<std::size_t>(i)];
   const bool active = building.has_value() || Placing.has_value();
   const bool hovered = active && gui.Enabled() && CheckCollisionPointRec(gui.Mouse, r);
-  const float round = Gui::Roundness(r, 16);
-  DrawRectangleRounded(r, round, 12, hovered ? Theme::MistStrong : Theme::Mist);
-  DrawRectangleRoundedLines(r, round, 12, 3, Theme::InkFaint);
+  Gui::RoundedRect(r, 16, hovered ? Theme::MistStrong : Theme::Mist);
+  Gui::RoundedOutline(r, 16, 3, Theme::InkFaint);
   if (building) {
     DrawEllipse(static_cast<int>(r.x + 65), static_cast<int>(r.y + 130 - 22), 48.1f, 10, Theme::Shadow);
-    const std::string path = "Images/buildings/" + std::string(BuildingKindName(*building)) + ".png";
+    const std::string path = "Images/buildings/" + std::string(MemberName(*building)) + ".png";
     gui.Image(gui.Assets.Picture(path), {r.x + 8, r.y + 6, 130 - 16, 130 - 12}, Theme::White);
   } else if (Placing) {
     const Rectangle ring = Gui::Inset(r, 3, 3);
     const float alpha = 0.55f + 0.45f * std::sin(5 * gui.Time);
     gui.Animate();  // the outline pulses as long as a building waits for a plot
-    DrawRectangleRoundedLines(ring, Gui::Roundness(ring, 14), 12, 4, ColorAlpha(Theme::Accent, alpha));
+    Gui::RoundedOutline(ring, 14, 4, ColorAlpha(Theme::Accent, alpha));
     const char* label = "Put it here";
     const float size = gui.FitSize(gui.Assets.Bold, label, 24, 130 - 24);
     const Vector2 measured = gui.Measure(gui.Assets.Bold, label, size);

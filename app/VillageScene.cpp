@@ -36,7 +36,10 @@ Rectangle VillageScene::PlotArea(int plot) {
 
 Rectangle VillageScene::TabArea(::Tab tab) { return {1036.0f + static_cast<float>(tab) * 180, 248, 172, 42}; }
 
-Rectangle VillageScene::BuildingCardArea(int k) { return {1036, 300.0f + static_cast<float>(k) * 85, 532, 80}; }
+Rectangle VillageScene::BuildingCardArea(int card, int cards) {
+  const float pitch = std::min(85.0f, ColumnHeight / static_cast<float>(cards));
+  return {1036, 300 + static_cast<float>(card) * pitch, 532, pitch - 5};
+}
 
 Rectangle VillageScene::HouseArea(int game, int games) {
   const float cell = (980.0f - 40) / static_cast<float>(games);
@@ -46,6 +49,6 @@ Rectangle VillageScene::HouseArea(int game, int games) {
 }
 
 Rectangle VillageScene::GameCardArea(int game, int games) {
-  const float f = std::min(112.0f, 681.0f / static_cast<float>(games) - 5);
+  const float f = std::min(112.0f, ColumnHeight / static_cast<float>(games) - 5);
   return {1036, 300 + static_cast<float>(game) * (f + 5), 532, f};
 }

@@ -31,9 +31,13 @@ class VillageScene final : public IScene {
   // The meadow rectangle and the place of plot i (0..17): three rows of six.
   static constexpr Rectangle Meadow{32, 248, 980, 728};
   static Rectangle PlotArea(int plot);
-  // The tab button of a tab, and the k-th building card shown.
+  // The height of the right-hand column below the tabs, which the cards of a tab share.
+  static constexpr float ColumnHeight = 681;
+  // The tab button of a tab, and building card i of the n a tab shows.
   static Rectangle TabArea(::Tab tab);
-  static Rectangle BuildingCardArea(int k);
+  static Rectangle BuildingCardArea(int card, int cards);
+  // The buildings the Amenities or the Landmarks tab shows, in catalogue order.
+  static std::vector<const BuildingSpec*> TabBuildings(::Tab tab);
   // The house of game i of n, and its game card on the Games tab.
   static Rectangle HouseArea(int game, int games);
   static Rectangle GameCardArea(int game, int games);

@@ -9,9 +9,11 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "platform/MemoryPolicy.h"
 #include "village/SaveStore.h"
 
 int main(int argc, char** argv) {
+  platform::ReturnLargeBlocksToTheSystem();
   const CommandLine command = CommandLine::Read(argc, argv);
   if (auto status = command.Answer(std::cout, std::cerr, SaveStore::PlayerSavePath())) return *status;
   for (int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, [](int) { GameWindow::AskToQuit(); });

@@ -32,6 +32,7 @@
 #include "pairfinder/screens/MemoryTable.h"
 #include "platform/Desktop.h"
 #include "platform/Headless.h"
+#include "platform/MemoryPolicy.h"
 #include "platform/raylib.h"
 #include "quadrille/screens/CardTable.h"
 #include "village/SaveStore.h"
@@ -163,6 +164,7 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::ReturnLargeBlocksToTheSystem();  // as the game's main does
   bool check = false;
   int passes = DefaultPasses;
   double playSeconds = 0;

@@ -30,7 +30,7 @@ jadestack::MahjongRound JadestackRound(int matches, std::mt19937& random) {
   for (int i = 0; i < matches; ++i) {
     const auto pair = round.Board.FindPair();
     if (!pair) break;
-    round.Match(pair->First, pair->Second, help);
+    if (!round.Match(pair->First, pair->Second, help)) break;
   }
   return round;
 }
@@ -53,7 +53,7 @@ pairfinder::MemoryRound PairfinderRound(const pairfinder::MemorySetup& setup, in
   int done = 0;
   for (const auto& [key, cards] : bySet) {
     if (done == found) break;
-    for (int card : cards) round.Flip(card, help);
+    for (int card : cards) (void)round.Flip(card, help);
     if (round.IsWaiting()) round.CarryOn();
     ++done;
   }
@@ -64,7 +64,7 @@ quadrille::CardRound QuadrilleHalfFull(quadrille::CardGame game, std::mt19937& r
   const VillageHelp help = VillageHelp::Of(FullVillage());
   quadrille::CardRound round = quadrille::CardRound::Start(game, help, random);
   const std::int32_t places = round.Rules().Places();
-  for (std::int32_t place = 0; place < places / 2; ++place) round.Place(place * 2 % places, help);
+  for (std::int32_t place = 0; place < places / 2; ++place) (void)round.Place(place * 2 % places, help);
   return round;
 }
 

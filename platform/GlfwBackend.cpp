@@ -6,7 +6,6 @@
 #include <epoxy/gl.h>
 
 #include <GLFW/glfw3.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,21 +24,6 @@
 namespace platform {
 
 namespace {
-
-// Pictures are large heap blocks that come and go with the screens: decoded
-// PNGs and, under a software OpenGL driver, the textures themselves. glibc
-// raises its mmap threshold once the first such block is freed and from then
-// on keeps freed pictures inside the heap; a fixed threshold gives a left
-// game's pictures back to the system (about 35 MB of resident memory here).
-// Pictures are decoded on worker threads too (ui's Assets::Preload), and each
-// thread would otherwise keep an arena of its own with the small levels of
-// their mip chains: one arena serves every thread.
-void ReturnLargeBlocksToTheSystem() {
-#if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-  mallopt(M_ARENA_MAX, 1);
-#endif
-}
 
 std::string &LastGlfwError() {
   static std::string error;
@@ -276,7 +260,6 @@ MonitorArea GlfwBackend::StartMonitor() {
 }
 
 OpenResult GlfwBackend::Open(int width, int height, const char *title, unsigned flags, std::string &error) {
-  ReturnLargeBlocksToTheSystem();
   glfwSetErrorCallback([](int, const char *description) { LastGlfwError() = description; });
   LastGlfwError().clear();
   if (!glfwInit()) {

@@ -75,7 +75,7 @@ namespace headless {
 enum class DrawKind {
   Rectangle,         // DrawRectangleRec
   RoundedRectangle,  // DrawRectangleRounded
-  RoundedOutline,    // DrawRectangleRoundedLines
+  RoundedOutline,    // DrawRectangleRoundedLines, DrawRectangleRoundedLinesEx
   Outline,           // DrawRectangleLinesEx
   Line,              // DrawLineEx
   Circle,            // DrawCircleV

@@ -62,7 +62,7 @@ void DrawRectangleRounded(Rectangle rec, float roundness, int segments, Color co
   Finish(triangles, color, log);
 }
 
-void DrawRectangleRoundedLines(Rectangle rec, float roundness, int segments, float lineThick, Color color) {
+void DrawRectangleRoundedLinesEx(Rectangle rec, float roundness, int segments, float lineThick, Color color) {
   auto *log = platform::Record(DrawKind::RoundedOutline, rec, color);
   const float radius = tess::CornerRadius(rec, roundness);
   if (log) {
@@ -74,6 +74,10 @@ void DrawRectangleRoundedLines(Rectangle rec, float roundness, int segments, flo
   if (rec.width > 0 && rec.height > 0)
     tess::RoundedRing(triangles, rec, radius, tess::CornerSegments(radius, segments), lineThick);
   Finish(triangles, color, log);
+}
+
+void DrawRectangleRoundedLines(Rectangle rec, float roundness, int segments, Color color) {
+  DrawRectangleRoundedLinesEx(rec, roundness, segments, 1, color);
 }
 
 void DrawRectangleLinesEx(Rectangle rec, float lineThick, Color color) {

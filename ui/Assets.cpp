@@ -42,8 +42,8 @@ void Unload(Texture2D& texture) {
 
 Assets::Assets(AssetFiles files) : Files(std::move(files)) {
   try {
-    for (Resource kind : ResourceKinds::All()) {
-      std::string path = "Images/symbols/" + std::string(ResourceName(kind)) + ".png";
+    for (Resource kind : AllMembers<Resource>()) {
+      std::string path = "Images/symbols/" + std::string(MemberName(kind)) + ".png";
       Symbols[static_cast<std::size_t>(kind)] = LoadTexture(Files.Read(path));
     }
     Regular = LoadFont("AtkinsonHyperlegible-Regular.ttf");

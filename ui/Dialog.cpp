@@ -19,7 +19,7 @@ void Gui::ShowDialog(std::string title, std::string message, std::vector<DialogB
 }
 
 void Gui::DrawDialog(const ::Dialog& dialog) {
-  float titleLine = 32 * Scale * 1.3f;
+  float titleLine = LineHeight(32);
   float messageHeight = ParagraphHeight(dialog.Message, 26, 680);
   float buttons = static_cast<float>(dialog.Buttons.size());
   float height = titleLine + 80 + 12 + messageHeight + 28 + 90 * buttons - 14;

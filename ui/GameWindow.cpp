@@ -117,5 +117,5 @@ void GameWindow::Dispose() {
 }
 
 std::string GameWindow::SeasonText() const {
-  return std::string(SeasonName(Data.Village.Season())) + ", year " + std::to_string(Data.Village.Year());
+  return std::string(MemberName(Data.Village.Season())) + ", year " + std::to_string(Data.Village.Year());
 }

@@ -125,6 +125,12 @@ class Gui {
   bool TextBox(Rectangle area, std::string_view text, bool active);
   // A raised paper card with rounded corners of the radius.
   void Card(Rectangle area, float radius);
+  // The same raised card with a face of its own colour.
+  void Card(Rectangle area, float radius, Color face);
+  // A filled rectangle with rounded corners of the radius (in canvas units).
+  static void RoundedRect(Rectangle area, float radius, Color colour);
+  // The outline of a rectangle with rounded corners of the radius: a band thickness units wide just outside it.
+  static void RoundedOutline(Rectangle area, float radius, float thickness, Color colour);
   // The whole texture stretched into the area.
   void Image(Texture2D texture, Rectangle area, Color tint);
   // A background picture over the canvas, with darker mirror images in the margins.
@@ -145,6 +151,8 @@ class Gui {
   // The font size for a base size fitted to a width: base × Scale, or smaller so
   // that the text fits; never larger.
   float FitSize(const Font& font, std::string_view text, float baseSize, float width);
+  // The height of one line of text at a base size: base × Scale × 1.3.
+  float LineHeight(float baseSize) const;
   // The size of the text at a font size, with the toolkit's 2 % letter spacing.
   Vector2 Measure(const Font& font, std::string_view text, float fontSize);
   // Draws the text at a font size (already scaled) with 2 % letter spacing.

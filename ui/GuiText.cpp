@@ -6,10 +6,12 @@
 
 namespace {
 constexpr float Spacing = 0.02f;    // letter spacing, as a share of the font size
-constexpr float LineHeight = 1.3f;  // line height, as a multiple of the font size
+constexpr float LineSpacing = 1.3f;  // line height, as a multiple of the font size
 }  // namespace
 
 const Font& Gui::FontOf(bool bold) const { return bold ? Assets.Bold : Assets.Regular; }
+
+float Gui::LineHeight(float baseSize) const { return baseSize * Scale * LineSpacing; }
 
 const char* Gui::CString(std::string_view text) {
   Scratch.assign(text);
@@ -75,7 +77,7 @@ void Gui::WrapLines(std::string_view text, float size, float width, bool bold, O
 float Gui::Paragraph(std::string_view text, float x, float y, float width, float size, Color colour, bool bold) {
   const Font& font = FontOf(bold);
   float fontSize = size * Scale;
-  float lineHeight = fontSize * LineHeight;
+  float lineHeight = LineHeight(size);
   int lines = 0;
   WrapLines(text, size, width, bold, [&](std::string_view line) {
     Text(font, line, {x, y + static_cast<float>(lines) * lineHeight}, fontSize, colour);
@@ -87,7 +89,7 @@ float Gui::Paragraph(std::string_view text, float x, float y, float width, float
 float Gui::ParagraphHeight(std::string_view text, float size, float width) {
   int lines = 0;
   WrapLines(text, size, width, false, [&](std::string_view) { ++lines; });
-  return static_cast<float>(lines) * size * Scale * LineHeight;
+  return static_cast<float>(lines) * LineHeight(size);
 }
 
 std::vector<std::string> Gui::Wrap(std::string_view text, float size, float width, bool bold) {

@@ -5,7 +5,7 @@
 #include "ui/Theme.h"
 
 namespace {
-constexpr int CornerSegments = 12;
+constexpr int CornerSegments = 12;  // segments of a rounded corner: smooth at every radius the screens use
 }  // namespace
 
 bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enabled) {
@@ -14,13 +14,11 @@ bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enab
   Color face = primary ? Theme::Accent : Theme::Paper;
   Color shadow = primary ? Theme::AccentDark : Theme::Edge;
   Color ink = primary ? Theme::White : Theme::Ink;
-  float roundness = Roundness(area, 16);
 
-  DrawRectangleRounded({area.x, area.y + 5, area.width, area.height}, roundness, CornerSegments,
-                       ColorAlpha(shadow, alpha));
+  RoundedRect({area.x, area.y + 5, area.width, area.height}, 16, ColorAlpha(shadow, alpha));
   Rectangle top{area.x, area.y - (hover ? 2.0f : 0.0f), area.width, area.height};
-  DrawRectangleRounded(top, roundness, CornerSegments, ColorAlpha(hover ? ColorBrightness(face, 0.08f) : face, alpha));
-  if (!primary) DrawRectangleRoundedLines(top, roundness, CornerSegments, 2, ColorAlpha(Theme::Edge, alpha));
+  RoundedRect(top, 16, ColorAlpha(hover ? ColorBrightness(face, 0.08f) : face, alpha));
+  if (!primary) RoundedOutline(top, 16, 2, ColorAlpha(Theme::Edge, alpha));
 
   float size = FitSize(Assets.Bold, label, 26, area.width - 24);
   Vector2 measured = Measure(Assets.Bold, label, size);
@@ -34,11 +32,9 @@ bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enab
 }
 
 bool Gui::TextBox(Rectangle area, std::string_view text, bool active) {
-  float roundness = Roundness(area, 14);
-  DrawRectangleRounded(area, roundness, CornerSegments, Theme::White);
+  RoundedRect(area, 14, Theme::White);
   bool focused = active || (InputOn && CheckCollisionPointRec(Mouse, area));
-  DrawRectangleRoundedLines(area, roundness, CornerSegments, active ? 4.0f : 2.0f,
-                            focused ? Theme::Focus : Theme::Edge);
+  RoundedOutline(area, 14, active ? 4.0f : 2.0f, focused ? Theme::Focus : Theme::Edge);
 
   // The caret shows for 0.6 s of every second.
   Shown.assign(text);
@@ -48,15 +44,24 @@ bool Gui::TextBox(Rectangle area, std::string_view text, bool active) {
     WakeAt(Time - phase + (phase < 0.6f ? 0.6f : 1.0f));  // the caret's next blink
   }
   float size = FitSize(Assets.Bold, Shown, 26, area.width - 36);
-  Text(Assets.Bold, Shown, {area.x + 18, area.y + (area.height - 26 * Scale * 1.3f) * 0.5f + 4}, size, Theme::Ink);
+  Text(Assets.Bold, Shown, {area.x + 18, area.y + (area.height - LineHeight(26)) * 0.5f + 4}, size, Theme::Ink);
 
   return Clickable(area, true, true);
 }
 
-void Gui::Card(Rectangle area, float radius) {
-  float roundness = Roundness(area, radius);
-  DrawRectangleRounded({area.x, area.y + 4, area.width, area.height}, roundness, CornerSegments, Theme::Shadow);
-  DrawRectangleRounded(area, roundness, CornerSegments, Theme::Paper);
+void Gui::Card(Rectangle area, float radius) { Card(area, radius, Theme::Paper); }
+
+void Gui::Card(Rectangle area, float radius, Color face) {
+  RoundedRect({area.x, area.y + 4, area.width, area.height}, radius, Theme::Shadow);
+  RoundedRect(area, radius, face);
+}
+
+void Gui::RoundedRect(Rectangle area, float radius, Color colour) {
+  DrawRectangleRounded(area, Roundness(area, radius), CornerSegments, colour);
+}
+
+void Gui::RoundedOutline(Rectangle area, float radius, float thickness, Color colour) {
+  DrawRectangleRoundedLinesEx(area, Roundness(area, radius), CornerSegments, thickness, colour);
 }
 
 void Gui::Image(Texture2D texture, Rectangle area, Color tint) {

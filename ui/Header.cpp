@@ -25,16 +25,16 @@ void Draw(Gui& gui, IGameHost& window, std::string_view title, std::string_view 
   Fitted(gui, gui.Assets.Regular, rank, 24, 680, {640, 72}, Theme::InkSoft);
   if (progress) {
     const Rectangle track{640, 108, 680, 12};
-    DrawRectangleRounded(track, Gui::Roundness(track, 6), 12, Theme::Edge);
+    Gui::RoundedRect(track, 6, Theme::Edge);
     const Rectangle fill{640, 108, *progress * 680, 12};
-    DrawRectangleRounded(fill, Gui::Roundness(fill, 6), 12, Theme::Accent);
+    Gui::RoundedRect(fill, 6, Theme::Accent);
   }
   if (gui.Button({1344, 42, 196, 72}, "Settings", false, true)) window.OpenSettings();
   DrawResources(gui, window.Store());
 }
 
 void DrawResources(Gui& gui, const std::map<Resource, int>& counts) {
-  const auto& kinds = ResourceKinds::All();
+  constexpr auto kinds = AllMembers<Resource>();
   const float n = static_cast<float>(kinds.size());
   const float w = (Width - (n - 1) * Gap) / n;
   for (Resource kind : kinds) {
@@ -43,7 +43,7 @@ void DrawResources(Gui& gui, const std::map<Resource, int>& counts) {
     gui.Image(gui.Assets.Symbol(kind), {x + 10, 156, 54, 64}, Theme::White);
     const auto entry = counts.find(kind);
     const std::string count = std::to_string(entry == counts.end() ? 0 : entry->second);
-    const std::string_view name = ResourceName(kind);
+    const std::string_view name = MemberName(kind);
     const float hc = gui.Measure(gui.Assets.Bold, count, 32 * gui.Scale).y;
     const float hn = gui.Measure(gui.Assets.Regular, name, 24 * gui.Scale).y;
     const float top = 146 + (84 - hc - hn) * 0.5f;

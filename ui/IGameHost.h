@@ -37,8 +37,11 @@ class IGameHost {
   virtual bool Accepts(const GameMessage& message) const = 0;
   // Applies the message to the village. Returns true when it was REFUSED and
   // nothing changed; false when applied (the save is then written at the end of
-  // the frame). Undo only when Send(TakenBack{...}) returned false.
-  virtual bool Send(const GameMessage& message) = 0;
+  // the frame). Undo only when Send(TakenBack{...}) was not Refused.
+  [[nodiscard]] virtual bool Send(const GameMessage& message) = 0;
+  // Sends a message whose refusal leaves the game nothing to do (a board
+  // change, a gain, a round's end): the game carries on either way.
+  void Report(const GameMessage& message) { [[maybe_unused]] const bool refused = Send(message); }
 
   // Closes the game and returns to the village: the game's board is collected
   // with SaveBoard first. The game's scene is kept alive until its Frame returns.

@@ -18,7 +18,7 @@ void Gui::DrawNotice() {
   const float size = FitSize(Assets.Bold, NoticeText, 28, 1240);
   const Vector2 text = Measure(Assets.Bold, NoticeText, size);
   const Rectangle area{(CanvasWidth - text.x) * 0.5f - 32, 132, text.x + 64, text.y + 36};
-  DrawRectangleRounded({area.x, area.y + 4, area.width, area.height}, Roundness(area, 18), 12, Theme::ShadowDeep);
-  DrawRectangleRounded(area, Roundness(area, 18), 12, Theme::Ink);
+  RoundedRect({area.x, area.y + 4, area.width, area.height}, 18, Theme::ShadowDeep);
+  RoundedRect(area, 18, Theme::Ink);
   Text(Assets.Bold, NoticeText, {area.x + 32, area.y + 18}, size, Theme::White);
 }

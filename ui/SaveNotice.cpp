@@ -11,7 +11,7 @@ constexpr float TextBase = 24;  // font size before the text-size scale
 constexpr float Padding = 12;   // above and below the text
 constexpr float Left = 32, Width = 1536;
 
-float LineHeight(const Gui& gui) { return std::ceil(TextBase * gui.Scale * 1.3f); }
+float LineHeight(const Gui& gui) { return std::ceil(gui.LineHeight(TextBase)); }
 
 // "save.json" + ".broken": the name of the copy next to the save file.
 std::string Beside(const std::filesystem::path& path, const char* suffix) {

@@ -90,7 +90,7 @@ void Gui::DrawScanRing() {
   Rectangle target = wholeRow ? RowArea(ScanIndex) : ScanTargets[static_cast<std::size_t>(ScanIndex)];
   // A blue ring inside a white one reads on light and dark ground alike.
   Rectangle outer = Inset(target, -9, -9);
-  DrawRectangleRoundedLines(outer, Roundness(outer, 18), 12, 10, Theme::White);
+  RoundedOutline(outer, 18, 10, Theme::White);
   Rectangle inner = Inset(target, -7, -7);
-  DrawRectangleRoundedLines(inner, Roundness(inner, 16), 12, 6, Theme::Focus);
+  RoundedOutline(inner, 16, 6, Theme::Focus);
 }

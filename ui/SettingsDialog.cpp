@@ -26,7 +26,7 @@ void GameWindow::OpenSettings() {
          OpenSettings();
        },
        false},
-      {"One-button play: " + ScanSpeedName(settings.OneButton),
+      {"One-button play: " + NameOrNumber(settings.OneButton),
        [this] {
          // Under the one-button key the row never reaches Off: one press would
          // leave the player with no way back.
@@ -70,7 +70,7 @@ void GameWindow::SetOneButton(ScanSpeed speed) {
 void GameWindow::ToggleOneButton() {
   const bool on = Data.Settings.OneButton == ScanSpeed::Off;
   const ScanSpeed last = Data.Settings.OneButtonLast;
-  SetOneButton(on ? (last == ScanSpeed::Off || !ScanSpeeds::IsMember(last) ? ScanSpeed::Slow : last)
+  SetOneButton(on ? (last == ScanSpeed::Off || !IsMember(last) ? ScanSpeed::Slow : last)
                   : ScanSpeed::Off);
   if (on) Gui->MoveScan(Gui->ScanArea, Gui->ScanIndex);  // a full step before the ring moves
   Gui->ShowNotice(on ? "One-button play is on. Hold Space or Enter for 2 seconds to turn it off."

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "village/ScanMode.h"
 #include "village/ScanSpeed.h"
@@ -19,23 +19,24 @@ std::string Version();
 // The member after value in the list, wrapping from the last to the first; a
 // value that is not in the list gives the first member.
 template <class E>
-E NextOf(E value, const std::vector<E>& members) {
+E NextOf(E value, std::span<const E> members) {
   auto at = std::find(members.begin(), members.end(), value);
   if (at == members.end() || ++at == members.end()) return members.front();
   return *at;
 }
 
 // The next text size in declaration order, wrapping; a non-member gives Normal.
-inline TextSize Next(TextSize size) { return NextOf(size, TextSizes::All()); }
+inline TextSize Next(TextSize size) { return NextOf<TextSize>(size, AllMembers<TextSize>()); }
 // The next scan speed in declaration order, wrapping; a non-member gives Off.
-inline ScanSpeed Next(ScanSpeed speed) { return NextOf(speed, ScanSpeeds::All()); }
+inline ScanSpeed Next(ScanSpeed speed) { return NextOf<ScanSpeed>(speed, AllMembers<ScanSpeed>()); }
 // The next speed that keeps one-button play on: Slow, Medium, Fast, Slow again;
 // Off or a non-member gives Slow.
 inline ScanSpeed NextOn(ScanSpeed speed) {
-  return NextOf(speed, std::vector<ScanSpeed>{ScanSpeed::Slow, ScanSpeed::Medium, ScanSpeed::Fast});
+  constexpr ScanSpeed on[] = {ScanSpeed::Slow, ScanSpeed::Medium, ScanSpeed::Fast};
+  return NextOf<ScanSpeed>(speed, on);
 }
 // The next scan mode, wrapping; a non-member gives One by one.
-inline ScanMode Next(ScanMode mode) { return NextOf(mode, ScanModes::All()); }
+inline ScanMode Next(ScanMode mode) { return NextOf<ScanMode>(mode, AllMembers<ScanMode>()); }
 // The scan mode as the settings row reads it: "One by one" or "By rows".
 inline std::string Label(ScanMode mode) { return mode == ScanMode::ByRows ? "By rows" : "One by one"; }
 

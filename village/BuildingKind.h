@@ -1,7 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
+
+#include "village/MemberNames.h"
 
 // The kinds of building; the value indexes the catalogue Buildings::All().
 enum class BuildingKind {
@@ -18,8 +19,18 @@ enum class BuildingKind {
 };
 
 // The member name ("KoiPond"), or the empty text for a value that is no member.
-std::string_view BuildingKindName(BuildingKind kind);
-// The kind with exactly this member name, or none.
-std::optional<BuildingKind> ParseBuildingKind(std::string_view name);
-// The kind with this value (0 to 9), or none.
-std::optional<BuildingKind> BuildingKindFromNumber(long long number);
+constexpr std::string_view MemberName(BuildingKind kind) {
+    switch (kind) {
+        case BuildingKind::Fence: return "Fence";
+        case BuildingKind::FlowerBed: return "FlowerBed";
+        case BuildingKind::KoiPond: return "KoiPond";
+        case BuildingKind::RedBridge: return "RedBridge";
+        case BuildingKind::TeaHouse: return "TeaHouse";
+        case BuildingKind::Orchard: return "Orchard";
+        case BuildingKind::Windmill: return "Windmill";
+        case BuildingKind::Pagoda: return "Pagoda";
+        case BuildingKind::LanternPath: return "LanternPath";
+        case BuildingKind::CherryGrove: return "CherryGrove";
+    }
+    return {};
+}

@@ -11,7 +11,7 @@ ResourceAmounts Cost(std::initializer_list<std::pair<Resource, int>> pairs) {
         // A named copy, since clang 14 cannot capture a structured binding.
         const Resource kind = pair.first;
         const bool listed = std::any_of(cost.begin(), cost.end(), [kind](const auto& e) { return e.first == kind; });
-        if (listed) throw std::invalid_argument("A cost lists " + std::string(ResourceName(kind)) + " twice");
+        if (listed) throw std::invalid_argument("A cost lists " + std::string(MemberName(kind)) + " twice");
         cost.push_back(pair);
     }
     return cost;

@@ -43,24 +43,24 @@ Json WriteMember(std::string_view name, long long number) {
 }
 
 std::optional<Resource> ReadResource(const Json& value) {
-    return ReadMember<Resource>(value, ParseResource, ResourceFromNumber);
+    return ReadMember<Resource>(value, ParseMember<Resource>, MemberFromNumber<Resource>);
 }
 
 std::optional<Resource> ReadResourceKey(std::string_view key) {
-    if (const auto named = ParseResource(key)) return named;
+    if (const auto named = ParseMember<Resource>(key)) return named;
     if (key.empty() || key.size() > 2 || key.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
     long long number = 0;
     for (const char digit : key) number = number * 10 + (digit - '0');
-    return ResourceFromNumber(number);
+    return MemberFromNumber<Resource>(number);
 }
 
-Json WriteResource(Resource kind) { return WriteMember(ResourceName(kind), static_cast<long long>(kind)); }
+Json WriteResource(Resource kind) { return WriteMember(MemberName(kind), static_cast<long long>(kind)); }
 
 Json WriteBag(const ResourceBag& bag) {
     Json counts = Json::object();
-    for (const auto& [kind, count] : bag.Counts) counts[std::string(ResourceName(kind))] = count;
+    for (const auto& [kind, count] : bag.Counts) counts[std::string(MemberName(kind))] = count;
     return Json{{"Counts", counts}};
 }
 

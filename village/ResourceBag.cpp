@@ -75,7 +75,17 @@ std::string ResourceBag::Describe(std::string_view prefix) const {
         text += prefix;
         text += std::to_string(count);
         text += ' ';
-        text += ResourceName(kind);
+        text += MemberName(kind);
     }
     return text;
+}
+
+void PrintTo(const ResourceBag& bag, std::ostream* out) {
+    *out << "{";
+    const char* separator = "";
+    for (const auto& [kind, count] : bag.Counts) {
+        *out << separator << NameOrNumber(kind) << ": " << count;
+        separator = ", ";
+    }
+    *out << "}";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <string_view>
@@ -61,3 +62,6 @@ private:
     template <typename Amounts>
     ResourceBag ShortfallOf(const Amounts& amounts) const;
 };
+
+// Prints the counts ("{Bamboo: 2, Lantern: 1}") where a test shows a bag.
+void PrintTo(const ResourceBag& bag, std::ostream* out);

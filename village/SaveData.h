@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include <nlohmann/json.hpp>
 
 #include "village/Settings.h"
@@ -26,3 +28,6 @@ struct SaveData {
 
     bool operator==(const SaveData&) const = default;
 };
+
+// Prints the data as the save file would hold it, where a test shows it.
+void PrintTo(const SaveData& data, std::ostream* out);

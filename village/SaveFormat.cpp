@@ -1,6 +1,7 @@
 #include "village/SaveFormat.h"
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -58,7 +59,7 @@ std::optional<Json> ReadObject(const Json& value) {
 
 std::optional<std::optional<BuildingKind>> ReadPlot(const Json& value) {
     return ReadOrNull(value, [](const Json& v) {
-        return ReadMember<BuildingKind>(v, ParseBuildingKind, BuildingKindFromNumber);
+        return ReadMember<BuildingKind>(v, ParseMember<BuildingKind>, MemberFromNumber<BuildingKind>);
     });
 }
 
@@ -77,13 +78,13 @@ std::optional<VillageState> ReadVillage(const Json& value) {
 std::optional<Settings> ReadSettings(const Json& value) {
     Settings settings;
     const auto readTextSize = [](const Json& v) {
-        return ReadMember<TextSize>(v, ParseTextSize, AnyNumber<TextSize>);
+        return ReadMember<TextSize>(v, ParseMember<TextSize>, AnyNumber<TextSize>);
     };
     const auto readScanSpeed = [](const Json& v) {
-        return ReadMember<ScanSpeed>(v, ParseScanSpeed, AnyNumber<ScanSpeed>);
+        return ReadMember<ScanSpeed>(v, ParseMember<ScanSpeed>, AnyNumber<ScanSpeed>);
     };
     const auto readScanMode = [](const Json& v) {
-        return ReadMember<ScanMode>(v, ParseScanMode, AnyNumber<ScanMode>);
+        return ReadMember<ScanMode>(v, ParseMember<ScanMode>, AnyNumber<ScanMode>);
     };
     const bool read = ReadProperty(value, "TextSize", settings.TextSize, readTextSize) &&
                       ReadProperty(value, "OneButton", settings.OneButton, readScanSpeed) &&
@@ -112,7 +113,7 @@ std::optional<SaveData> ReadSave(const Json& root) {
 Json WriteVillage(const VillageState& village) {
     Json plots = Json::array();
     for (const auto& plot : village.Plots) {
-        plots.push_back(plot ? WriteMember(BuildingKindName(*plot), static_cast<long long>(*plot)) : Json(nullptr));
+        plots.push_back(plot ? WriteMember(MemberName(*plot), static_cast<long long>(*plot)) : Json(nullptr));
     }
     Json out = Json::object();
     out["Plots"] = plots;
@@ -131,17 +132,17 @@ Json WriteSetting(E value, bool isMember, const std::string& name) {
 
 Json WriteSettings(const Settings& settings) {
     Json out = Json::object();
-    out["TextSize"] = WriteSetting(settings.TextSize, TextSizes::IsMember(settings.TextSize),
-                                   TextSizeName(settings.TextSize));
-    out["OneButton"] = WriteSetting(settings.OneButton, ScanSpeeds::IsMember(settings.OneButton),
-                                    ScanSpeedName(settings.OneButton));
+    out["TextSize"] = WriteSetting(settings.TextSize, IsMember(settings.TextSize),
+                                   NameOrNumber(settings.TextSize));
+    out["OneButton"] = WriteSetting(settings.OneButton, IsMember(settings.OneButton),
+                                    NameOrNumber(settings.OneButton));
     out["Fullscreen"] = settings.Fullscreen;
     out["Maximized"] = settings.Maximized;
     out["WindowWidth"] = settings.WindowWidth;
     out["WindowHeight"] = settings.WindowHeight;
-    out["OneButtonLast"] = WriteSetting(settings.OneButtonLast, ScanSpeeds::IsMember(settings.OneButtonLast),
-                                        ScanSpeedName(settings.OneButtonLast));
-    out["Scan"] = WriteSetting(settings.Scan, ScanModes::IsMember(settings.Scan), ScanModeName(settings.Scan));
+    out["OneButtonLast"] =
+        WriteSetting(settings.OneButtonLast, IsMember(settings.OneButtonLast), NameOrNumber(settings.OneButtonLast));
+    out["Scan"] = WriteSetting(settings.Scan, IsMember(settings.Scan), NameOrNumber(settings.Scan));
     out["Sound"] = settings.Sound;
     return out;
 }
@@ -158,20 +159,24 @@ std::string WithCrLf(const std::string& text) {
     return out + "\r\n";
 }
 
-}  // namespace
-
-namespace SaveFormat {
-
-std::string Write(const SaveData& data) {
+Json WriteSave(const SaveData& data) {
     Json root = Json::object();
     root["Version"] = data.Version;
     root["Village"] = WriteVillage(data.Village);
     root["Games"] = data.Games;
     root["Choices"] = data.Choices;
     root["Settings"] = WriteSettings(data.Settings);
+    return root;
+}
+
+}  // namespace
+
+namespace SaveFormat {
+
+std::string Write(const SaveData& data) {
     // Replacing invalid UTF-8 (which only a program fault could put into a
     // board) keeps the save writable instead of failing every frame.
-    return WithCrLf(root.dump(2, ' ', false, Json::error_handler_t::replace));
+    return WithCrLf(WriteSave(data).dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 std::optional<SaveData> Read(std::string_view text) {
@@ -194,3 +199,11 @@ std::optional<SaveData> Read(std::string_view text) {
 }
 
 }  // namespace SaveFormat
+
+void PrintTo(const SaveData& data, std::ostream* out) {
+    *out << WriteSave(data).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void PrintTo(const VillageState& village, std::ostream* out) {
+    *out << WriteVillage(village).dump(-1, ' ', false, Json::error_handler_t::replace);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <vector>
 
@@ -50,7 +51,7 @@ public:
     bool CanAfford(BuildingKind kind) const;
     // Places kind on an empty plot (0..17) when the rank allows and the store
     // covers the cost, paying it; false with nothing changed otherwise.
-    bool TryBuild(BuildingKind kind, int plot);
+    [[nodiscard]] bool TryBuild(BuildingKind kind, int plot);
     // Raises the rank while beauty reaches the next threshold; the ranks
     // gained, lowest first (empty when none).
     std::vector<VillageRank> TryRankUp();
@@ -61,7 +62,10 @@ public:
     bool Accepts(const GameMessage& message) const;
     // Applies message when accepted. Returns the refusal flag: true when it
     // was refused and nothing changed, false when it was applied.
-    bool Apply(const GameMessage& message);
+    [[nodiscard]] bool Apply(const GameMessage& message);
 
     bool operator==(const VillageState&) const = default;
 };
+
+// Prints the plots, the store, the seasons and the rank, where a test shows a village.
+void PrintTo(const VillageState& village, std::ostream* out);

@@ -29,14 +29,6 @@ class AppTest : public ::testing::Test {
   // Writes a save that the prepare step may change, starts the app with that
   // many fake games (Jadestack, Pairfinder, Quadrille) and runs one frame.
   void Start(const std::function<void(SaveData&)>& prepare = {}, int gameCount = 0) {
-    SaveData data;
-    data.Settings.Maximized = false;
-    data.Settings.WindowWidth = 1600;
-    data.Settings.WindowHeight = 1000;
-    if (prepare) prepare(data);
-    ASSERT_TRUE(SaveStore(SavePath).Save(data));
-    headless::Use(1600, 1000);
-    headless::SetMonitor(2560, 1440);
     static const char* const names[][3] = {{"jadestack", "Jadestack", "Images/Jadestack/pavilion.png"},
                                            {"pairfinder", "Pairfinder", "Images/Pairfinder/house.png"},
                                            {"quadrille", "Quadrille", "Images/Quadrille/clubhouse.png"}};
@@ -48,6 +40,20 @@ class AppTest : public ::testing::Test {
         return game;
       });
     }
+    Launch(prepare, factories);
+  }
+  // The same with the installed games.
+  void StartInstalled(const std::function<void(SaveData&)>& prepare) { Launch(prepare, App::InstalledGames()); }
+  // Writes the save that the prepare step may change, starts the app with the games and runs one frame.
+  void Launch(const std::function<void(SaveData&)>& prepare, const std::vector<GameFactory>& factories) {
+    SaveData data;
+    data.Settings.Maximized = false;
+    data.Settings.WindowWidth = 1600;
+    data.Settings.WindowHeight = 1000;
+    if (prepare) prepare(data);
+    ASSERT_TRUE(SaveStore(SavePath).Save(data));
+    headless::Use(1600, 1000);
+    headless::SetMonitor(2560, 1440);
     app = std::make_unique<App>(SaveStore(SavePath), factories);
     Frame();
   }

@@ -264,8 +264,8 @@ TEST_F(VillageTest, OpeningAGameEndsTheVillageFrameSoTheRingCannotAlsoChooseAPlo
 }
 
 TEST_F(VillageTest, TheMessageNeverRunsOntoThePlotsAtAnyTextSize) {
-  for (TextSize size : TextSizes::All()) {
-    SCOPED_TRACE(TextSizeName(size));
+  for (TextSize size : AllMembers<TextSize>()) {
+    SCOPED_TRACE(NameOrNumber(size));
     Start([&](SaveData& data) { data.Settings.TextSize = size; });
     Village().Message = "You still need 12 Bamboo, 9 Stone, 7 Water, 5 Sun, 4 Blossom, 3 Seed and 2 Wind for the "
                         "Tea House, and the Tea House unlocks when your village reaches Town.";

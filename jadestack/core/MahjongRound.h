@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <random>
 #include <vector>
@@ -35,13 +36,13 @@ public:
 
     // Takes tiles a and b away and pays them through help, with a streak when the previous
     // standing match was of the same kind; none, changing nothing, when they cannot be matched.
-    std::optional<MatchRecord> Match(int a, int b, const VillageHelp& help);
+    [[nodiscard]] std::optional<MatchRecord> Match(int a, int b, const VillageHelp& help);
     // Puts the last match back on the board and takes its gains off the tally; false when there is none.
-    bool Undo();
+    [[nodiscard]] bool Undo();
     // A pair that matches now, using up one hint; none, keeping the hint, when out of hints or stuck.
-    std::optional<TilePair> UseHint();
+    [[nodiscard]] std::optional<TilePair> UseHint();
     // Shuffles the present tiles and uses a shuffle; false when none is left or the board is empty.
-    bool UseShuffle(std::mt19937& random);
+    [[nodiscard]] bool UseShuffle(std::mt19937& random);
     // Ends the round: on a cleared board a bonus of 2 each of three random everyday kinds and
     // 1 Lantern, added to Earned; an empty bag when tiles are left.
     ResourceBag Finish(std::mt19937& random);
@@ -53,5 +54,12 @@ public:
 
     bool operator==(const MahjongRound&) const = default;
 };
+
+}  // namespace jadestack
+
+namespace jadestack {
+
+// Prints the round as its saved board, where a test shows it.
+void PrintTo(const MahjongRound& round, std::ostream* out);
 
 }  // namespace jadestack

@@ -1,6 +1,7 @@
 #include "jadestack/core/MahjongSave.h"
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <utility>
 
@@ -115,5 +116,11 @@ std::optional<MahjongRound> MahjongSave::Read(const Json& value) {
     if (round.Board.IsCleared() || round.HintsLeft < 0 || round.ShufflesLeft < 0) return std::nullopt;
     return round;
 }
+
+}  // namespace jadestack
+
+namespace jadestack {
+
+void PrintTo(const MahjongRound& round, std::ostream* out) { *out << MahjongSave::Write(round).dump(); }
 
 }  // namespace jadestack

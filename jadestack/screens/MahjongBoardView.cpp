@@ -16,7 +16,6 @@ namespace jadestack {
 
 namespace {
 
-constexpr int CornerSegments = 12;
 constexpr float TileRadius = 10;
 constexpr const char* TilePicture = "Images/Jadestack/tile.png";
 
@@ -28,14 +27,6 @@ std::vector<int> SlotsSortedBy(Key key) {
   const auto& slots = TileLayout::Slots();
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(slots[a]) < key(slots[b]); });
   return order;
-}
-
-void RoundedRect(Rectangle area, Color colour) {
-  DrawRectangleRounded(area, Gui::Roundness(area, TileRadius), CornerSegments, colour);
-}
-
-void Outline(Rectangle area, float width, Color colour) {
-  DrawRectangleRoundedLines(area, Gui::Roundness(area, TileRadius), CornerSegments, width, colour);
 }
 
 }  // namespace
@@ -65,10 +56,8 @@ int MahjongScene::TileAt(Vector2 point) const {
 }
 
 void MahjongScene::DrawBoard(Gui& gui) {
-  const float roundness = Gui::Roundness(BoardArea, 22);
-  DrawRectangleRounded({BoardArea.x, BoardArea.y + 5, BoardArea.width, BoardArea.height}, roundness, CornerSegments,
-                       Theme::LeafDark);
-  DrawRectangleRounded(BoardArea, roundness, CornerSegments, Theme::Leaf);
+  Gui::RoundedRect({BoardArea.x, BoardArea.y + 5, BoardArea.width, BoardArea.height}, 22, Theme::LeafDark);
+  Gui::RoundedRect(BoardArea, 22, Theme::Leaf);
 
   const MahjongBoard& board = Round->Board;
   const int hovered = Finished || !gui.Enabled() ? -1 : TileAt(gui.Mouse);
@@ -106,23 +95,25 @@ void MahjongScene::DrawTile(Gui& gui, int tile, bool hovered) {
     gui.AnimateUntil(ShakeUntil);
   }
 
-  RoundedRect({rect.x + 10 + 5 * z, rect.y + 12 + 5 * z, TileWidth, TileHeight}, z == 0 ? Theme::Shadow : Theme::ShadowDeep);
+  Gui::RoundedRect({rect.x + 10 + 5 * z, rect.y + 12 + 5 * z, TileWidth, TileHeight}, TileRadius,
+                   z == 0 ? Theme::Shadow : Theme::ShadowDeep);
   const float lift = selected ? 8.0f : hovered && free ? 4.0f : 0.0f;
-  RoundedRect({rect.x + 7, rect.y - lift + 7, TileWidth, TileHeight}, Theme::Sand);
+  Gui::RoundedRect({rect.x + 7, rect.y - lift + 7, TileWidth, TileHeight}, TileRadius, Theme::Sand);
   const Rectangle face{rect.x, rect.y - lift, TileWidth, TileHeight};
   const Color tint = selected ? Theme::Gold : free ? Theme::White : Theme::Pebble;
   DrawFace(gui, face, board.Kinds[static_cast<std::size_t>(tile)], tint, free ? 1.0f : 0.6f);
 
   const bool hinted = HintPair && (HintPair->First == tile || HintPair->Second == tile) && gui.Time < HintUntil;
   if (selected)
-    Outline(face, 5, Theme::Accent);
+    Gui::RoundedOutline(face, TileRadius, 5, Theme::Accent);
   else if (hinted) {
-    Outline(face, 6, ColorAlpha(Theme::Sprout, Theme::HintGlowFaintest +
-                                                    (1 - Theme::HintGlowFaintest) * (0.5f + 0.5f * std::sin(6 * gui.Time))));
+    Gui::RoundedOutline(face, TileRadius, 6,
+                        ColorAlpha(Theme::Sprout, Theme::HintGlowFaintest + (1 - Theme::HintGlowFaintest) *
+                                                                                (0.5f + 0.5f * std::sin(6 * gui.Time))));
     gui.AnimateUntil(HintUntil);
   }
   else if (hovered && free)
-    Outline(face, 3, Theme::Gold);
+    Gui::RoundedOutline(face, TileRadius, 3, Theme::Gold);
 }
 
 void MahjongScene::DrawFace(Gui& gui, Rectangle face, Resource kind, Color tint, float symbolAlpha) {

@@ -31,7 +31,7 @@ void MahjongScene::Finish(Gui& gui) {
   if (Finished) return;
   const int left = Round->Board.Remaining();
   const ResourceBag bonus = Round->Finish(Random);
-  Host.Send(RoundFinished{bonus});
+  Host.Report(RoundFinished{bonus});
   if (left == 0) gui.Play(Cue::BoardCleared);
   if (OnFinished) OnFinished();
 

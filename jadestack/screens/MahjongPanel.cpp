@@ -25,7 +25,7 @@ void MahjongScene::DrawPanel(Gui& gui) {
   const std::string heading = left == 1 ? "1 tile left" : std::to_string(left) + " tiles left";
   gui.Text(gui.Assets.Bold, heading, {x, Panel.y + 22}, gui.FitSize(gui.Assets.Bold, heading, 32, width), Theme::Ink);
 
-  const float tallyTop = Panel.y + 22 + 32 * gui.Scale * 1.3f + 4;
+  const float tallyTop = Panel.y + 22 + gui.LineHeight(32) + 4;
   const std::string tally =
       "This season: " + (Round->Earned.IsEmpty() ? std::string("nothing yet") : Round->Earned.Describe(""));
   const float tallyHeight = gui.Paragraph(tally, x, tallyTop, width, 24, Theme::InkSoft, false);

@@ -54,7 +54,7 @@ void MahjongScene::OnFreeTileClicked(Gui& gui, int tile) {
 void MahjongScene::Match(Gui& gui, int a, int b) {
   const std::optional<MatchRecord> record = Round->Match(a, b, Host.Help());
   if (!record) return;
-  Host.Send(Earned{record->Gains});
+  Host.Report(Earned{record->Gains});
   gui.Play(Cue::PairTaken, StreakLength(Round->History));
 
   Selected.reset();
@@ -64,7 +64,7 @@ void MahjongScene::Match(Gui& gui, int a, int b) {
   Floaters.push_back({record->Gains.Describe("+"), gui.Time,
                       {(ra.x + rb.x + TileWidth) / 2, (ra.y + rb.y) / 2}});
 
-  const std::string kind(ResourceName(record->Kind));
+  const std::string kind(MemberName(record->Kind));
   Message = record->IsStreak() ? "Streak bonus! Match another " + kind + " pair for even more."
                                : "Well done! Match another " + kind + " pair for a streak bonus.";
   if (Round->Board.IsCleared())
@@ -79,7 +79,7 @@ void MahjongScene::Hint(Gui& gui) {
     HintUntil = gui.Time + 4;
     Selected.reset();
     Message = "The two glowing tiles match.";
-    Host.Send(BoardChanged{});
+    Host.Report(BoardChanged{});
   } else if (Round->IsStuck()) {
     ShowStuck(gui);
   }
@@ -89,8 +89,8 @@ void MahjongScene::Undo(Gui& gui) {
   const std::optional<ResourceBag> gains = Round->LastGains();
   if (!gains) return;
   // The village gives the gains back first; a refusal leaves both sides as they were.
-  if (Host.Send(TakenBack{*gains})) return;
-  Round->Undo();
+  if (Refused(Host.Send(TakenBack{*gains}))) return;
+  [[maybe_unused]] const bool undone = Round->Undo();  // LastGains said there is a step to take back
   gui.Play(Cue::Undo);
   ClearMarks();
   Message = "Your last match is back on the board.";
@@ -100,7 +100,7 @@ void MahjongScene::Shuffle(Gui& gui) {
   if (!Round->UseShuffle(Random)) return;
   ClearMarks();
   Message = "The tiles are shuffled. You can still clear the board.";
-  Host.Send(BoardChanged{});
+  Host.Report(BoardChanged{});
   if (Round->IsStuck()) ShowStuck(gui);
 }
 

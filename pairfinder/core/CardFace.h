@@ -1,18 +1,22 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
-#include "pairfinder/core/MemberNames.h"
+#include "village/MemberNames.h"
 
 namespace pairfinder {
 
 // How a card's front is shown: as a picture, as its words, or with the letter categories.
 enum class CardFace { Pictures = 0, Words = 1, Letters = 2 };
 
-template <>
-struct MemberNames<CardFace> {
-    static constexpr std::array<std::string_view, 3> Names{"Pictures", "Words", "Letters"};
-};
+// The member name ("Pictures"), or the empty text for a value that is no member.
+constexpr std::string_view MemberName(CardFace value) {
+    switch (value) {
+        case CardFace::Pictures: return "Pictures";
+        case CardFace::Words: return "Words";
+        case CardFace::Letters: return "Letters";
+    }
+    return {};
+}
 
 }  // namespace pairfinder

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <random>
@@ -84,11 +85,11 @@ public:
     bool CanFlip(int index) const;
 
     // Turns a card: takes out its surprise, judges a full attempt and pays a found set.
-    FlipResult Flip(int index, const VillageHelp& help);
+    [[nodiscard]] FlipResult Flip(int index, const VillageHelp& help);
     // Ends a look, or turns a shown miss back and passes the turn.
     void CarryOn();
     // Starts a look at all cards when a peek is left and the players are choosing.
-    bool Peek();
+    [[nodiscard]] bool Peek();
     // The clearing bonus (three common kinds and a Lantern), or nothing for an uncleared round;
     // added to Earned.
     ResourceBag Finish(std::mt19937& random);
@@ -103,5 +104,13 @@ private:
     bool IsCard(int index) const;
     FlipOutcome Judge(int index);
 };
+
+}  // namespace pairfinder
+
+namespace pairfinder {
+
+// Print the round as its saved board and the setup as its remembered choices, where a test shows them.
+void PrintTo(const MemoryRound& round, std::ostream* out);
+void PrintTo(const MemorySetup& setup, std::ostream* out);
 
 }  // namespace pairfinder

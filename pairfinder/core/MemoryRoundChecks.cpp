@@ -22,7 +22,7 @@ namespace {
 bool CounterInRange(int counter) { return counter >= 0 && counter <= MemoryRound::MostCount; }
 
 bool FieldsInRange(const MemoryRound& round) {
-    return IsDefined(round.Mode) && IsDefined(round.Kind) && IsDefined(round.Face) && round.SetSize >= 2 &&
+    return IsMember(round.Mode) && IsMember(round.Kind) && IsMember(round.Face) && round.SetSize >= 2 &&
            round.SetSize <= 5 && CounterInRange(round.Tries) && CounterInRange(round.PeeksLeft);
 }
 
@@ -91,7 +91,7 @@ bool PlayersInRange(const MemoryRound& round) {
     const auto inRange = [limit](int player) { return player >= 0 && player < limit; };
     return inRange(round.Turn) &&
            std::all_of(round.Owners.begin(), round.Owners.end(), [&](const auto& o) { return !o || inRange(*o); }) &&
-           std::all_of(round.Players.begin(), round.Players.end(), [](const MemoryPlayer& p) { return IsDefined(p.Look); });
+           std::all_of(round.Players.begin(), round.Players.end(), [](const MemoryPlayer& p) { return IsMember(p.Look); });
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ bool PlayersInRange(const MemoryRound& round) {
 bool MemoryRound::IsValid() const {
     const int cards = static_cast<int>(Cards.size());
     const bool surprisesOnCards = std::all_of(Surprises.begin(), Surprises.end(), [&](const auto& hidden) {
-        return hidden.first >= 0 && hidden.first < cards && IsDefined(hidden.second);
+        return hidden.first >= 0 && hidden.first < cards && IsMember(hidden.second);
     });
     return FieldsInRange(*this) && TableInShape(*this) && GridFits(*this) && CardsInSets(*this) &&
            SetsInCatalogue(*this) && CardsGroupIntoSets(*this) && surprisesOnCards && OpenCardsUsable(*this) &&

@@ -1,9 +1,10 @@
 #include "pairfinder/core/MemorySave.h"
 
 #include <charconv>
+#include <ostream>
 #include <string>
 
-#include "village/EnumNames.h"
+#include "village/MemberNames.h"
 #include "village/JsonValues.h"
 
 namespace pairfinder::MemorySave {
@@ -15,7 +16,7 @@ using namespace JsonValues;
 // The member name, or the number of a value that is no member, so that it reads back as it was.
 template <typename E>
 Json WriteEnum(E value) {
-    return WriteMember(NameOf(value), static_cast<long long>(value));
+    return WriteMember(MemberName(value), static_cast<long long>(value));
 }
 
 Json WritePlayer(const MemoryPlayer& player) { return Json{{"Name", player.Name}, {"Look", WriteEnum(player.Look)}}; }
@@ -57,21 +58,16 @@ Json WriteSurprises(const std::map<int, Surprise>& surprises) {
     return hidden;
 }
 
-template <typename E>
-std::optional<E> MemberNumbered(long long number) {
-    return ::EnumNames::FromNumber<E>(MemberNames<E>::Names, number);
-}
-
 // Enumeration readers in the two strengths: boards keep only members, choices keep any number
 // for Repair to mend.
 template <typename E>
 std::optional<E> Member(const Json& value) {
-    return ReadMember<E>(value, ParseName<E>, MemberNumbered<E>);
+    return ReadMember<E>(value, ParseMember<E>, MemberFromNumber<E>);
 }
 
 template <typename E>
 std::optional<E> MemberOrAnyNumber(const Json& value) {
-    return ReadMember<E>(value, ParseName<E>, AnyNumber<E>);
+    return ReadMember<E>(value, ParseMember<E>, AnyNumber<E>);
 }
 
 std::optional<MemoryPlayer> ReadRoundPlayer(const Json& value) {
@@ -238,3 +234,11 @@ MemorySetup ReadSetup(const std::optional<Json>& choices) {
 }
 
 }  // namespace pairfinder::MemorySave
+
+namespace pairfinder {
+
+void PrintTo(const MemoryRound& round, std::ostream* out) { *out << MemorySave::Write(round).dump(); }
+
+void PrintTo(const MemorySetup& setup, std::ostream* out) { *out << MemorySave::Write(setup).dump(); }
+
+}  // namespace pairfinder

@@ -14,9 +14,9 @@ std::string PlayerName(std::size_t number) { return "Player " + std::to_string(n
 // Values read from a file may lie outside the enumerations; the screens index tables by them.
 void RepairChoices(MemorySetup& setup) {
     setup.SetSize = std::clamp(setup.SetSize, 2, 5);
-    if (!IsDefined(setup.Face)) setup.Face = CardFace::Pictures;
-    if (!IsDefined(setup.Mode)) setup.Mode = PlayMode::Alone;
-    if (!IsDefined(setup.Kind)) setup.Kind = SetKind::BelongTogether;
+    if (!IsMember(setup.Face)) setup.Face = CardFace::Pictures;
+    if (!IsMember(setup.Mode)) setup.Mode = PlayMode::Alone;
+    if (!IsMember(setup.Kind)) setup.Kind = SetKind::BelongTogether;
     setup.FitCategory();
 }
 
@@ -24,7 +24,7 @@ void RepairChoices(MemorySetup& setup) {
 
 const std::vector<PlayerLook>& MemorySetup::Looks() {
     static const std::vector<PlayerLook> looks = [] {
-        const auto all = AllOf<PlayerLook>();
+        const auto all = AllMembers<PlayerLook>();
         return std::vector<PlayerLook>(all.begin(), all.end());
     }();
     return looks;
@@ -78,7 +78,7 @@ void MemorySetup::RemovePlayer(std::size_t player) {
 void MemorySetup::ChangeLook(std::size_t player) {
     if (player >= Players.size()) return;
     const int count = static_cast<int>(Looks().size());
-    const int current = IsDefined(Players[player].Look) ? static_cast<int>(Players[player].Look) : 0;
+    const int current = IsMember(Players[player].Look) ? static_cast<int>(Players[player].Look) : 0;
     for (int step = 1; step < count; ++step) {
         const PlayerLook next = Looks()[static_cast<std::size_t>((current + step) % count)];
         if (IsFree(next)) {
@@ -93,7 +93,7 @@ void MemorySetup::Repair() {
     if (Players.size() > Looks().size()) Players.resize(Looks().size());
     for (std::size_t i = 0; i < Players.size(); ++i) {
         if (Players[i].Name.empty()) Players[i].Name = PlayerName(i + 1);
-        if (!IsDefined(Players[i].Look)) Players[i].Look = FirstFreeLook();
+        if (!IsMember(Players[i].Look)) Players[i].Look = FirstFreeLook();
     }
     for (std::size_t missing = Players.size(); missing < 2; ++missing) AddPlayer();
 }

@@ -1,18 +1,21 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
-#include "pairfinder/core/MemberNames.h"
+#include "village/MemberNames.h"
 
 namespace pairfinder {
 
 // What makes a set: the cards of one catalogue set, or several copies of one front.
 enum class SetKind { BelongTogether = 0, SamePicture = 1 };
 
-template <>
-struct MemberNames<SetKind> {
-    static constexpr std::array<std::string_view, 2> Names{"BelongTogether", "SamePicture"};
-};
+// The member name ("BelongTogether"), or the empty text for a value that is no member.
+constexpr std::string_view MemberName(SetKind value) {
+    switch (value) {
+        case SetKind::BelongTogether: return "BelongTogether";
+        case SetKind::SamePicture: return "SamePicture";
+    }
+    return {};
+}
 
 }  // namespace pairfinder

@@ -1,18 +1,21 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
-#include "pairfinder/core/MemberNames.h"
+#include "village/MemberNames.h"
 
 namespace pairfinder {
 
 // What can hide under a card: one more peek, or a gift of the card's resource.
 enum class Surprise { Peek = 0, Gift = 1 };
 
-template <>
-struct MemberNames<Surprise> {
-    static constexpr std::array<std::string_view, 2> Names{"Peek", "Gift"};
-};
+// The member name ("Peek"), or the empty text for a value that is no member.
+constexpr std::string_view MemberName(Surprise value) {
+    switch (value) {
+        case Surprise::Peek: return "Peek";
+        case Surprise::Gift: return "Gift";
+    }
+    return {};
+}
 
 }  // namespace pairfinder

@@ -13,12 +13,7 @@ namespace pairfinder::Album {
 
 namespace {
 
-constexpr int CornerSegments = 12;
 constexpr float Gap = 12;
-
-void Rounded(Rectangle area, float radius, Color colour) {
-  DrawRectangleRounded(area, Gui::Roundness(area, radius), CornerSegments, colour);
-}
 
 // Dashed seams 2 pixels thick along the four edges, dashes of 8 every 14.
 void DrawStitches(Rectangle area, Color colour) {
@@ -84,8 +79,8 @@ Rectangle PlaceOf(int index, int columns, int count, Rectangle area) {
 
 void DrawBack(Gui& gui, Rectangle area, int pattern, bool hovered, std::optional<std::string_view> label) {
   const Colours::Pattern& colours = Colours::Patterns[static_cast<std::size_t>(((pattern % 2) + 2) % 2)];
-  Rounded({area.x + 3, area.y + 6, area.width, area.height}, 12, Theme::ShadowDeep);
-  Rounded(area, 12, Colours::BackBody);
+  Gui::RoundedRect({area.x + 3, area.y + 6, area.width, area.height}, 12, Theme::ShadowDeep);
+  Gui::RoundedRect(area, 12, Colours::BackBody);
 
   const Rectangle panel = Gui::Inset(area, std::min(7.0f, 0.25f * area.width), 7);
   DrawRectangleRec(panel, hovered ? ColorBrightness(colours.Main, 0.2f) : colours.Main);
@@ -94,19 +89,19 @@ void DrawBack(Gui& gui, Rectangle area, int pattern, bool hovered, std::optional
 
   const Rectangle plaque{panel.x + panel.width / 2 - 0.3f * panel.width,
                          panel.y + panel.height / 2 - 0.25f * panel.height, 0.6f * panel.width, 0.5f * panel.height};
-  Rounded(plaque, 10, Colours::BackBody);
+  Gui::RoundedRect(plaque, 10, Colours::BackBody);
   DrawStitches(Gui::Inset(plaque, 5, 5), colours.Main);
   if (label) CardText::Centred(gui, *label, plaque, 0.36f * panel.height, plaque.width - 24, Theme::Ink);
 }
 
 void DrawPaper(Rectangle area) {
-  Rounded({area.x + 3, area.y + 6, area.width, area.height}, 6, Theme::ShadowDeep);
-  Rounded(area, 6, Colours::Paper);
+  Gui::RoundedRect({area.x + 3, area.y + 6, area.width, area.height}, 6, Theme::ShadowDeep);
+  Gui::RoundedRect(area, 6, Colours::Paper);
 }
 
 void DrawLabel(Gui& gui, std::string_view text, Rectangle area) {
   const Rectangle tag{area.x + 14, area.y + 12, 48, 32};
-  Rounded(tag, 6, ColorAlpha(Colours::Paper, 0.85f));
+  Gui::RoundedRect(tag, 6, ColorAlpha(Colours::Paper, 0.85f));
   CardText::Centred(gui, text, tag, 28, tag.width + 20 - 24, Theme::Ink);
 }
 

@@ -37,9 +37,8 @@ void MemoryScene::DrawPlayer(Gui& gui, int player, Rectangle area) {
   const MemoryPlayer& who = Round->Players[static_cast<std::size_t>(player)];
   gui.Card(area, 18);
   if (player == Round->Turn && !Finished) {
-    const float roundness = Gui::Roundness(area, 18);
-    DrawRectangleRounded(area, roundness, 12, Theme::Gold);
-    DrawRectangleRoundedLines(area, roundness, 12, 5, PlayerBadge::ColourOf(who.Look));
+    Gui::RoundedRect(area, 18, Theme::Gold);
+    Gui::RoundedOutline(area, 18, 5, PlayerBadge::ColourOf(who.Look));
   }
   PlayerBadge::Draw(who.Look, {area.x + 42, area.y + area.height / 2}, 26);
   const float room = area.width - 92;

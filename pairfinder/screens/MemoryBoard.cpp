@@ -82,7 +82,7 @@ void MemoryScene::DrawFrontSide(Gui& gui, int index, Rectangle area) {
   if (std::find(round.Open.begin(), round.Open.end(), index) != round.Open.end()) {
     // Never the ring's blue: a turned card must not look like the one-button ring.
     const Color outline = round.IsMissShowing() ? Theme::Accent : Theme::Ink;
-    DrawRectangleRoundedLines(area, Gui::Roundness(area, 6), 12, 7, outline);
+    Gui::RoundedOutline(area, 6, 7, outline);
   }
   if (owner && *owner >= 0 && *owner < static_cast<int>(round.Players.size())) {
     const PlayerLook look = round.Players[static_cast<std::size_t>(*owner)].Look;

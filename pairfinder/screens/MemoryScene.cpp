@@ -75,9 +75,9 @@ void MemoryScene::FlipCard(Gui& gui, int index) {
   }
   // BoardChanged when nothing was earned, so that the board is saved either way.
   if (result.Gains.IsEmpty())
-    Table.Host.Send(BoardChanged{});
+    Table.Host.Report(BoardChanged{});
   else
-    Table.Host.Send(Earned{result.Gains});
+    Table.Host.Report(Earned{result.Gains});
 }
 
 void MemoryScene::KeepPlaying(Gui& gui) {
@@ -92,14 +92,14 @@ void MemoryScene::KeepPlaying(Gui& gui) {
     }
   }
   gui.MoveScan(CardRect(first), 0);
-  Table.Host.Send(BoardChanged{});
+  Table.Host.Report(BoardChanged{});
 }
 
 void MemoryScene::PeekAtCards(Gui& gui) {
   if (!Round->Peek()) return;
   Message = "Here are all the cards. Take your time.";
   gui.MoveScan(CarryOnArea, 0);
-  Table.Host.Send(BoardChanged{});
+  Table.Host.Report(BoardChanged{});
 }
 
 void MemoryScene::ConfirmEnd(Gui& gui) {

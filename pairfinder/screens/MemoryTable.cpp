@@ -30,7 +30,7 @@ void MemoryTable::Frame(Gui& gui) {
 
 void MemoryTable::StartRound() {
   Round = std::make_shared<MemoryRound>(MemoryRound::Start(Setup, Host.Help(), Random));
-  Host.Send(BoardChanged{});
+  Host.Report(BoardChanged{});
   ContinueRound();
 }
 
@@ -41,7 +41,7 @@ void MemoryTable::ContinueRound() {
 ResourceBag MemoryTable::FinishRound(MemoryRound& round) {
   ResourceBag bonus = round.Finish(Random);
   if (Round.get() == &round) Round.reset();
-  Host.Send(RoundFinished{bonus});
+  Host.Report(RoundFinished{bonus});
   return bonus;
 }
 

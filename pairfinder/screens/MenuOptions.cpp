@@ -29,7 +29,7 @@ void MenuScene::DrawOptions(Gui& gui) {
               [&setup](std::size_t i) { setup.Kind = static_cast<SetKind>(i); });
   y += RowStep;
   std::vector<std::string> faces;
-  for (CardFace face : AllOf<CardFace>()) faces.emplace_back(NameOf(face));
+  for (CardFace face : AllMembers<CardFace>()) faces.emplace_back(MemberName(face));
   DrawChoices(gui, y, "Cards show", faces, IndexOf(setup.Face),
               [&setup](std::size_t i) { setup.Face = static_cast<CardFace>(i); });
   y += RowStep;
@@ -50,7 +50,7 @@ void MenuScene::DrawOptions(Gui& gui) {
 
 void MenuScene::DrawChoices(Gui& gui, float y, std::string_view question, const std::vector<std::string>& answers,
                             std::size_t current, const std::function<void(std::size_t)>& choose) {
-  gui.Text(gui.Assets.Bold, question, {60, y + 4 + (RowHeight - 26 * 1.3f * gui.Scale) / 2},
+  gui.Text(gui.Assets.Bold, question, {60, y + 4 + (RowHeight - gui.LineHeight(26)) / 2},
            gui.FitSize(gui.Assets.Bold, question, 26, 270), Theme::Ink);
   const float n = static_cast<float>(answers.size());
   const float width = (554 - 12 * (n - 1)) / n;

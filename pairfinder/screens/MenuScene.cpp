@@ -48,7 +48,7 @@ void MenuScene::Frame(Gui& gui) {
   }
   Album::DrawTable(gui);
   DrawHeader(gui);
-  for (PlayMode mode : AllOf<PlayMode>()) DrawMode(gui, mode);
+  for (PlayMode mode : AllMembers<PlayMode>()) DrawMode(gui, mode);
   DrawOptions(gui);
   DrawSide(gui);
   // The Escape that ends typing a name must not also leave the menu.
@@ -97,7 +97,7 @@ void MenuScene::DrawHeader(Gui& gui) {
   gui.Card({32, 20, 1536, 100}, 18);
   gui.Text(gui.Assets.Bold, "Pairfinder", {60, 40}, gui.FitSize(gui.Assets.Bold, "Pairfinder", 46, 330), Theme::Ink);
   const std::map<Resource, int>& store = Table.Host.Store();
-  for (Resource kind : ResourceKinds::All()) {
+  for (Resource kind : AllMembers<Resource>()) {
     const float x = 422 + 90 * static_cast<float>(kind);
     gui.Image(gui.Assets.Symbol(kind), {x, 46, 40, 48}, Theme::White);
     const auto held = store.find(kind);
@@ -115,16 +115,15 @@ void MenuScene::DrawMode(Gui& gui, PlayMode mode) {
   const Rectangle area = ModeArea(static_cast<int>(mode));
   const ModeText text = TextOf(mode);
   gui.Card(area, 18);
-  const float roundness = Gui::Roundness(area, 18);
   if (Table.Setup.Mode == mode) {
-    DrawRectangleRounded(area, roundness, 12, Theme::Gold);
-    DrawRectangleRoundedLines(area, roundness, 12, 5, Theme::Accent);
+    Gui::RoundedRect(area, 18, Theme::Gold);
+    Gui::RoundedOutline(area, 18, 5, Theme::Accent);
   } else if (gui.Enabled() && CheckCollisionPointRec(gui.Mouse, area)) {
-    DrawRectangleRounded(area, roundness, 12, ColorBrightness(Theme::Paper, 0.5f));
+    Gui::RoundedRect(area, 18, ColorBrightness(Theme::Paper, 0.5f));
   }
   gui.Text(gui.Assets.Bold, text.Title, {area.x + 24, 154}, gui.FitSize(gui.Assets.Bold, text.Title, 32, 450.667f),
            Theme::Ink);
-  gui.Paragraph(text.Description, area.x + 24, 158 + 32 * 1.3f * gui.Scale, 450.667f, 26, Theme::Ink, false);
+  gui.Paragraph(text.Description, area.x + 24, 158 + gui.LineHeight(32), 450.667f, 26, Theme::Ink, false);
   if (gui.Clickable(area, true, true)) Change([&] { Table.Setup.Mode = mode; });
 }
 

@@ -50,7 +50,7 @@ void MenuScene::DrawMore(Gui& gui) {
 float MenuScene::DrawQuestion(Gui& gui, float y, std::string_view question, bool value,
                               const std::function<void(bool)>& set) {
   gui.Text(gui.Assets.Bold, question, {976, y}, gui.FitSize(gui.Assets.Bold, question, 26, 568), Theme::Ink);
-  const float top = y + 26 * 1.3f * gui.Scale - 2;
+  const float top = y + gui.LineHeight(26) - 2;
   const float width = (568 - 12) / 2.0f;
   for (bool answer : {true, false}) {
     const Rectangle area{answer ? 976 : 976 + width + 12, top, width, 54};
@@ -87,7 +87,7 @@ void MenuScene::DrawPlayer(Gui& gui, std::size_t player, Rectangle area) {
 }
 
 void MenuScene::DrawHelp(Gui& gui) {
-  const float line = 26 * 1.3f * gui.Scale;
+  const float line = gui.LineHeight(26);
   float y = ContentTop;
   for (const std::string& paragraph : HelpLines(Table.Setup.Mode)) {
     for (const std::string& wrapped : gui.Wrap(paragraph, 26, 560, false)) {

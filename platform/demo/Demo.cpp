@@ -52,7 +52,7 @@ Texture2D MakePicture() {
 void DrawScene(const Font &regular, const Font &bold, const Texture2D &picture, float time) {
   const Color ink{40, 44, 52, 255}, card{250, 246, 236, 255}, edge{120, 110, 95, 255};
   DrawRectangleRounded({40, 40, 520, 300}, 0.2f, 12, {210, 90, 80, 255});
-  DrawRectangleRoundedLines({640, 40, 520, 300}, 0.2f, 12, 10, {60, 90, 170, 255});
+  DrawRectangleRoundedLinesEx({640, 40, 520, 300}, 0.2f, 12, 10, {60, 90, 170, 255});
   DrawRectangleRounded({640, 40, 520, 300}, 0.2f, 12, card);
   DrawRectangleLinesEx({1240, 40, 300, 300}, 6, edge);
   DrawTexturePro(picture, {0, 0, 64, 64}, {1270, 70, 240, 240}, {}, 0, {255, 255, 255, 255});
@@ -77,7 +77,7 @@ void DrawScene(const Font &regular, const Font &bold, const Texture2D &picture, 
   rlTranslatef(900, 800, 0);
   rlRotatef(-8, 0, 0, 1);
   DrawRectangleRounded({-160, -90, 320, 180}, 0.25f, 12, {255, 255, 255, 255});
-  DrawRectangleRoundedLines({-160, -90, 320, 180}, 0.25f, 12, 3, edge);
+  DrawRectangleRoundedLinesEx({-160, -90, 320, 180}, 0.25f, 12, 3, edge);
   DrawTextEx(bold, "A tilted card", {-140, -30}, 40, 0.8f, ink);
   rlPopMatrix();
 }

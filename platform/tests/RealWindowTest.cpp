@@ -75,7 +75,7 @@ TEST_F(RealWindow, DrawsTheSceneWhereTheHeadlessGeometrySaysItIs) {
   BeginDrawing();
   ClearBackground(Background);
   DrawRectangleRounded({50, 50, 300, 200}, 0.4f, 12, Fill);                 // corner radius 40
-  DrawRectangleRoundedLines({50, 320, 300, 200}, 0.3f, 12, 12, Band);       // radius 30, band outside
+  DrawRectangleRoundedLinesEx({50, 320, 300, 200}, 0.3f, 12, 12, Band);       // radius 30, band outside
   DrawTexturePro(texture, {0, 0, 2, 2}, {500, 50, 200, 200}, {}, 0, {255, 255, 255, 255});
   DrawTextEx(font, text, textAt, size, size * 0.02f, Ink);
   const Screen screen(LoadImageFromScreen());

@@ -91,7 +91,7 @@ TEST_F(Textures, ShapesAndTextOfBothFontsShareOneDrawCall) {
     DrawRectangleRounded({10, 10, 300, 200}, 0.2f, 12, {200, 220, 200, 255});
     DrawTextEx(Regular, "Regular", {20, 20}, 26, 0.5f, {0, 0, 0, 255});
     if (withPicture) DrawTexturePro(picture, {0, 0, 1, 1}, {20, 60, 40, 40}, {}, 0, White);
-    DrawRectangleRoundedLines({10, 10, 300, 200}, 0.2f, 12, 3, {0, 0, 0, 255});
+    DrawRectangleRoundedLinesEx({10, 10, 300, 200}, 0.2f, 12, 3, {0, 0, 0, 255});
     DrawTextEx(Bold, "Bold", {20, 120}, 40, 0.8f, {0, 0, 0, 255});
     DrawCircleV({200, 150}, 20, {255, 0, 0, 255});
   };

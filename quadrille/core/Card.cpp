@@ -31,16 +31,16 @@ bool Card::IsRed() const { return Suit == quadrille::Suit::Hearts || Suit == qua
 std::string Card::Name() const {
     std::string name(IsValid() ? kRankNames[static_cast<std::size_t>(Rank - kLowestRank)] : "");
     name += " of ";
-    for (char c : SuitName(Suit)) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : MemberName(Suit)) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name;
 }
 
-bool Card::IsValid() const { return Rank >= kLowestRank && Rank <= kHighestRank && IsDefined(Suit); }
+bool Card::IsValid() const { return Rank >= kLowestRank && Rank <= kHighestRank && IsMember(Suit); }
 
 const std::vector<Card>& Card::All() {
     static const std::vector<Card> all = [] {
         std::vector<Card> cards;
-        for (quadrille::Suit suit : AllSuits()) {
+        for (quadrille::Suit suit : AllMembers<quadrille::Suit>()) {
             for (std::int32_t rank = kLowestRank; rank <= kHighestRank; ++rank) cards.push_back({rank, suit});
         }
         return cards;

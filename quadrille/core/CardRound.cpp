@@ -14,8 +14,6 @@ namespace {
 constexpr int kBonusKinds = 3;
 constexpr std::int32_t kBonusEach = 2;
 
-bool IsDefined(Resource kind) { return ResourceFromNumber(static_cast<long long>(kind)).has_value(); }
-
 }  // namespace
 
 CardRound CardRound::Start(CardGame game, const VillageHelp& help, std::mt19937& random) {
@@ -35,7 +33,8 @@ std::vector<Resource> CardRound::DealSigns(std::size_t count, std::mt19937& rand
     // Every kind once, Lantern included, then everyday kinds a second time without repeats.
     std::vector<Resource> everyday = ResourceKinds::Common();
     ShuffleList(everyday, random);
-    std::vector<Resource> signs = ResourceKinds::All();
+    constexpr auto all = AllMembers<Resource>();
+    std::vector<Resource> signs(all.begin(), all.end());
     signs.insert(signs.end(), everyday.begin(), everyday.end());
     signs.resize(std::min(count, signs.size()));
     ShuffleList(signs, random);
@@ -172,10 +171,10 @@ std::optional<LineScore> CardRound::ScoreOf(std::int32_t line) const {
 }
 
 bool CardRound::IsValid() const {
-    if (!quadrille::IsDefined(Game)) return false;
+    if (!IsMember(Game)) return false;
     if (Grid.size() != static_cast<std::size_t>(Rules().Places())) return false;
     if (Signs.size() != Rules().Lines().size()) return false;
-    if (!std::all_of(Signs.begin(), Signs.end(), [](Resource r) { return IsDefined(r); })) return false;
+    if (!std::all_of(Signs.begin(), Signs.end(), [](Resource r) { return IsMember(r); })) return false;
     return CountsInRange() && HistoryIsSound() && CardsAreDistinct();
 }
 

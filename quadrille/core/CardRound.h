@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -58,13 +59,13 @@ public:
     std::optional<ResourceBag> LastGains() const;
 
     // Puts the current card on an empty place and pays every line it completed; none when refused.
-    std::optional<CardMove> Place(std::int32_t place, const VillageHelp& help);
+    [[nodiscard]] std::optional<CardMove> Place(std::int32_t place, const VillageHelp& help);
     // Passes over the current card; false when no skip is left or the grid is full.
-    bool Skip();
+    [[nodiscard]] bool Skip();
     // Takes the last step of the current grid back; false when LastGains is none.
-    bool Undo();
+    [[nodiscard]] bool Undo();
     // Empties the full grid for the next one; false unless the grid is full and more grids follow.
-    bool NextGrid();
+    [[nodiscard]] bool NextGrid();
     // Pays the end bonus when the round is complete (2 each of three everyday kinds and 1 Lantern),
     // adds it to Earned and returns it; an empty bag for a round ended early.
     ResourceBag Finish(std::mt19937& random);
@@ -88,5 +89,12 @@ private:
     bool HistoryIsSound() const;
     bool CardsAreDistinct() const;
 };
+
+}  // namespace quadrille
+
+namespace quadrille {
+
+// Prints the round as its saved board, where a test shows it.
+void PrintTo(const CardRound& round, std::ostream* out);
 
 }  // namespace quadrille

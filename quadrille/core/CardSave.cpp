@@ -1,5 +1,7 @@
 #include "quadrille/core/CardSave.h"
 
+#include <ostream>
+
 #include "village/JsonValues.h"
 
 namespace quadrille {
@@ -9,7 +11,7 @@ namespace {
 using namespace JsonValues;
 
 Json CardJson(const Card& card) {
-    return Json{{"Rank", card.Rank}, {"Suit", WriteMember(SuitName(card.Suit), static_cast<long long>(card.Suit))}};
+    return Json{{"Rank", card.Rank}, {"Suit", WriteMember(MemberName(card.Suit), static_cast<long long>(card.Suit))}};
 }
 
 Json MoveJson(const CardMove& move) {
@@ -21,7 +23,7 @@ Json MoveJson(const CardMove& move) {
 std::optional<Card> ReadCard(const Json& value) {
     if (!Find(value, "Rank") || !Find(value, "Suit")) return std::nullopt;
     Card card{};
-    const auto readSuit = [](const Json& v) { return ReadMember<Suit>(v, ParseSuit, SuitFromNumber); };
+    const auto readSuit = [](const Json& v) { return ReadMember<Suit>(v, ParseMember<Suit>, MemberFromNumber<Suit>); };
     if (!ReadProperty(value, "Rank", card.Rank, ReadInt) || !ReadProperty(value, "Suit", card.Suit, readSuit)) {
         return std::nullopt;
     }
@@ -45,7 +47,7 @@ std::optional<CardMove> ReadMove(const Json& value) {
 }
 
 bool ReadFields(const Json& board, CardRound& round) {
-    const auto readGame = [](const Json& v) { return ReadMember<CardGame>(v, ParseCardGame, CardGameFromNumber); };
+    const auto readGame = [](const Json& v) { return ReadMember<CardGame>(v, ParseMember<CardGame>, MemberFromNumber<CardGame>); };
     return ReadProperty(board, "Game", round.Game, readGame) &&
            ReadProperty(board, "Deck", round.Deck, ArrayOf(ReadCard)) &&
            ReadProperty(board, "Grid", round.Grid, ArrayOf(ReadPlace)) &&
@@ -68,7 +70,7 @@ Json CardSave::Write(const CardRound& round) {
     for (Resource sign : round.Signs) signs.push_back(WriteResource(sign));
     Json history = Json::array();
     for (const CardMove& move : round.History) history.push_back(MoveJson(move));
-    return Json{{"Game", WriteMember(CardGameName(round.Game), static_cast<long long>(round.Game))},
+    return Json{{"Game", WriteMember(MemberName(round.Game), static_cast<long long>(round.Game))},
                 {"Deck", deck},
                 {"Grid", grid},
                 {"Signs", signs},
@@ -88,5 +90,11 @@ std::optional<CardRound> CardSave::Read(const std::optional<Json>& board) {
     if (round.IsComplete()) return std::nullopt;
     return round;
 }
+
+}  // namespace quadrille
+
+namespace quadrille {
+
+void PrintTo(const CardRound& round, std::ostream* out) { *out << CardSave::Write(round).dump(); }
 
 }  // namespace quadrille

@@ -10,15 +10,14 @@ namespace {
 
 constexpr Color Face{255, 253, 246, 255};
 constexpr float Radius = 12;
-constexpr int Segments = 12;
 
 }  // namespace
 
 void CardFace::Draw(Gui& gui, const Card& card, Rectangle area) {
   Rectangle shadow{area.x + 3, area.y + 5, area.width, area.height};
-  DrawRectangleRounded(shadow, Gui::Roundness(shadow, Radius), Segments, Theme::Shadow);
-  DrawRectangleRounded(area, Gui::Roundness(area, Radius), Segments, Face);
-  DrawRectangleRoundedLines(area, Gui::Roundness(area, Radius), Segments, 2, Theme::Sand);
+  Gui::RoundedRect(shadow, Radius, Theme::Shadow);
+  Gui::RoundedRect(area, Radius, Face);
+  Gui::RoundedOutline(area, Radius, 2, Theme::Sand);
 
   Rectangle inner = Gui::Inset(area, 8, 6);
   bool landscape = area.width >= area.height;
@@ -43,7 +42,7 @@ void CardFace::Draw(Gui& gui, const Card& card, Rectangle area) {
              letterHalf.y + (letterHalf.height - measured.y) * 0.5f};
   gui.Text(bold, letter, at, size, card.IsRed() ? Red : Theme::Ink);
 
-  Texture2D suit = gui.Assets.Picture("Images/Quadrille/suits/" + std::string(SuitName(card.Suit)) + ".png");
+  Texture2D suit = gui.Assets.Picture("Images/Quadrille/suits/" + std::string(MemberName(card.Suit)) + ".png");
   Rectangle box = Gui::Inset(suitHalf, suitHalf.width * 0.1f, suitHalf.height * 0.1f);
   gui.Image(suit, Gui::Contain(suit, box), Theme::White);
 }

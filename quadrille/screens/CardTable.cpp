@@ -7,8 +7,8 @@
 
 namespace quadrille {
 
-CardTable::CardTable(std::string title, IGameHost& window, std::shared_ptr<CardRound> round, std::mt19937& random)
-    : Random(random), Title(std::move(title)), Window(window), Round(std::move(round)) {
+CardTable::CardTable(std::string title, IGameHost& host, std::shared_ptr<CardRound> round, std::mt19937& random)
+    : Random(random), Title(std::move(title)), Host(host), Round(std::move(round)) {
   if (Round)
     Scene = std::make_shared<GridScene>(*this, Round);
   else
@@ -26,15 +26,15 @@ void CardTable::Frame(Gui& gui) {
 }
 
 void CardTable::Start(CardGame game) {
-  Round = std::make_shared<CardRound>(CardRound::Start(game, Window.Help(), Random));
+  Round = std::make_shared<CardRound>(CardRound::Start(game, Host.Help(), Random));
   Scene = std::make_shared<GridScene>(*this, Round);
-  Window.Send(BoardChanged{});
+  Host.Report(BoardChanged{});
 }
 
 ResourceBag CardTable::Finish(CardRound& round) {
   ResourceBag bonus = round.Finish(Random);
   Round.reset();
-  Window.Send(RoundFinished{bonus});
+  Host.Report(RoundFinished{bonus});
   return bonus;
 }
 

@@ -20,7 +20,7 @@ class CardTable final : public IScene {
  public:
   // With a round, the grid continues it (a saved game goes on where it
   // stopped); without one, the player chooses a rule set first.
-  CardTable(std::string title, IGameHost& window, std::shared_ptr<CardRound> round, std::mt19937& random);
+  CardTable(std::string title, IGameHost& host, std::shared_ptr<CardRound> round, std::mt19937& random);
 
   std::mt19937& Random;               // every shuffle of the game
   std::shared_ptr<IScene> Scene;      // the inner screen shown: the rule choice or the grid
@@ -28,7 +28,7 @@ class CardTable final : public IScene {
   // screen replaced from inside its own Frame lives until the next frame.
   std::shared_ptr<IScene> LastScene;
   std::string Title;                  // shown in the header bar
-  IGameHost& Window;                  // messages, perks, leaving
+  IGameHost& Host;                    // messages, perks, leaving
   std::shared_ptr<CardRound> Round;   // the round in play (saved); none while choosing and once finished
 
   // Puts the one-button ring back on the first target when the inner screen

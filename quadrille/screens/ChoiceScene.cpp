@@ -40,11 +40,11 @@ Rectangle ChoiceScene::ChoiceRect(int column) {
 }
 
 void ChoiceScene::Frame(Gui& gui) {
-  Table.Window.DrawHeader(gui, Table.Title);
+  Table.Host.DrawHeader(gui, Table.Title);
   DrawChoice(gui, 0, CardGame::PokerHands, PokerExample(), PokerDescription);
   DrawChoice(gui, 1, CardGame::Make21, Make21Example(), Make21Description);
   bool escape = gui.Enabled() && gui.EscapePressed();
-  if (gui.Button(BackButton, "Back to village", false, true) || escape) Table.Window.Leave();
+  if (gui.Button(BackButton, "Back to village", false, true) || escape) Table.Host.Leave();
 }
 
 void ChoiceScene::DrawChoice(Gui& gui, int column, CardGame game, const std::vector<Card>& examples,
@@ -53,12 +53,12 @@ void ChoiceScene::DrawChoice(Gui& gui, int column, CardGame game, const std::vec
   const float x = card.x, w = card.width;
   gui.Card(card, 18);
   if (gui.Enabled() && CheckCollisionPointRec(gui.Mouse, card))
-    DrawRectangleRounded(card, Gui::Roundness(card, 18), 12, ColorBrightness(Theme::Paper, 0.5f));
+    Gui::RoundedRect(card, 18, ColorBrightness(Theme::Paper, 0.5f));
 
   const std::string& name = CardRules::Of(game).Name();
   gui.Text(gui.Assets.Bold, name, {x + 32, card.y + 24}, gui.FitSize(gui.Assets.Bold, name, 46, w - 64), Theme::Ink);
 
-  const float y = card.y + 24 + 46 * gui.Scale * 1.3f + 10;
+  const float y = card.y + 24 + gui.LineHeight(46) + 10;
   for (std::size_t i = 0; i < examples.size(); ++i)
     CardFace::Draw(gui, examples[i], {x + 32 + ExampleStep * static_cast<float>(i), y, ExampleWidth, ExampleHeight});
 

@@ -50,7 +50,7 @@ std::string GridScene::Describe(const std::vector<std::int32_t>& lines, const Re
     if (!gains.IsEmpty() && count >= 3) hands += " " + std::to_string(count) + " times";
   }
 
-  int streakBonus = Table.Window.Help().StreakBonus;
+  int streakBonus = Table.Host.Help().StreakBonus;
   std::string pagoda;
   if (paying >= 2 && streakBonus >= 2) pagoda = " Your Pagoda adds " + std::to_string(streakBonus - 1) + ".";
   std::string pay = gains.IsEmpty() ? "That pays nothing." : "You get " + gains.Describe() + ".";

@@ -56,7 +56,7 @@ void GridScene::Finish(Gui& gui) {
 void GridScene::ShowEndDialog(Gui& gui, const std::string& title, const std::string& message) {
   // The buttons replace or leave this screen, so they hold only the table and the host.
   CardTable& table = Table;
-  IGameHost& host = Table.Window;
+  IGameHost& host = Table.Host;
   CardGame game = Round->Game;
   CardGame other = Other(game);
   gui.ShowDialog(title, message,

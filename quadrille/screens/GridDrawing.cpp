@@ -12,16 +12,6 @@ namespace quadrille {
 
 namespace {
 
-constexpr int Segments = 12;
-
-void Fill(Rectangle area, float radius, Color colour) {
-  DrawRectangleRounded(area, Gui::Roundness(area, radius), Segments, colour);
-}
-
-void Outline(Rectangle area, float radius, float thickness, Color colour) {
-  DrawRectangleRoundedLines(area, Gui::Roundness(area, radius), Segments, thickness, colour);
-}
-
 // What a sign says: the pay of a full line, or Make 21's running total.
 std::string SignText(const CardRound& round, std::int32_t line, const VillageHelp& help) {
   std::optional<LineScore> score = round.ScoreOf(line);
@@ -39,8 +29,8 @@ std::string SignText(const CardRound& round, std::int32_t line, const VillageHel
 
 void GridScene::DrawGrid(Gui& gui) {
   const std::int32_t size = Round->Rules().Size();
-  Fill(GridLayout::BoardShadow, 22, Theme::LeafDark);
-  Fill(GridLayout::Board, 22, Theme::Leaf);
+  Gui::RoundedRect(GridLayout::BoardShadow, 22, Theme::LeafDark);
+  Gui::RoundedRect(GridLayout::Board, 22, Theme::Leaf);
 
   std::int32_t hovered = -1;
   if (!Finished && !Round->IsGridFull() && gui.Enabled()) {
@@ -52,7 +42,7 @@ void GridScene::DrawGrid(Gui& gui) {
 
   std::vector<std::int32_t> highlighted;
   if (hovered >= 0) highlighted = Round->LinesThrough(hovered);
-  const VillageHelp help = Table.Window.Help();
+  const VillageHelp help = Table.Host.Help();
   for (std::int32_t line = 0; line < static_cast<std::int32_t>(Round->Rules().Lines().size()); ++line)
     DrawSign(gui, line, std::find(highlighted.begin(), highlighted.end(), line) != highlighted.end(), help);
 
@@ -74,20 +64,20 @@ void GridScene::DrawPlace(Gui& gui, std::int32_t place, bool hovered) {
   const std::optional<Card>& card = Round->Grid[static_cast<std::size_t>(place)];
   if (card) {
     CardFace::Draw(gui, *card, area);
-    if (ShowLast && place == LastPlace) Outline(area, 12, 5, Theme::Gold);
+    if (ShowLast && place == LastPlace) Gui::RoundedOutline(area, 12, 5, Theme::Gold);
     return;
   }
-  Fill(area, 12, hovered ? Theme::MistStrong : Theme::Mist);
-  Outline(area, 12, 3, hovered ? Theme::Gold : Theme::InkFaint);
+  Gui::RoundedRect(area, 12, hovered ? Theme::MistStrong : Theme::Mist);
+  Gui::RoundedOutline(area, 12, 3, hovered ? Theme::Gold : Theme::InkFaint);
 }
 
 void GridScene::DrawSign(Gui& gui, std::int32_t line, bool highlighted, const VillageHelp& help) {
   const std::int32_t size = Round->Rules().Size();
   Rectangle area = GridLayout::SignRect(size, line);
   std::optional<LineScore> score = Round->ScoreOf(line);
-  Fill(area, 12, !score ? Theme::Paper : score->Pay > 0 ? Theme::Gold : Theme::Pebble);
+  Gui::RoundedRect(area, 12, !score ? Theme::Paper : score->Pay > 0 ? Theme::Gold : Theme::Pebble);
   bool flashed = std::find(Flashed.begin(), Flashed.end(), line) != Flashed.end();
-  if (highlighted || flashed) Outline(area, 12, 4, highlighted ? Theme::Gold : Theme::Accent);
+  if (highlighted || flashed) Gui::RoundedOutline(area, 12, 4, highlighted ? Theme::Gold : Theme::Accent);
 
   bool diagonal = GridLayout::IsDiagonal(size, line);
   float start = area.x + 10;

@@ -18,7 +18,7 @@ constexpr float SkipGuardSeconds = 0.5f;
 GridScene::GridScene(CardTable& table, std::shared_ptr<CardRound> round) : Table(table), Round(std::move(round)) {}
 
 void GridScene::Frame(Gui& gui) {
-  Table.Window.DrawHeader(gui, Table.Title);
+  Table.Host.DrawHeader(gui, Table.Title);
   if (gui.Enabled()) HandleKeys(gui);
   DrawGrid(gui);
   DrawSide(gui);
@@ -29,12 +29,12 @@ void GridScene::Frame(Gui& gui) {
 bool GridScene::CanUndo() const {
   if (Finished) return false;
   std::optional<ResourceBag> gains = Round->LastGains();
-  return gains && Table.Window.Accepts(TakenBack{*gains});
+  return gains && Table.Host.Accepts(TakenBack{*gains});
 }
 
 void GridScene::HandleKeys(Gui& gui) {
   if (gui.EscapePressed())
-    Table.Window.Leave();
+    Table.Host.Leave();
   else if (IsKeyPressed(KEY_U))
     Undo(gui);
   else if (IsKeyPressed(KEY_S))
@@ -42,7 +42,7 @@ void GridScene::HandleKeys(Gui& gui) {
 }
 
 void GridScene::Place(Gui& gui, std::int32_t place) {
-  std::optional<CardMove> move = Round->Place(place, Table.Window.Help());
+  std::optional<CardMove> move = Round->Place(place, Table.Host.Help());
   if (!move) return;
 
   std::vector<std::int32_t> completed;
@@ -55,11 +55,11 @@ void GridScene::Place(Gui& gui, std::int32_t place) {
   Message = completed.empty() ? std::string(PlaceHint) : Describe(completed, move->Gains);
 
   if (move->Gains.IsEmpty()) {
-    Table.Window.Send(BoardChanged{});
+    Table.Host.Report(BoardChanged{});
   } else {
     Rectangle area = GridLayout::PlaceRect(Round->Rules().Size(), place);
     Floating.push_back({move->Gains.Describe("+"), gui.Time, {area.x + area.width * 0.5f, area.y + area.height * 0.5f}});
-    Table.Window.Send(Earned{move->Gains});
+    Table.Host.Report(Earned{move->Gains});
   }
   if (Round->IsGridFull()) gui.MoveScan(GridLayout::NextGridButton, 0);
 }
@@ -70,7 +70,7 @@ void GridScene::Skip(Gui& gui) {
   LastSkipTime = gui.Time;
   ClearMarks();
   Message = std::string("A new card. ") + PlaceHint;
-  Table.Window.Send(BoardChanged{});
+  Table.Host.Report(BoardChanged{});
 }
 
 void GridScene::Undo(Gui& gui) {
@@ -79,8 +79,8 @@ void GridScene::Undo(Gui& gui) {
   if (!gains) return;
   // The village gives the gains back first; when it no longer holds them, the
   // round stays as it is, so the two never disagree.
-  if (Table.Window.Send(TakenBack{*gains})) return;
-  Round->Undo();
+  if (Refused(Table.Host.Send(TakenBack{*gains}))) return;
+  [[maybe_unused]] const bool undone = Round->Undo();  // LastGains said there is a step to take back
   gui.Play(Cue::Undo);
   ClearMarks();
   Message = std::string("You have your last card back. ") + PlaceHint;
@@ -91,7 +91,7 @@ void GridScene::NextGrid(Gui& gui) {
   ClearMarks();
   Message = PlaceHint;
   gui.MoveScan(GridLayout::PlaceRect(Round->Rules().Size(), 0), 0);
-  Table.Window.Send(BoardChanged{});
+  Table.Host.Report(BoardChanged{});
 }
 
 void GridScene::ClearMarks() {

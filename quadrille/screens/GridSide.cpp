@@ -13,7 +13,6 @@ namespace quadrille {
 namespace {
 
 constexpr float FloatSeconds = 2.6f;
-constexpr float LineHeight = 1.3f;
 
 void Fitted(Gui& gui, const Font& font, const std::string& text, float base, float width, Vector2 at, Color colour) {
   gui.Text(font, text, at, gui.FitSize(font, text, base, width), colour);
@@ -35,7 +34,7 @@ void GridScene::DrawSide(Gui& gui) {
     Skip(gui);
   if (gui.Button(next(), "How to play", false, true)) ShowHelp(gui);
   if (gui.Button(next(), "End season", false, !Finished)) ConfirmEnd(gui);
-  if (gui.Button(next(), "Back to village", Finished, true)) Table.Window.Leave();
+  if (gui.Button(next(), "Back to village", Finished, true)) Table.Host.Leave();
 
   DrawPanel(gui, GridLayout::SidePanel(count));
 }
@@ -50,19 +49,19 @@ void GridScene::DrawPanel(Gui& gui, Rectangle panel) {
   if (rules.Grids() >= 2)
     title += ", grid " + std::to_string(Round->GridNumber + 1) + " of " + std::to_string(rules.Grids());
   Fitted(gui, gui.Assets.Bold, title, 32, width, {x, y}, Theme::Ink);
-  y += LineHeight * 32 * gui.Scale;
+  y += gui.LineHeight(32);
 
   std::int32_t toGo = Round->CardsToGo();
   Fitted(gui, gui.Assets.Regular, toGo == 1 ? "1 card to go" : std::to_string(toGo) + " cards to go", 24, width,
          {x, y}, Theme::InkSoft);
-  y += LineHeight * 24 * gui.Scale + 12;
+  y += gui.LineHeight(24) + 12;
 
   std::optional<Card> current = Round->Current();
   if (current && !Finished) {
     CardFace::Draw(gui, *current, {x, y, 140, 184});
     const float textX = x + 140 + 24, textWidth = width - 140 - 24;
     Fitted(gui, gui.Assets.Bold, current->Name(), 32, textWidth, {textX, y}, Theme::Ink);
-    gui.Paragraph(Message, textX, y + LineHeight * 32 * gui.Scale + 4, textWidth, 26, Theme::Ink, false);
+    gui.Paragraph(Message, textX, y + gui.LineHeight(32) + 4, textWidth, 26, Theme::Ink, false);
   } else {
     gui.Paragraph(Message, x, y, width, 26, Theme::Ink, false);
     if (!Finished && !Round->IsComplete() && gui.Button(GridLayout::NextGridButton, "Next grid", true, true))

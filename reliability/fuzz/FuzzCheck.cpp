@@ -42,7 +42,8 @@ VillageHelp GenerousHelp() {
     VillageHelp help;
     help.ExtraHints = 2;
     help.ExtraShuffles = 2;
-    help.Doubled.insert(ResourceKinds::All().begin(), ResourceKinds::All().end());
+    constexpr auto kinds = AllMembers<Resource>();
+    help.Doubled.insert(kinds.begin(), kinds.end());
     help.WindGivesSun = true;
     help.StreakBonus = 2;
     return help;

@@ -23,7 +23,7 @@ void RequireRoundTrip(const SaveData& data, const char* property) {
 // Every message a game can send, carrying the largest amounts a message may hold.
 std::vector<GameMessage> Messages() {
     ResourceBag most;
-    for (const Resource kind : ResourceKinds::All()) most.Add(kind, 2147483647);
+    for (const Resource kind : AllMembers<Resource>()) most.Add(kind, 2147483647);
     ResourceBag one = ResourceBag::Of({{Resource::Bamboo, 1}});
     return {Earned{most}, Earned{one}, TakenBack{one}, TakenBack{most}, RoundFinished{most}, BoardChanged{}};
 }
@@ -31,8 +31,8 @@ std::vector<GameMessage> Messages() {
 void PlayOnce(const SaveData& loaded) {
     for (const GameMessage& message : Messages()) {
         SaveData data = loaded;
-        data.Village.Apply(message);
-        for (const Resource kind : ResourceKinds::All()) {
+        (void)data.Village.Apply(message);  // applied or refused, the checks below hold either way
+        for (const Resource kind : AllMembers<Resource>()) {
             if (std::holds_alternative<TakenBack>(message)) {
                 Require(data.Village.Resources.Count(kind) >= std::min(0, loaded.Village.Resources.Count(kind)),
                         "a take-back never drives a count further below zero");

@@ -39,7 +39,7 @@ SaveData StartingSave(std::uint32_t seed) {
   data.Settings.TextSize = static_cast<TextSize>(below(3));
   data.Settings.OneButton = below(5) == 0 ? static_cast<ScanSpeed>(1 + below(3)) : ScanSpeed::Off;
   const int wealth = below(3) == 0 ? 400 : 40;
-  for (Resource kind : ResourceKinds::All()) data.Village.Resources.Add(kind, below(wealth));
+  for (Resource kind : AllMembers<Resource>()) data.Village.Resources.Add(kind, below(wealth));
   data.Village.SeasonsPlayed = below(9);
   for (int i = below(4); i > 0; --i) {
     const auto& all = Buildings::All();

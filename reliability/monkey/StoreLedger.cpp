@@ -27,7 +27,7 @@ std::string DescribeCounts(const std::map<Resource, long long>& counts) {
   std::string text;
   for (const auto& [kind, n] : counts) {
     if (!text.empty()) text += ", ";
-    text += std::to_string(n) + " " + std::string(ResourceName(kind));
+    text += std::to_string(n) + " " + std::string(MemberName(kind));
   }
   return text.empty() ? "nothing" : text;
 }
@@ -74,7 +74,7 @@ std::optional<std::string> StoreLedger::Check(const VillageState& village) {
 std::optional<std::string> StoreLedger::Fault(const VillageState& village) const {
   for (const auto& [kind, n] : village.Resources.Counts) {
     if (n <= 0)
-      return "the store holds " + std::to_string(n) + " " + std::string(ResourceName(kind));
+      return "the store holds " + std::to_string(n) + " " + std::string(MemberName(kind));
   }
   if (Widened(village.Resources) != Expected)
     return "the store holds " + DescribeCounts(Widened(village.Resources)) + " but the games paid and the buildings cost " +

@@ -47,7 +47,7 @@ class WatchedGame final : public IGame, private IGameHost {
   std::optional<nlohmann::ordered_json> Choices() const override { return Host->Choices(); }
   void Choices(std::optional<nlohmann::ordered_json> value) override { Host->Choices(std::move(value)); }
   bool Accepts(const GameMessage& message) const override { return Host->Accepts(message); }
-  bool Send(const GameMessage& message) override;
+  [[nodiscard]] bool Send(const GameMessage& message) override;
   void Leave() override { Host->Leave(); }
   void DrawHeader(Gui& gui, std::string_view title) override { Host->DrawHeader(gui, title); }
   void OpenSettings() override { Host->OpenSettings(); }

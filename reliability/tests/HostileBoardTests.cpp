@@ -38,7 +38,7 @@ bool PlayPairfinder(const Json& board) {
     if (!read) return false;
     for (int card = 0; card < static_cast<int>(read->Cards.size()); ++card) {
         MemoryRound round = *read;
-        round.Flip(card, Help());
+        (void)round.Flip(card, Help());
         round.CarryOn();
         EXPECT_EQ(MemorySave::ReadRound(MemorySave::Write(round)), round) << "after flipping " << card;
     }
@@ -49,10 +49,10 @@ bool PlayQuadrille(const Json& board) {
     using namespace quadrille;
     const auto read = CardSave::Read(board);
     if (!read) return false;
-    std::vector<std::function<void(CardRound&)>> steps{[](CardRound& r) { r.Skip(); }, [](CardRound& r) { r.Undo(); },
-                                                       [](CardRound& r) { r.NextGrid(); }};
+    std::vector<std::function<void(CardRound&)>> steps{[](CardRound& r) { (void)r.Skip(); }, [](CardRound& r) { (void)r.Undo(); },
+                                                       [](CardRound& r) { (void)r.NextGrid(); }};
     for (std::int32_t place = 0; place < static_cast<std::int32_t>(read->Grid.size()); ++place) {
-        steps.push_back([place](CardRound& r) { r.Place(place, Help()); });
+        steps.push_back([place](CardRound& r) { (void)r.Place(place, Help()); });
     }
     for (const auto& step : steps) {
         CardRound round = *read;
@@ -69,11 +69,11 @@ bool PlayJadestack(const Json& board) {
     std::mt19937 random(3);
     const std::vector<std::function<void(MahjongRound&)>> steps{
         [](MahjongRound& r) {
-            if (const auto pair = r.Board.FindPair()) r.Match(pair->First, pair->Second, Help());
+            if (const auto pair = r.Board.FindPair()) (void)r.Match(pair->First, pair->Second, Help());
         },
-        [](MahjongRound& r) { r.UseHint(); },
-        [](MahjongRound& r) { r.Undo(); },
-        [&](MahjongRound& r) { r.UseShuffle(random); },
+        [](MahjongRound& r) { (void)r.UseHint(); },
+        [](MahjongRound& r) { (void)r.Undo(); },
+        [&](MahjongRound& r) { (void)r.UseShuffle(random); },
     };
     for (const auto& step : steps) {
         MahjongRound round = *read;
@@ -91,8 +91,8 @@ const Game kGames[]{
          setup.Mode = pairfinder::PlayMode::TakingTurns;
          setup.LookFirst = false;
          auto round = pairfinder::MemoryRound::Start(setup, Help(), random);
-         for (int card = 0; card < 4; ++card) round.Flip(card, Help());
-         round.Flip(5, Help());
+         for (int card = 0; card < 4; ++card) (void)round.Flip(card, Help());
+         (void)round.Flip(5, Help());
          return pairfinder::MemorySave::Write(round);
      },
      PlayPairfinder},
@@ -100,8 +100,8 @@ const Game kGames[]{
      [] {
          std::mt19937 random(2);
          auto round = quadrille::CardRound::Start(quadrille::CardGame::Make21, Help(), random);
-         for (std::int32_t place = 0; place < 4; ++place) round.Place(place, Help());
-         round.Skip();
+         for (std::int32_t place = 0; place < 4; ++place) (void)round.Place(place, Help());
+         (void)round.Skip();
          return quadrille::CardSave::Write(round);
      },
      PlayQuadrille},
@@ -110,7 +110,7 @@ const Game kGames[]{
          std::mt19937 random(3);
          auto round = jadestack::MahjongRound::Start(Help(), random);
          for (int i = 0; i < 3; ++i) {
-             if (const auto pair = round.Board.FindPair()) round.Match(pair->First, pair->Second, Help());
+             if (const auto pair = round.Board.FindPair()) (void)round.Match(pair->First, pair->Second, Help());
          }
          return jadestack::MahjongSave::Write(round);
      },

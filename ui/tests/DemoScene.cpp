@@ -28,15 +28,15 @@ void DemoScene::Frame(Gui& gui) {
   if (gui.TextBox(Field, Name, FieldActive)) FieldActive = true;
   if (FieldActive) gui.Type(Name, 16);
 
-  DrawRectangleRounded(Board, Gui::Roundness(Board, 28), 12, Theme::Leaf);
-  DrawRectangleRoundedLines(Board, Gui::Roundness(Board, 28), 12, 6, Theme::LeafDark);
-  const auto& kinds = ResourceKinds::All();
+  Gui::RoundedRect(Board, 28, Theme::Leaf);
+  Gui::RoundedOutline(Board, 28, 6, Theme::LeafDark);
+  constexpr auto kinds = AllMembers<Resource>();
   for (int i = 0; i < static_cast<int>(kinds.size()); ++i) {
     Rectangle card = PictureCard(i / 4, i % 4);
     gui.Card(card, 18);
     Texture2D symbol = gui.Assets.Symbol(kinds[static_cast<std::size_t>(i)]);
     gui.Image(symbol, Gui::Contain(symbol, Gui::Inset({card.x, card.y, card.width, 170}, 30, 24)), Theme::White);
-    std::string name(ResourceName(kinds[static_cast<std::size_t>(i)]));
+    std::string name(MemberName(kinds[static_cast<std::size_t>(i)]));
     float size = gui.FitSize(gui.Assets.Bold, name, 28, card.width - 24);
     float width = gui.Measure(gui.Assets.Bold, name, size).x;
     gui.Text(gui.Assets.Bold, name, {card.x + (card.width - width) * 0.5f, card.y + 180}, size, Theme::Ink);

@@ -74,8 +74,8 @@ PictureSet& ShellFiles() {
     const std::string fonts = std::string(HOLLOWMERE_SOURCE_DIR) + "/node_modules/@expo-google-fonts/atkinson-hyperlegible/";
     set.Add("Fonts/AtkinsonHyperlegible-Regular.ttf", ReadFile(fonts + "400Regular/AtkinsonHyperlegible_400Regular.ttf"));
     set.Add("Fonts/AtkinsonHyperlegible-Bold.ttf", ReadFile(fonts + "700Bold/AtkinsonHyperlegible_700Bold.ttf"));
-    for (Resource kind : ResourceKinds::All())
-      set.AddPicture("Images/symbols/" + std::string(ResourceName(kind)) + ".png");
+    for (Resource kind : AllMembers<Resource>())
+      set.AddPicture("Images/symbols/" + std::string(MemberName(kind)) + ".png");
     for (const std::string& path : Sounds::Paths()) set.Add(path, MakeWave(100, 22050));
     return set;
   }();

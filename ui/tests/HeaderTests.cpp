@@ -5,33 +5,18 @@
 #include "ui/Header.h"
 #include "ui/Theme.h"
 #include "ui/tests/GuiFixture.h"
+#include "ui/tests/RecordingHost.h"
 #include "ui/tests/ShellTesting.h"
 
 namespace shelltest {
 namespace {
-
-// A host that holds a store and counts the settings requests.
-class HeaderHost final : public IGameHost {
- public:
-  std::map<Resource, int> Counts;
-  int SettingsOpened = 0;
-  VillageHelp Help() const override { return {}; }
-  const std::map<Resource, int>& Store() const override { return Counts; }
-  std::optional<nlohmann::ordered_json> Choices() const override { return std::nullopt; }
-  void Choices(std::optional<nlohmann::ordered_json>) override {}
-  bool Accepts(const GameMessage&) const override { return true; }
-  bool Send(const GameMessage&) override { return false; }
-  void Leave() override {}
-  void DrawHeader(Gui&, std::string_view) override {}
-  void OpenSettings() override { ++SettingsOpened; }
-};
 
 class HeaderTest : public GuiFixture {
  protected:
   const headless::Frame& Draw(std::string_view rank, std::optional<float> progress = 0.5f) {
     return RunFrame([&](Gui& g) { Header::Draw(g, host, "Hollowmere", "Spring, year 1", rank, progress); });
   }
-  HeaderHost host;
+  uitest::RecordingHost host;
 };
 
 TEST_F(HeaderTest, LongRankTextShrinksToItsWidthAtExtraLarge) {
@@ -75,7 +60,7 @@ TEST_F(HeaderTest, SettingsButtonOpensTheSettingsAndIsAScanTarget) {
 }
 
 TEST_F(HeaderTest, ResourceRowShowsEveryKindWithZeroForMissingOnes) {
-  host.Counts = {{Resource::Stone, 12}, {Resource::Lantern, 3}};
+  host.Village.Resources.Counts = {{Resource::Stone, 12}, {Resource::Lantern, 3}};
   const headless::Frame& frame = Draw("Hamlet");
   const float width = (1536 - 7 * 12) / 8.0f;
   const std::pair<Resource, const char*> expected[] = {
@@ -92,7 +77,7 @@ TEST_F(HeaderTest, ResourceRowShowsEveryKindWithZeroForMissingOnes) {
     const auto& [kind, count] = expected[i];
     const float x = 32 + static_cast<float>(i) * (width + 12) + 72;
     EXPECT_EQ(counts[static_cast<std::size_t>(i)].Text, count);
-    EXPECT_EQ(names[static_cast<std::size_t>(i)].Text, ResourceName(kind));
+    EXPECT_EQ(names[static_cast<std::size_t>(i)].Text, MemberName(kind));
     EXPECT_FLOAT_EQ(counts[static_cast<std::size_t>(i)].Design.x, x);
     EXPECT_FLOAT_EQ(names[static_cast<std::size_t>(i)].Design.y,
                     counts[static_cast<std::size_t>(i)].Design.y + gui.Measure(gui.Assets.Bold, count, 32).y);

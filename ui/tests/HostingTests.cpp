@@ -99,7 +99,7 @@ TEST_F(Hosting, EverySaveKeepsOrDropsTheCurrentGamesBoard) {
   EXPECT_EQ(saved->Games["pairfinder"], json({{"Turn", 4}}));
 
   game.Board.reset();
-  window->Send(BoardChanged{});
+  EXPECT_FALSE(Refused(window->Send(BoardChanged{})));
   window->Frame();
   saved = SaveFormat::Read(ReadText(SavePath));
   ASSERT_TRUE(saved);

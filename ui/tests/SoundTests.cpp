@@ -184,15 +184,15 @@ TEST_F(SoundWindowTest, TheGameStartsAndPlaysWithoutADeviceAndTheSeasonsEndSound
   auto window = StartPlain();
   EXPECT_FALSE(IsAudioDeviceReady());
   EXPECT_FALSE(window->Gui->Dialog.has_value()) << "no device is no error";
-  window->Send(RoundFinished{});
+  EXPECT_FALSE(window->Send(RoundFinished{}));
   window->Frame();
   EXPECT_EQ(Take(*window), Heard{});
 
   headless::SetAudioDevice(true);
-  window->Send(RoundFinished{});
+  EXPECT_FALSE(window->Send(RoundFinished{}));
   window->Frame();
   EXPECT_EQ(Take(*window), Heard{"SeasonEnded"});
-  window->Send(GameMessage{TakenBack{ResourceBag::Of({{Resource::Stone, 5}})}});  // refused: no stone
+  EXPECT_TRUE(window->Send(GameMessage{TakenBack{ResourceBag::Of({{Resource::Stone, 5}})}}));  // refused: no stone
   window->Frame();
   EXPECT_EQ(Take(*window), Heard{});
 }

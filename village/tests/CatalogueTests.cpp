@@ -13,10 +13,10 @@ using K = BuildingKind;
 
 TEST(Buildings, EntryIDescribesKindI) {
     const auto& all = Buildings::All();
-    ASSERT_EQ(all.size(), 10u);
+    ASSERT_EQ(all.size(), MemberCount<BuildingKind>()) << "one catalogue row for every kind, in value order";
     for (std::size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(static_cast<std::size_t>(all[i].Kind), i) << all[i].Name;
-        EXPECT_EQ(ParseBuildingKind(BuildingKindName(all[i].Kind)), all[i].Kind);
+        EXPECT_EQ(ParseMember<BuildingKind>(MemberName(all[i].Kind)), all[i].Kind);
     }
 }
 
@@ -45,7 +45,7 @@ TEST(Buildings, CostKeepsListOrderAndRefusesARepeatedKind) {
 TEST(Ranks, RequiredForFindsTheUnlockingRank) {
     const std::pair<K, int> cases[]{{K::Fence, 0}, {K::Pagoda, 0}, {K::LanternPath, 1}, {K::CherryGrove, 2}};
     for (const auto& [kind, rank] : cases) {
-        EXPECT_EQ(Ranks::RequiredFor(kind), rank) << BuildingKindName(kind);
+        EXPECT_EQ(Ranks::RequiredFor(kind), rank) << MemberName(kind);
     }
 }
 

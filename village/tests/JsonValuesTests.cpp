@@ -81,7 +81,7 @@ TEST(JsonValues, AValueThatIsNoMemberIsWrittenAsItsNumber) {
     EXPECT_EQ(WriteResource(Resource::Seed), "Seed");
     const Json written = WriteResource(static_cast<Resource>(12));
     EXPECT_EQ(written, 12);
-    EXPECT_EQ(ReadMember<Resource>(written, ParseResource, AnyNumber<Resource>), static_cast<Resource>(12));
+    EXPECT_EQ(ReadMember<Resource>(written, ParseMember<Resource>, AnyNumber<Resource>), static_cast<Resource>(12));
     EXPECT_EQ(ReadResource(written), std::nullopt);
 }
 

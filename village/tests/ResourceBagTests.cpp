@@ -104,18 +104,18 @@ TEST(ResourceBag, DescribeSortsByKindAndUsesThePrefix) {
 TEST(ResourceKinds, CommonIsEveryKindButLanternInOrder) {
     const std::vector<Resource> expected{R::Bamboo, R::Stone, R::Water, R::Sun, R::Blossom, R::Seed, R::Wind};
     EXPECT_EQ(ResourceKinds::Common(), expected);
-    EXPECT_EQ(ResourceKinds::All().size(), 8u);
-    EXPECT_EQ(ResourceKinds::All().back(), R::Lantern);
+    EXPECT_EQ(AllMembers<Resource>().size(), 8u);
+    EXPECT_EQ(AllMembers<Resource>().back(), R::Lantern);
 }
 
 TEST(ResourceNames, ParseIsExactAndRoundTrips) {
-    for (const Resource kind : ResourceKinds::All()) {
-        EXPECT_EQ(ParseResource(ResourceName(kind)), kind);
+    for (const Resource kind : AllMembers<Resource>()) {
+        EXPECT_EQ(ParseMember<Resource>(MemberName(kind)), kind);
     }
-    EXPECT_EQ(ParseResource("bamboo"), std::nullopt);
-    EXPECT_EQ(ResourceFromNumber(7), R::Lantern);
-    EXPECT_EQ(ResourceFromNumber(8), std::nullopt);
-    EXPECT_EQ(ResourceFromNumber(-1), std::nullopt);
+    EXPECT_EQ(ParseMember<Resource>("bamboo"), std::nullopt);
+    EXPECT_EQ(MemberFromNumber<Resource>(7), R::Lantern);
+    EXPECT_EQ(MemberFromNumber<Resource>(8), std::nullopt);
+    EXPECT_EQ(MemberFromNumber<Resource>(-1), std::nullopt);
 }
 
 }  // namespace

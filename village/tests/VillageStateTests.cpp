@@ -85,7 +85,7 @@ TEST(Seasons, FollowTheFinishedRounds) {
                        {5, SeasonOfYear::Summer, 2}};
     for (const auto& c : cases) {
         VillageState village;
-        for (int i = 0; i < c.Rounds; ++i) village.Apply(RoundFinished{});
+        for (int i = 0; i < c.Rounds; ++i) EXPECT_FALSE(village.Apply(RoundFinished{}));
         EXPECT_EQ(village.Season(), c.Season) << c.Rounds;
         EXPECT_EQ(village.Year(), c.Year) << c.Rounds;
     }

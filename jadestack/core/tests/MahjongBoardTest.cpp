@@ -62,7 +62,7 @@ TEST(MahjongBoard, ADealInAnyOrderHasEveryTileAndTheSymbolSplit) {
     ASSERT_EQ(board.Remaining(), 64);
     std::map<Resource, int> counts = PresentCounts(board);
     EXPECT_EQ(counts[Resource::Lantern], 4);
-    for (const auto& [kind, count] : counts) EXPECT_EQ(count % 2, 0) << ResourceName(kind);
+    for (const auto& [kind, count] : counts) EXPECT_EQ(count % 2, 0) << MemberName(kind);
 }
 
 TEST(MahjongBoard, DealsDifferWithTheGenerator) {

@@ -19,10 +19,12 @@ MahjongRound PlayedRound() {
     MahjongRound round = MahjongRound::Start(help, random);
     for (int i = 0; i < 5; ++i) {
         const std::optional<TilePair> pair = round.Board.FindPair();
-        if (pair) round.Match(pair->Second, pair->First, help);
+        if (pair) {
+            EXPECT_TRUE(round.Match(pair->Second, pair->First, help));
+        }
     }
-    round.Undo();
-    round.UseHint();
+    EXPECT_TRUE(round.Undo());
+    EXPECT_TRUE(round.UseHint());
     return round;
 }
 
@@ -49,9 +51,9 @@ TEST(MahjongSave, WritesThePropertiesInOrderWithNamesForKinds) {
     EXPECT_EQ(Keys(written),
               (std::vector<std::string>{"Board", "Earned", "HintsLeft", "ShufflesLeft", "LastKind", "History"}));
     EXPECT_EQ(Keys(written["Board"]), (std::vector<std::string>{"Kinds", "Removed"}));
-    EXPECT_EQ(written["Board"]["Kinds"][0], std::string(ResourceName(round.Board.Kinds[0])));
+    EXPECT_EQ(written["Board"]["Kinds"][0], std::string(MemberName(round.Board.Kinds[0])));
     EXPECT_EQ(written["Board"]["Removed"].size(), 64u);
-    EXPECT_EQ(written["LastKind"], std::string(ResourceName(*round.LastKind)));
+    EXPECT_EQ(written["LastKind"], std::string(MemberName(*round.LastKind)));
     EXPECT_EQ(written["HintsLeft"], round.HintsLeft);
 
     const Json& first = written["History"][0];
@@ -86,7 +88,7 @@ TEST(MahjongSave, AcceptsTheLenientShapes) {
          [](MahjongRound& r) { r.HintsLeft = r.ShufflesLeft = 0; }},
         {"kinds as numbers",
          [](Json& v) {
-             for (Json& kind : v["Board"]["Kinds"]) kind = static_cast<int>(*ParseResource(kind.get<std::string>()));
+             for (Json& kind : v["Board"]["Kinds"]) kind = static_cast<int>(*ParseMember<Resource>(kind.get<std::string>()));
          },
          [](MahjongRound&) {}},
         {"a count keyed by number", [](Json& v) { v["Earned"]["Counts"] = Json::parse(R"({"2": 5})"); },

@@ -17,8 +17,9 @@ TEST(JadestackGame, OpeningWithoutABoardDealsARoundWithTheVillagesPerks) {
   RecordingHost host;
   EXPECT_EQ(game.SaveBoard(), std::nullopt);
 
-  host.Perks.ExtraHints = 2;
-  host.Perks.ExtraShuffles = 1;
+  host.Perks.emplace();
+  host.Perks->ExtraHints = 2;
+  host.Perks->ExtraShuffles = 1;
   ASSERT_NE(game.Open(host, std::nullopt), nullptr);
   ASSERT_TRUE(game.Round);
   EXPECT_EQ(game.Round->Board.Remaining(), 64);

@@ -159,7 +159,7 @@ TEST_F(MahjongSceneTest, TheLastMatchClearsTheBoardWithItsBonus) {
   EXPECT_FALSE(Enabled(frame, "End season"));
 
   ClickOn("Visit the village");
-  EXPECT_EQ(Host.Left, 1);
+  EXPECT_EQ(Host.Leaves, 1);
 }
 
 TEST_F(MahjongSceneTest, HWithoutAHintOpensTheStuckDialogOnlyOnAStuckBoard) {
@@ -219,9 +219,9 @@ TEST_F(MahjongSceneTest, EscapePutsTheSelectedTileDownFirstThenLeaves) {
   ClickTile(TopA);
   Press(KEY_ESCAPE);
   EXPECT_EQ(Scene->Selected, std::nullopt);
-  EXPECT_EQ(Host.Left, 0);
+  EXPECT_EQ(Host.Leaves, 0);
   Press(KEY_ESCAPE);
-  EXPECT_EQ(Host.Left, 1);
+  EXPECT_EQ(Host.Leaves, 1);
 }
 
 TEST_F(MahjongSceneTest, AHintLightsAMatchingPairForFourSeconds) {
@@ -272,7 +272,7 @@ TEST_F(MahjongSceneTest, AShuffleThatLeavesTheBoardStuckAsksAgainAndTheSeasonCan
   Press(KEY_H);
   EXPECT_FALSE(gui.Dialog);
   Press(KEY_ESCAPE);
-  EXPECT_EQ(Host.Left, 1);
+  EXPECT_EQ(Host.Leaves, 1);
 }
 
 TEST_F(MahjongSceneTest, EndSeasonAsksFirstAndKeepsWhatWasGathered) {

@@ -1,5 +1,5 @@
-// Test support for the Jadestack play screen: a host over a real village state
-// that records what the game sends, boards with only chosen tiles present, and
+// Test support for the Jadestack play screen: the recording host, boards with
+// only chosen tiles present (the core tests' board fixtures), and
 // a fixture that runs the scene frame by frame on the headless back end with
 // the game's real pictures.
 #pragma once
@@ -18,59 +18,26 @@
 #include "assets/JadestackAssets.h"
 #include "jadestack/core/MahjongRound.h"
 #include "jadestack/core/TileLayout.h"
+#include "jadestack/core/tests/BoardFixtures.h"
 #include "jadestack/screens/MahjongScene.h"
 #include "platform/Headless.h"
 #include "ui/Header.h"
 #include "ui/IGameHost.h"
 #include "ui/tests/GuiFixture.h"
+#include "ui/tests/RecordingHost.h"
 #include "ui/tests/ShellTesting.h"
 #include "village/VillageState.h"
 
 namespace jadestack::screentest {
 
-// A host whose village is a real VillageState, so that Accepts and Send give the
-// village's own answers; it remembers every message it was sent.
-class RecordingHost final : public IGameHost {
- public:
-  VillageState Village;
-  VillageHelp Perks;
-  std::vector<GameMessage> Sent;
-  int Left = 0;
+using uitest::RecordingHost;
 
-  VillageHelp Help() const override { return Perks; }
-  const std::map<Resource, int>& Store() const override { return Village.Resources.Counts; }
-  std::optional<nlohmann::ordered_json> Choices() const override { return std::nullopt; }
-  void Choices(std::optional<nlohmann::ordered_json>) override {}
-  bool Accepts(const GameMessage& message) const override { return Village.Accepts(message); }
-  bool Send(const GameMessage& message) override {
-    Sent.push_back(message);
-    return Village.Apply(message);
-  }
-  void Leave() override { ++Left; }
-  // The real header bar, so that its buttons sit where they do in the game.
-  void DrawHeader(Gui& gui, std::string_view title) override {
-    Header::Draw(gui, *this, title, "Spring, year 1", "Hamlet with 0 beauty.", 0.0f);
-  }
-  void OpenSettings() override {}
-};
-
-// The index of the slot at (x, y, z).
-inline int SlotAt(int x, int y, int z) {
-  const auto& slots = TileLayout::Slots();
-  for (int i = 0; i < static_cast<int>(slots.size()); ++i)
-    if (slots[static_cast<std::size_t>(i)] == TileSlot{x, y, z}) return i;
-  throw std::out_of_range("no slot at that position");
-}
+using jadestack::testing::SlotAt;
 
 // A round with 3 hints and 1 shuffle on which only the given tiles are present.
 inline MahjongRound RoundWith(const std::map<int, Resource>& present) {
   MahjongRound round;
-  round.Board.Kinds.assign(static_cast<std::size_t>(TileLayout::SlotCount()), Resource::Bamboo);
-  round.Board.Removed.assign(static_cast<std::size_t>(TileLayout::SlotCount()), true);
-  for (const auto& [slot, kind] : present) {
-    round.Board.Kinds[static_cast<std::size_t>(slot)] = kind;
-    round.Board.Removed[static_cast<std::size_t>(slot)] = false;
-  }
+  round.Board = jadestack::testing::BoardWith(present);
   round.HintsLeft = 3;
   round.ShufflesLeft = 1;
   return round;

@@ -19,14 +19,14 @@ struct DealCase {
 };
 
 std::string Describe(const DealCase& c) {
-    return std::string(NameOf(c.kind)) + " " + c.pack + " " + std::to_string(c.setSize);
+    return std::string(MemberName(c.kind)) + " " + c.pack + " " + std::to_string(c.setSize);
 }
 
 std::vector<DealCase> AllDeals() {
     std::vector<DealCase> cases;
     const std::vector<std::pair<CardFace, std::string>> categories{
         {CardFace::Pictures, "Nature"}, {CardFace::Words, "Food"}, {CardFace::Letters, "Letters"}};
-    for (SetKind kind : AllOf<SetKind>()) {
+    for (SetKind kind : AllMembers<SetKind>()) {
         for (const auto& [face, pack] : categories) {
             for (int size = 2; size <= 5; ++size) cases.push_back({kind, face, pack, size});
         }

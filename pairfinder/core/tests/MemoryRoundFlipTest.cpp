@@ -37,7 +37,7 @@ MemoryRound PairsRound(PlayMode mode = PlayMode::Alone, int players = 0) {
 }
 
 FlipOutcome FlipPair(MemoryRound& round, int a, int b, const VillageHelp& help = {}) {
-    round.Flip(a, help);
+    (void)round.Flip(a, help);
     return round.Flip(b, help).Outcome;
 }
 
@@ -87,9 +87,9 @@ TEST(MemoryRoundFlip, FindsAPairAndPaysIt) {
 
 TEST(MemoryRoundFlip, AStreakPaysFromTheSecondSetInARowAndAMissEndsIt) {
     MemoryRound round = PairsRound();
-    round.Flip(0, VillageHelp{});
+    (void)round.Flip(0, VillageHelp{});
     EXPECT_FALSE(round.Flip(2, VillageHelp{}).Streak);
-    const FlipResult streak = [&] { round.Flip(1, VillageHelp{}); return round.Flip(3, VillageHelp{}); }();
+    const FlipResult streak = [&] { (void)round.Flip(1, VillageHelp{}); return round.Flip(3, VillageHelp{}); }();
     EXPECT_TRUE(streak.Streak);
     EXPECT_EQ(streak.Gains, Bag({{Resource::Wind, 3}}));
 
@@ -100,10 +100,10 @@ TEST(MemoryRoundFlip, AStreakPaysFromTheSecondSetInARowAndAMissEndsIt) {
     round.CarryOn();
     EXPECT_TRUE(round.Open.empty());
 
-    const FlipResult afterMiss = [&] { round.Flip(4, VillageHelp{}); return round.Flip(6, VillageHelp{}); }();
+    const FlipResult afterMiss = [&] { (void)round.Flip(4, VillageHelp{}); return round.Flip(6, VillageHelp{}); }();
     EXPECT_FALSE(afterMiss.Streak);
     EXPECT_EQ(afterMiss.Gains, Bag({{Resource::Bamboo, 2}}));
-    const FlipResult next = [&] { round.Flip(5, VillageHelp{}); return round.Flip(7, VillageHelp{}); }();
+    const FlipResult next = [&] { (void)round.Flip(5, VillageHelp{}); return round.Flip(7, VillageHelp{}); }();
     EXPECT_TRUE(next.Streak);
     EXPECT_EQ(next.Gains, Bag({{Resource::Seed, 3}}));
     EXPECT_EQ(round.Tries, 5);
@@ -118,14 +118,14 @@ TEST(MemoryRoundFlip, PaysThroughTheVillagePerks) {
     MemoryRound round = PairsRound();
     EXPECT_EQ(FlipPair(round, 0, 2, help), FlipOutcome::Found);
     EXPECT_EQ(round.Earned, Bag({{Resource::Water, 4}}));
-    round.Flip(1, help);
+    (void)round.Flip(1, help);
     EXPECT_EQ(round.Flip(3, help).Gains, Bag({{Resource::Wind, 4}, {Resource::Sun, 1}}));
 }
 
 TEST(MemoryRoundFlip, AGiftUnderTheLastCardOfASetPaysBothInOneFlip) {
     MemoryRound round = PairsRound();
     round.Surprises = {{2, Surprise::Gift}};
-    round.Flip(0, VillageHelp{});
+    (void)round.Flip(0, VillageHelp{});
     const FlipResult result = round.Flip(2, VillageHelp{});
     EXPECT_EQ(result, (FlipResult{FlipOutcome::Found, Surprise::Gift, Bag({{Resource::Water, 3}}), false}));
     EXPECT_TRUE(round.Surprises.empty());

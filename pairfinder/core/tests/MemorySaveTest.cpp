@@ -24,12 +24,12 @@ MemoryRound RoundInPlay() {
     round.Surprises = {{10, Surprise::Gift}, {3, Surprise::Peek}};
     for (int i = 1; i < 12; ++i) {
         if (round.KeyOf(i) == round.KeyOf(0)) {
-            round.Flip(0, VillageHelp{});
-            round.Flip(i, VillageHelp{});
+            (void)round.Flip(0, VillageHelp{});
+            (void)round.Flip(i, VillageHelp{});
         }
     }
     const int open = round.Owners[5] ? (round.Owners[6] ? 7 : 6) : 5;
-    round.Flip(open, VillageHelp{});
+    (void)round.Flip(open, VillageHelp{});
     return round;
 }
 
@@ -77,7 +77,7 @@ TEST(MemorySave, SurprisesAreKeyedByTheCardIndexUntilFound) {
     MemoryRound round = RoundInPlay();
     round.Open.clear();
     EXPECT_EQ(MemorySave::Write(round)["Surprises"], Json::parse(R"({"3": "Peek", "10": "Gift"})"));
-    round.Flip(10, VillageHelp{});
+    (void)round.Flip(10, VillageHelp{});
     EXPECT_EQ(MemorySave::Write(round)["Surprises"], Json::parse(R"({"3": "Peek"})"));
 }
 
@@ -308,7 +308,7 @@ TEST(MemorySave, AWholeRoundCanBePlayedThroughStorage) {
         for (int i = 0; i < 12; ++i) {
             if (round.CanFlip(i)) closed.push_back(i);
         }
-        round.Flip(closed[random() % closed.size()], VillageHelp{});
+        (void)round.Flip(closed[random() % closed.size()], VillageHelp{});
     }
     EXPECT_TRUE(round.IsCleared());
     EXPECT_EQ(round.SetsWonBy(0) + round.SetsWonBy(1), 4);

@@ -148,8 +148,8 @@ TEST_F(AlbumDrawing, TheSixBadgesDifferInColourAndSymbol) {
   const float s = 0.58f * r;
   std::set<std::tuple<int, int, int>> colours;
   std::set<std::string> symbols;
-  for (PlayerLook look : AllOf<PlayerLook>()) {
-    SCOPED_TRACE(std::string(NameOf(look)));
+  for (PlayerLook look : AllMembers<PlayerLook>()) {
+    SCOPED_TRACE(std::string(MemberName(look)));
     const headless::Frame& frame = Harness.RunFrame([&](Gui&) { PlayerBadge::Draw(look, centre, r); });
     const std::vector<DrawCall> circles = frame.OfKind(DrawKind::Circle);
     ASSERT_GE(circles.size(), 2u);

@@ -226,7 +226,7 @@ TEST_F(SetupMenu, TheRingStartsOnTheMainButton) {
 }
 
 TEST_F(SetupMenu, TheHeaderShowsTheStoreAndOpensTheSettingsAndTheVillage) {
-  Host.Counts[Resource::Water] = 17;
+  Host.Village.Resources.Counts[Resource::Water] = 17;
   Open(PlainSetup());
   EXPECT_TRUE(Shows(Frame(*Table), "17"));
   ClickLabel(*Table, "Settings");

@@ -9,11 +9,6 @@ namespace pairfindertest {
 
 using namespace pairfinder;
 
-std::string KindOf(const GameMessage& message) {
-  static const char* const Names[] = {"None", "Earned", "TakenBack", "RoundFinished", "BoardChanged"};
-  return Names[message.index()];
-}
-
 MemorySetup PlainSetup(PlayMode mode, int setSize) {
   MemorySetup setup;
   setup.Mode = mode;

@@ -1,5 +1,5 @@
 // Test support for Pairfinder's screens: a headless window with the real fonts
-// and the game's baked pictures, a host that records what the game tells it,
+// and the game's baked pictures, the recording host over a real village,
 // and helpers that click drawn labels and press keys for one frame.
 #pragma once
 
@@ -19,39 +19,12 @@
 #include "ui/IGameHost.h"
 #include "ui/IScene.h"
 #include "ui/tests/GuiFixture.h"
+#include "ui/tests/RecordingHost.h"
 
 namespace pairfindertest {
 
-// "Earned", "TakenBack", "RoundFinished", "BoardChanged" or "None".
-std::string KindOf(const GameMessage& message);
-
-// A host that accepts every message and remembers what it was told.
-class RecordingHost final : public IGameHost {
- public:
-  std::vector<GameMessage> Sent;                    // every message, in order
-  std::optional<nlohmann::ordered_json> Stored;     // the remembered choices
-  std::map<Resource, int> Counts;                   // the store shown in headers
-  int Leaves = 0;                                   // calls of Leave
-  int SettingsOpened = 0;                           // calls of OpenSettings
-  std::vector<std::string> Log;                     // "Choices" and the kinds of messages, in order
-
-  VillageHelp Help() const override { return {}; }
-  const std::map<Resource, int>& Store() const override { return Counts; }
-  std::optional<nlohmann::ordered_json> Choices() const override { return Stored; }
-  void Choices(std::optional<nlohmann::ordered_json> value) override {
-    Stored = std::move(value);
-    Log.emplace_back("Choices");
-  }
-  bool Accepts(const GameMessage&) const override { return true; }
-  bool Send(const GameMessage& message) override {
-    Sent.push_back(message);
-    Log.emplace_back(KindOf(message));
-    return false;
-  }
-  void Leave() override { ++Leaves; }
-  void DrawHeader(Gui&, std::string_view) override {}
-  void OpenSettings() override { ++SettingsOpened; }
-};
+using uitest::KindOf;
+using uitest::RecordingHost;
 
 // A setup for a plain round: no look first and no surprises, so that flips
 // behave the same from the first one.

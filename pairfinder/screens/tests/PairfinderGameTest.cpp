@@ -55,8 +55,8 @@ TEST_F(GameAdapter, WithoutAReadableBoardItOpensOnTheMenuWithTheRememberedSetup)
 TEST_F(GameAdapter, AStoredBoardOpensOnItsCardsAsTheyWere) {
   MemoryRound round = MemoryRound::Start(PlainSetup(PlayMode::TakingTurns), {}, Random);
   const auto [a, b] = TwoStrangers(round);
-  round.Flip(a, {});
-  round.Flip(b, {});
+  (void)round.Flip(a, {});
+  (void)round.Flip(b, {});
   ASSERT_TRUE(round.IsMissShowing());
 
   std::shared_ptr<IScene> scene = Game.Open(Host, MemorySave::Write(round));

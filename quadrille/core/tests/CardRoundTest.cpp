@@ -130,14 +130,14 @@ TEST(CardRoundTest, OneUndoLastsTheWholeRound) {
     std::mt19937 random(5);
     CardRound round = CardRound::Start(CardGame::Make21, {}, random);
     ASSERT_EQ(round.UndosLeft, 1);
-    round.Place(0, {});
+    EXPECT_TRUE(round.Place(0, {}));
     ASSERT_TRUE(round.Undo());
-    round.Place(0, {});
+    EXPECT_TRUE(round.Place(0, {}));
     EXPECT_FALSE(round.LastGains().has_value());
     EXPECT_FALSE(round.Undo());
     FillGrid(round);
     ASSERT_TRUE(round.NextGrid());
-    round.Place(4, {});
+    EXPECT_TRUE(round.Place(4, {}));
     EXPECT_FALSE(round.LastGains().has_value());
     EXPECT_FALSE(round.Undo());
 }
@@ -181,7 +181,7 @@ TEST(CardRoundTest, CompleteRoundRefusesUndoAndPaysTheFullBonus) {
     EXPECT_EQ(bonus.Counts.size(), 4u);
     for (const auto& [kind, count] : bonus.Counts) {
         if (kind != Resource::Lantern) {
-            EXPECT_EQ(count, 2) << ResourceName(kind);
+            EXPECT_EQ(count, 2) << MemberName(kind);
         }
     }
     earned.Add(bonus.Counts);
@@ -190,7 +190,7 @@ TEST(CardRoundTest, CompleteRoundRefusesUndoAndPaysTheFullBonus) {
 
 TEST(CardRoundTest, FinishingEarlyPaysNothing) {
     CardRound round = RoundWith(CardGame::Make21, {{0, "7C"}, {1, "4D"}}, "KS");
-    round.Place(2, {});
+    EXPECT_TRUE(round.Place(2, {}));
     const ResourceBag earned = round.Earned;
     std::mt19937 random(10);
     EXPECT_TRUE(round.Finish(random).IsEmpty());

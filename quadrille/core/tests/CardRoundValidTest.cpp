@@ -12,10 +12,10 @@ CardRound MidRound() {
     std::mt19937 random(11);
     CardRound round = CardRound::Start(CardGame::Make21, {}, random);
     testing::FillGrid(round);
-    round.NextGrid();
-    round.Skip();
-    round.Place(4, {});
-    round.Place(0, {});
+    EXPECT_TRUE(round.NextGrid());
+    EXPECT_TRUE(round.Skip());
+    EXPECT_TRUE(round.Place(4, {}));
+    EXPECT_TRUE(round.Place(0, {}));
     return round;
 }
 

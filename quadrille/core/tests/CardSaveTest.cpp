@@ -15,11 +15,11 @@ CardRound MidRound() {
     std::mt19937 random(21);
     CardRound round = CardRound::Start(CardGame::Make21, {}, random);
     testing::FillGrid(round);
-    round.NextGrid();
+    EXPECT_TRUE(round.NextGrid());
     round.Earned.Add(Resource::Lantern, 2);
-    round.Skip();
-    round.Place(4, {});
-    round.Place(0, {});
+    EXPECT_TRUE(round.Skip());
+    EXPECT_TRUE(round.Place(4, {}));
+    EXPECT_TRUE(round.Place(0, {}));
     return round;
 }
 
@@ -28,7 +28,9 @@ CardRound FilledRound(int grids) {
     std::mt19937 random(24);
     CardRound round = CardRound::Start(CardGame::Make21, {}, random);
     for (int grid = 0; grid < grids; ++grid) {
-        if (grid > 0) round.NextGrid();
+        if (grid > 0) {
+            EXPECT_TRUE(round.NextGrid());
+        }
         testing::FillGrid(round);
     }
     return round;
@@ -61,7 +63,7 @@ TEST(CardSaveTest, WritesTheNinePropertiesInOrder) {
 TEST(CardSaveTest, ARoundWrittenAndReadBackIsTheSameRound) {
     std::mt19937 random(22);
     CardRound poker = CardRound::Start(CardGame::PokerHands, {}, random);
-    for (std::int32_t place = 0; place + 1 < poker.Rules().Places(); ++place) poker.Place(place, {});
+    for (std::int32_t place = 0; place + 1 < poker.Rules().Places(); ++place) EXPECT_TRUE(poker.Place(place, {}));
     for (const CardRound& round : {MidRound(), poker}) {
         const std::string text = CardSave::Write(round).dump(2);
         const std::optional<CardRound> read = CardSave::Read(Json::parse(text));
@@ -129,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoardCase{"OneKindCountedTwice", [](Json& b) { b["Earned"]["Counts"] = {{"Lantern", 1}, {"7", 1}}; }, false},
         BoardCase{"SignAsDigitText",
                   [](Json& b) {
-                      const Resource sign = *ParseResource(b["Signs"][2].get<std::string>());
+                      const Resource sign = *ParseMember<Resource>(b["Signs"][2].get<std::string>());
                       b["Signs"][2] = std::to_string(static_cast<int>(sign));
                   },
                   false},

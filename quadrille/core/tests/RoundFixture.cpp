@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 #include "CardText.h"
 
 namespace quadrille::testing {
@@ -28,7 +30,7 @@ void FillGrid(CardRound& round, const VillageHelp& help) {
     // One card per place at most, so a Place that refuses cannot keep the loop going.
     for (std::size_t step = 0; step < round.Grid.size() && !round.IsGridFull(); ++step) {
         const auto empty = std::find(round.Grid.begin(), round.Grid.end(), std::nullopt);
-        round.Place(static_cast<std::int32_t>(empty - round.Grid.begin()), help);
+        ASSERT_TRUE(round.Place(static_cast<std::int32_t>(empty - round.Grid.begin()), help));
     }
 }
 

@@ -44,7 +44,7 @@ TEST_F(Table, ASavedRoundContinuesWhereItStopped) {
   EXPECT_EQ(*Grid().Round, round);
   Frame();
   ClickPlace(0);
-  round.Place(0, host.Help());
+  ASSERT_TRUE(round.Place(0, host.Help()));
   EXPECT_EQ(game.SaveBoard(), CardSave::Write(round)) << "the board saved is the one played on";
 }
 

@@ -32,7 +32,7 @@ class GridActions : public ScreenTest {
   // A Poker Hands round with every place but the last filled.
   CardRound PokerOneCardShort() {
     CardRound round = RoundWith(CardGame::PokerHands, {}, "2S");
-    for (std::int32_t p = 0; p < 24; ++p) round.Place(p, {});
+    for (std::int32_t p = 0; p < 24; ++p) EXPECT_TRUE(round.Place(p, {}));
     round.Earned = ResourceBag{};
     round.History.clear();
     return round;
@@ -123,7 +123,7 @@ TEST_F(GridActions, SkipsAreGuardedForHalfASecondAndRunOut) {
 
 TEST_F(GridActions, AFullGridWaitsForNextGridAndStillAllowsUndo) {
   CardRound round = RoundWith(CardGame::Make21, {}, "2S");
-  for (std::int32_t p = 0; p < 8; ++p) round.Place(p, {});
+  for (std::int32_t p = 0; p < 8; ++p) ASSERT_TRUE(round.Place(p, {}));
   Continue(round);
   gui.ScanSeconds = 5;  // one-button play, slow enough not to step during the test
   Frame();

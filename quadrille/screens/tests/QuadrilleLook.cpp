@@ -29,7 +29,7 @@ using quadrille::testing::TestHost;
 void PlaceAll(CardRound& round, std::initializer_list<int> places, TestHost& host) {
   for (int place : places) {
     std::optional<CardMove> move = round.Place(place, host.Help());
-    if (move && !move->Gains.IsEmpty()) host.Send(Earned{move->Gains});
+    if (move && !move->Gains.IsEmpty()) host.Report(Earned{move->Gains});
   }
 }
 

@@ -2,20 +2,8 @@
 
 #include "assets/QuadrilleAssets.h"
 #include "quadrille/screens/GridLayout.h"
-#include "ui/Header.h"
 
 namespace quadrille::testing {
-
-bool TestHost::Send(const GameMessage& message) {
-  bool refused = Village.Apply(message);
-  if (!refused) Messages.push_back(message);
-  return refused;
-}
-
-void TestHost::DrawHeader(Gui& gui, std::string_view title) {
-  HeaderTitle = title;
-  Header::Draw(gui, *this, title, "Spring, year 1", "Hamlet with 0 beauty.", 0.0f);
-}
 
 std::vector<headless::DrawCall> TextCalls(const headless::Frame& frame, std::string_view text) {
   std::vector<headless::DrawCall> calls;
@@ -61,6 +49,6 @@ const headless::Frame& ScreenTest::Press(int key) {
   return Frame();
 }
 
-std::vector<GameMessage> ScreenTest::TakeMessages() { return std::exchange(host.Messages, {}); }
+std::vector<GameMessage> ScreenTest::TakeMessages() { return std::exchange(host.Applied, {}); }
 
 }  // namespace quadrille::testing

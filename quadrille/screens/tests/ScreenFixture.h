@@ -18,29 +18,12 @@
 #include "quadrille/screens/GridScene.h"
 #include "ui/IGameHost.h"
 #include "ui/tests/GuiFixture.h"
+#include "ui/tests/RecordingHost.h"
 #include "village/VillageState.h"
 
 namespace quadrille::testing {
 
-// The host side of the contract, over a real village state.
-class TestHost final : public IGameHost {
- public:
-  VillageState Village;                  // applies and refuses the messages as the game window does
-  std::vector<GameMessage> Messages;     // every message applied, in order
-  std::optional<nlohmann::ordered_json> Remembered;
-  int Leaves = 0;                        // calls of Leave
-  std::string HeaderTitle;               // the title of the last DrawHeader
-
-  VillageHelp Help() const override { return VillageHelp::Of(Village); }
-  const std::map<Resource, int>& Store() const override { return Village.Resources.Counts; }
-  std::optional<nlohmann::ordered_json> Choices() const override { return Remembered; }
-  void Choices(std::optional<nlohmann::ordered_json> value) override { Remembered = std::move(value); }
-  bool Accepts(const GameMessage& message) const override { return Village.Accepts(message); }
-  bool Send(const GameMessage& message) override;
-  void Leave() override { ++Leaves; }
-  void DrawHeader(Gui& gui, std::string_view title) override;
-  void OpenSettings() override {}
-};
+using TestHost = uitest::RecordingHost;
 
 // The text calls of a frame whose string is exactly the text.
 std::vector<headless::DrawCall> TextCalls(const headless::Frame& frame, std::string_view text);

@@ -47,7 +47,7 @@ class PlantedGame final : public IGame {
     if (Fault == Planted::UndoesWhenRefused && Moves % 3 == 2) {
       ResourceBag all;
       all.Add(Resource::Lantern, 1'000'000);
-      host.Send(TakenBack{all});  // refused: the store never holds that much
+      host.Report(TakenBack{all});  // refused: the store never holds that much, and the fault undoes anyway
       --Moves;
       return;
     }
@@ -57,7 +57,7 @@ class PlantedGame final : public IGame {
     gain.Add(Resource::Bamboo, Fault == Planted::NegativeGain ? -1 : 1);
     if (Fault == Planted::StoreFromNowhere && Moves % 3 == 0)
       ++const_cast<std::map<Resource, int>&>(host.Store())[Resource::Stone];
-    host.Send(Earned{gain});
+    host.Report(Earned{gain});
   }
 };
 
