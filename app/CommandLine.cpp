@@ -37,17 +37,10 @@ CommandLine CommandLine::Read(int argc, const char* const* argv) {
 std::optional<int> CommandLine::Answer(std::ostream& out, std::ostream& errors,
                                        const std::filesystem::path& defaultSave) const {
   switch (Asked) {
-    case Request::Play:
-      return std::nullopt;
-    case Request::Help:
-      out << Usage(defaultSave) << std::flush;
-      return out ? 0 : 1;
-    case Request::Version:
-      out << VersionLine() << '\n' << std::flush;
-      return out ? 0 : 1;
-    case Request::Mistake:
-      errors << "hollowmere: " << Mistake << "\n\n" << Usage(defaultSave) << std::flush;
-      return 2;
+    case Request::Play: return std::nullopt;
+    case Request::Help: out << Usage(defaultSave) << std::flush; return out ? 0 : 1;
+    case Request::Version: out << VersionLine() << '\n' << std::flush; return out ? 0 : 1;
+    case Request::Mistake: errors << "hollowmere: " << Mistake << "\n\n" << Usage(defaultSave) << std::flush; return 2;
   }
   return 2;
 }
@@ -59,7 +52,9 @@ std::string Usage(const std::filesystem::path& defaultSave) {
          "Plays Hollowmere, a calm village game, from the save file SAVE_FILE,\n"
          "which is made at the first save when it does not exist yet.\n"
          "Without SAVE_FILE the game plays from your own save:\n"
-         "  " + defaultSave.string() + "\n"
+         "  " +
+         defaultSave.string() +
+         "\n"
          "\n"
          "  -h, --help     show this help and exit\n"
          "      --version  show the version and exit\n";

@@ -57,8 +57,8 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
     used = DrawCost(gui, spec, edge, area.y + 8);
   }
   const float nameWidth = edge - used - 12 - (area.x + 84);
-  gui.Text(gui.Assets.Bold, spec.Name, {area.x + 84, area.y + 6}, gui.FitSize(gui.Assets.Bold, spec.Name, 26, nameWidth),
-           ready ? Theme::Ink : Theme::InkSoft);
+  gui.Text(gui.Assets.Bold, spec.Name, {area.x + 84, area.y + 6},
+           gui.FitSize(gui.Assets.Bold, spec.Name, 26, nameWidth), ready ? Theme::Ink : Theme::InkSoft);
   const std::string line = "+" + std::to_string(spec.Beauty) + " beauty. " + spec.Perk;
   gui.Text(gui.Assets.Regular, line, {area.x + 84, area.y + 44},
            gui.FitSize(gui.Assets.Regular, line, 24, area.width - 100), Theme::InkSoft);

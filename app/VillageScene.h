@@ -23,10 +23,10 @@ class VillageScene final : public IScene {
   // A village screen for the application, showing the advice line.
   VillageScene(::App& app, std::string message);
 
-  ::App& App;                            // the village state, the games, Play and the save mark
-  std::string Message;                   // the advice line on the meadow
-  ::Tab Tab = ::Tab::Games;              // what the right-hand column shows
-  std::optional<BuildingKind> Placing;   // the building waiting for a plot
+  ::App& App;                           // the village state, the games, Play and the save mark
+  std::string Message;                  // the advice line on the meadow
+  ::Tab Tab = ::Tab::Games;             // what the right-hand column shows
+  std::optional<BuildingKind> Placing;  // the building waiting for a plot
 
   // The meadow rectangle and the place of plot i (0..17): three rows of six.
   static constexpr Rectangle Meadow{32, 248, 980, 728};

@@ -1,4 +1,5 @@
-// The asset files compiled into the program for the shell: the fonts, the window icon, the eight resource symbols and the sounds.
+// The asset files compiled into the program for the shell: the fonts, the window icon, the eight resource symbols and
+// the sounds.
 #pragma once
 
 #include "assets/AssetSource.h"

@@ -3,6 +3,7 @@
 // `hollowmere_bare_window WIDTH HEIGHT`; with the first-frame probe preloaded
 // it ends at its first frame, otherwise after it.
 #include <epoxy/gl.h>
+// GLFW after epoxy, which must come before any OpenGL header.
 #include <GLFW/glfw3.h>
 
 #include <cstdio>

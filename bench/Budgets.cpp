@@ -32,8 +32,7 @@ const std::vector<Budget>& All() {
        "shapes and both fonts in one batch: the GPU work grows with the pictures, never with text"},
       {"HeadlessBatching/", "alloc_growth", 0, false, "",
        "a frame costs the same after an hour of play as after a minute"},
-      {"HeadlessBatching/", "live_growth", 0, false, "",
-       "frames keep no memory: a long session does not grow"},
+      {"HeadlessBatching/", "live_growth", 0, false, "", "frames keep no memory: a long session does not grow"},
       {"HeadlessBatching/", "saves", 0, false, "", "frames that change nothing write nothing to the disk"},
       {"Save/Written", "idle_saves", 0, false, "", "an idle village writes no save file"},
       {"Save/Written", "change_saves", 1, true, "", "a change is saved at the end of its frame"},
@@ -72,8 +71,8 @@ int Check(const std::vector<Result>& results) {
       const double limit = budget.LimitFrom.empty() ? budget.Limit : Find(result, budget.LimitFrom).value_or(0);
       if (!Line(result.Name, budget.Measure, value, limit, budget.AtLeast)) ++broken;
     }
-    if (checked == 0) std::printf("  %-6s %-44s %-13s (no run measured it)\n", "--", budget.Prefix.c_str(),
-                                  budget.Measure.c_str());
+    if (checked == 0)
+      std::printf("  %-6s %-44s %-13s (no run measured it)\n", "--", budget.Prefix.c_str(), budget.Measure.c_str());
   }
   std::printf(broken == 0 ? "Every budget holds.\n" : "%d budget(s) broken.\n", broken);
   return broken;

@@ -140,14 +140,18 @@ PlayedMemory PlayRandomly(App& app, double seconds) {
     if (std::chrono::steady_clock::now() >= nextSwitch && !app.Gui->Dialog) {
       nextSwitch = std::chrono::steady_clock::now() + std::chrono::seconds(4);
       // A game is left before the next is opened, as the village's way back does.
-      if (app.Game) app.Leave();
-      else app.Play(*app.Games[std::uniform_int_distribution<std::size_t>(0, app.Games.size() - 1)(random)]);
+      if (app.Game)
+        app.Leave();
+      else
+        app.Play(*app.Games[std::uniform_int_distribution<std::size_t>(0, app.Games.size() - 1)(random)]);
     }
     if (chance(0.3))
-      headless::SetMousePosition({std::uniform_real_distribution<float>(0, static_cast<float>(GetScreenWidth()))(random),
-                                  std::uniform_real_distribution<float>(0, static_cast<float>(GetScreenHeight()))(random)});
+      headless::SetMousePosition(
+          {std::uniform_real_distribution<float>(0, static_cast<float>(GetScreenWidth()))(random),
+           std::uniform_real_distribution<float>(0, static_cast<float>(GetScreenHeight()))(random)});
     if (chance(0.2)) headless::PressMouseButton();
-    if (chance(0.02)) headless::PressKey(Keys[std::uniform_int_distribution<std::size_t>(0, std::size(Keys) - 1)(random)]);
+    if (chance(0.02))
+      headless::PressKey(Keys[std::uniform_int_distribution<std::size_t>(0, std::size(Keys) - 1)(random)]);
     app.Frame();
     ++memory.Frames;
     memory.PeakMb = std::max(memory.PeakMb, ResidentMegabytes());
@@ -170,9 +174,12 @@ int main(int argc, char** argv) {
   double playSeconds = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--check-budgets") check = true;
-    else if (arg.starts_with("--passes=")) passes = std::max(1, std::atoi(argv[i] + 9));
-    else if (arg.starts_with("--random-play=")) playSeconds = std::max(0.0, std::atof(argv[i] + 14));
+    if (arg == "--check-budgets")
+      check = true;
+    else if (arg.starts_with("--passes="))
+      passes = std::max(1, std::atoi(argv[i] + 9));
+    else if (arg.starts_with("--random-play="))
+      playSeconds = std::max(0.0, std::atof(argv[i] + 14));
   }
   try {
     const double bareMb = BareWindowMegabytes();

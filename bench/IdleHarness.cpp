@@ -62,7 +62,9 @@ void FullVillage(SaveData& data) {
   for (auto& plot : data.Village.Plots) plot = BuildingKind::Fence;
 }
 
-void Rich(SaveData& data) { data.Village.Resources.Add(ResourceBag::Of({{Resource::Blossom, 9}, {Resource::Seed, 9}}).Counts); }
+void Rich(SaveData& data) {
+  data.Village.Resources.Add(ResourceBag::Of({{Resource::Blossom, 9}, {Resource::Seed, 9}}).Counts);
+}
 
 std::string Run(const std::string& command) {
   std::string out;
@@ -166,8 +168,8 @@ Measured MeasureHollowmere(const IdleScreen& screen, ScanSpeed oneButton, std::c
   if (!SaveStore(save).Save(data)) throw std::runtime_error("cannot write the save file");
   const std::string count = (folder.Path() / "presented").string();
   const std::string errors = (folder.Path() / "stderr.txt").string();
-  const pid_t pid = Spawn({GamePath, save},
-                          {"LD_PRELOAD=" HOLLOWMERE_COUNTER_PATH, "HOLLOWMERE_PRESENT_COUNT=" + count}, errors);
+  const pid_t pid =
+      Spawn({GamePath, save}, {"LD_PRELOAD=" HOLLOWMERE_COUNTER_PATH, "HOLLOWMERE_PRESENT_COUNT=" + count}, errors);
   try {
     const std::string window = WaitForWindow("Hollowmere", pid, errors);
     std::this_thread::sleep_for(1500ms);  // the village's pictures
@@ -227,10 +229,14 @@ int main(int argc, char** argv) {
   std::string shots;  // a folder for a picture of each screen as measured
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--check-budgets") check = true;
-    else if (arg.starts_with("--seconds=")) seconds = std::max(1L, std::atol(argv[i] + 10));
-    else if (arg.starts_with("--shots=")) shots = std::string(arg.substr(8));
-    else if (arg.starts_with("--game=")) GamePath = std::string(arg.substr(7));
+    if (arg == "--check-budgets")
+      check = true;
+    else if (arg.starts_with("--seconds="))
+      seconds = std::max(1L, std::atol(argv[i] + 10));
+    else if (arg.starts_with("--shots="))
+      shots = std::string(arg.substr(8));
+    else if (arg.starts_with("--game="))
+      GamePath = std::string(arg.substr(7));
   }
   const std::chrono::seconds window{seconds};
   const std::vector<IdleScreen> screens{
@@ -274,8 +280,8 @@ int main(int argc, char** argv) {
       holds &= budgets::Line("Idle/" + name, "cpu_percent_of_a_core", m.CpuPercent, CpuBudgetPercent);
       holds &= budgets::Line("Idle/" + name, "frames_presented", static_cast<double>(m.Frames), 0);
     }
-    holds &= budgets::Line("Idle/village, one-button play", "frames_presented", static_cast<double>(ring.Frames),
-                           steps + 1);
+    holds &=
+        budgets::Line("Idle/village, one-button play", "frames_presented", static_cast<double>(ring.Frames), steps + 1);
     return holds ? 0 : 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

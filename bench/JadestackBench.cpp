@@ -56,8 +56,7 @@ std::unique_ptr<ScreenRun> BoardWithEffects() {
   return run;
 }
 
-const bool registered =
-    AddScreen("Jadestack/Fresh", FreshBoard) && AddScreen("Jadestack/Effects", BoardWithEffects);
+const bool registered = AddScreen("Jadestack/Fresh", FreshBoard) && AddScreen("Jadestack/Effects", BoardWithEffects);
 
 }  // namespace
 

@@ -150,8 +150,9 @@ int main(int argc, char** argv) {
          for (int i = 0; i < 90; ++i) {
            const Texture2D& picture = pictures[static_cast<std::size_t>(i / 15)];
            const float size = Between(random, 40, 220);
-           DrawTexturePro(picture, {0, 0, 512, 512}, {Between(random, 0, Width - size), Between(random, 0, Height - size), size, size},
-                          {}, 0, Color{255, 255, 255, 255});
+           DrawTexturePro(picture, {0, 0, 512, 512},
+                          {Between(random, 0, Width - size), Between(random, 0, Height - size), size, size}, {}, 0,
+                          Color{255, 255, 255, 255});
          }
        }},
       {"translucent",
@@ -160,7 +161,8 @@ int main(int argc, char** argv) {
          std::mt19937 random(3);
          for (int i = 0; i < 8; ++i) DrawRectangleRec({0, 0, Width, Height}, Shade(random, 40));
          for (int i = 0; i < 12; ++i)
-           DrawRectangleRounded({Between(random, 0, 600), Between(random, 0, 300), 680, 500}, 0.1f, 8, Shade(random, 90));
+           DrawRectangleRounded({Between(random, 0, 600), Between(random, 0, 300), 680, 500}, 0.1f, 8,
+                                Shade(random, 90));
        }},
   };
 

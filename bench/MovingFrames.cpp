@@ -17,14 +17,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "bench/BudgetLine.h"
 #include "bench/AppScreen.h"
+#include "bench/BudgetLine.h"
 #include "bench/ProcessClock.h"
 #include "bench/ScreenBench.h"
 #include "platform/Desktop.h"
@@ -41,12 +40,18 @@ constexpr int DefaultFrames = 180;
 // the layer of that day, 4x multisampled, run at a load average of about 15 on
 // 15 cores); the budget is a third of it.
 const std::map<std::string, double, std::less<>> Before{
-    {"Village/Empty", 108.4},          {"Village/Full", 132.5},
-    {"Village/Placing", 126.4},        {"Settings", 155.3},
-    {"Jadestack/Fresh", 151.3},        {"Jadestack/Effects", 142.4},
-    {"Pairfinder/Menu6Players", 158.5}, {"Pairfinder/Play12Cards", 144.7},
-    {"Pairfinder/Play10Cards", 151.4}, {"Quadrille/RuleChoice", 113.8},
-    {"Quadrille/PokerHandsHalfFull", 125.0}, {"Quadrille/Make21HalfFull", 116.3},
+    {"Village/Empty", 108.4},
+    {"Village/Full", 132.5},
+    {"Village/Placing", 126.4},
+    {"Settings", 155.3},
+    {"Jadestack/Fresh", 151.3},
+    {"Jadestack/Effects", 142.4},
+    {"Pairfinder/Menu6Players", 158.5},
+    {"Pairfinder/Play12Cards", 144.7},
+    {"Pairfinder/Play10Cards", 151.4},
+    {"Quadrille/RuleChoice", 113.8},
+    {"Quadrille/PokerHandsHalfFull", 125.0},
+    {"Quadrille/Make21HalfFull", 116.3},
 };
 
 struct Figures {
@@ -102,10 +107,14 @@ int main(int argc, char** argv) {
   std::string filter, shots;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--check-budgets") check = true;
-    else if (arg.starts_with("--frames=")) frames = std::max(1, std::atoi(argv[i] + 9));
-    else if (arg.starts_with("--filter=")) filter = arg.substr(9);
-    else if (arg.starts_with("--shots=")) shots = arg.substr(8);
+    if (arg == "--check-budgets")
+      check = true;
+    else if (arg.starts_with("--frames="))
+      frames = std::max(1, std::atoi(argv[i] + 9));
+    else if (arg.starts_with("--filter="))
+      filter = arg.substr(9);
+    else if (arg.starts_with("--shots="))
+      shots = arg.substr(8);
   }
   try {
     screens::UseRealWindow(Width, Height);

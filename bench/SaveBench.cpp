@@ -14,8 +14,8 @@
 #include "app/VillageScene.h"
 #include "bench/AppScreen.h"
 #include "bench/TypicalPlay.h"
-#include "village/SaveFormat.h"
 #include "village/Buildings.h"
+#include "village/SaveFormat.h"
 #include "village/SaveStore.h"
 
 namespace {
@@ -67,7 +67,10 @@ void WriteSynced(benchmark::State& state) {
 void Written(benchmark::State& state) {
   constexpr int IdleFrames = 120;
   for (auto _ : state) {
-    screens::AppScreen run([](SaveData& data) { data.Village = typical::FullVillage(); data.Village.Plots[3].reset(); });
+    screens::AppScreen run([](SaveData& data) {
+      data.Village = typical::FullVillage();
+      data.Village.Plots[3].reset();
+    });
     auto& village = dynamic_cast<VillageScene&>(*run.App->Scene);
     screens::PointAt(500, 600);
     const int start = run.Saves();
@@ -90,6 +93,12 @@ void Written(benchmark::State& state) {
 
 BENCHMARK(Written)->Name("Save/Written")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Serialize)->Name("Save/Serialize")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WriteUnsynced, ram, false)->Name("Save/WithoutSync/RamDisk")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK_CAPTURE(WriteUnsynced, disk, true)->Name("Save/WithoutSync/Disk")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(WriteUnsynced, ram, false)
+    ->Name("Save/WithoutSync/RamDisk")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(WriteUnsynced, disk, true)
+    ->Name("Save/WithoutSync/Disk")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 BENCHMARK(WriteSynced)->Name("Save/WithSync")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -134,12 +134,13 @@ int main(int argc, char** argv) {
   const struct {
     Ring Kind;
     const char* Name;
-  } rings[] = {{Ring::Before, "before: one by one"}, {Ring::OneByOne, "now: one by one"}, {Ring::ByRows, "now: by rows"}};
+  } rings[] = {
+      {Ring::Before, "before: one by one"}, {Ring::OneByOne, "now: one by one"}, {Ring::ByRows, "now: by rows"}};
   const float slow = 2.5f, fast = 1.0f;
   std::printf("%d deals (headless model over the Jadestack core); per match:\n", deals);
   for (const Player player : {Player::Nearest, Player::PairInMind}) {
-    std::printf("\n%s\n", player == Player::Nearest ? "player who takes the nearest pair"
-                                                   : "player with a pair in mind");
+    std::printf("\n%s\n",
+                player == Player::Nearest ? "player who takes the nearest pair" : "player with a pair in mind");
     std::printf("%-20s %10s %10s %12s %12s %16s\n", "ring", "steps", "presses", "s at Slow", "s at Fast",
                 "matches per deal");
     for (const auto& ring : rings) {

@@ -8,7 +8,8 @@ namespace screens {
 
 ScratchFolder::ScratchFolder(const std::filesystem::path& parent) {
   std::string pattern = (parent / "hollowmere-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder in " + parent.string());
+  if (::mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("cannot make a scratch folder in " + parent.string());
   path_ = pattern;
 }
 

@@ -68,9 +68,10 @@ void RegisterScreenBenchmarks(int frames) {
   for (const ScreenCase& screen : Screens()) {
     for (bool ring : {false, true}) {
       const std::string name = "HeadlessBatching/" + screen.Name + (ring ? "/Ring" : "");
-      benchmark::RegisterBenchmark(name.c_str(), [make = screen.Make, ring](benchmark::State& state) {
-        RunScreen(state, make, ring);
-      })->Iterations(frames)->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(
+          name.c_str(), [make = screen.Make, ring](benchmark::State& state) { RunScreen(state, make, ring); })
+          ->Iterations(frames)
+          ->Unit(benchmark::kMillisecond);
     }
   }
 }

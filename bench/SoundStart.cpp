@@ -12,9 +12,9 @@
 //   hollowmere_sound_start [--plays N] [--check-budgets]
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -94,9 +94,11 @@ int main(int argc, char** argv) {
   const double idleMsPerSecond = (ProcessCpuMs() - idleStart) / 3;
 
   const double median = Percentile(costs, 0.5), p99 = Percentile(costs, 0.99), worst = Percentile(costs, 1.0);
-  std::printf("Sound start (OpenAL Soft, driver %s): %zu sounds loaded in %.2f ms, device ready %.1f ms after the first sound\n",
-              std::getenv("ALSOFT_DRIVERS") ? std::getenv("ALSOFT_DRIVERS") : "from ALSOFT_CONF", paths.size(), loadMs,
-              readyMs);
+  std::printf(
+      "Sound start (OpenAL Soft, driver %s): %zu sounds loaded in %.2f ms, device ready %.1f ms after the first "
+      "sound\n",
+      std::getenv("ALSOFT_DRIVERS") ? std::getenv("ALSOFT_DRIVERS") : "from ALSOFT_CONF", paths.size(), loadMs,
+      readyMs);
   std::printf("PlaySound over %d plays: median %.1f us, 99th percentile %.1f us, worst %.1f us\n", plays, median, p99,
               worst);
   std::printf("Idle after the last sound: %.2f ms of processor time per second\n", idleMsPerSecond);

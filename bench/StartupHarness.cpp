@@ -118,8 +118,10 @@ int main(int argc, char** argv) {
   int runs = 10;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--check-budgets") check = true;
-    else if (arg.starts_with("--runs=")) runs = std::max(1, std::atoi(argv[i] + 7));
+    if (arg == "--check-budgets")
+      check = true;
+    else if (arg.starts_with("--runs="))
+      runs = std::max(1, std::atoi(argv[i] + 7));
   }
   try {
     // One untimed start of each first: it learns the window's size and fills the file cache.
@@ -129,9 +131,10 @@ int main(int argc, char** argv) {
     Start(bare);
     Start(game, Save::Real);
     std::vector<double> fresh, real, window, shownEarly;
-    std::printf("Start-up to the first frame shown (%d x %d), ms\n"
-                "  run   fresh save   real save   bare window   window visible before its frame\n",
-                size.Width, size.Height);
+    std::printf(
+        "Start-up to the first frame shown (%d x %d), ms\n"
+        "  run   fresh save   real save   bare window   window visible before its frame\n",
+        size.Width, size.Height);
     for (int run = 0; run < runs; ++run) {
       const FirstFrame onFresh = Start(game);
       const FirstFrame onReal = Start(game, Save::Real);

@@ -7,10 +7,9 @@ namespace platform {
 
 Vector2 Affine::Apply(Vector2 p) const { return {A * p.x + C * p.y + Tx, B * p.x + D * p.y + Ty}; }
 
-Affine Affine::After(const Affine &first) const {
-  return {A * first.A + C * first.B, B * first.A + D * first.B,
-          A * first.C + C * first.D, B * first.C + D * first.D,
-          A * first.Tx + C * first.Ty + Tx, B * first.Tx + D * first.Ty + Ty};
+Affine Affine::After(const Affine& first) const {
+  return {A * first.A + C * first.B, B * first.A + D * first.B,        A * first.C + C * first.D,
+          B * first.C + D * first.D, A * first.Tx + C * first.Ty + Tx, B * first.Tx + D * first.Ty + Ty};
 }
 
 Affine Affine::Inverse() const {
@@ -32,7 +31,7 @@ Affine Affine::Rotation(float degrees) {
 
 Affine Affine::Scaling(float factor) { return {factor, 0, 0, factor, 0, 0}; }
 
-Affine CameraMap(const Camera2D &camera) {
+Affine CameraMap(const Camera2D& camera) {
   return Affine::Translation(camera.offset.x, camera.offset.y)
       .After(Affine::Scaling(camera.zoom))
       .After(Affine::Rotation(camera.rotation))

@@ -10,12 +10,12 @@ struct Affine {
   // x' = A x + C y + Tx, y' = B x + D y + Ty
   float A = 1, B = 0, C = 0, D = 1, Tx = 0, Ty = 0;
 
-  bool operator==(const Affine &) const = default;
+  bool operator==(const Affine&) const = default;
 
   // Maps a point.
   Vector2 Apply(Vector2 p) const;
   // The map that applies `first`, then this one.
-  Affine After(const Affine &first) const;
+  Affine After(const Affine& first) const;
   // The inverse map (identity for a degenerate one).
   Affine Inverse() const;
   // How much the map scales lengths (square root of the determinant's size).
@@ -30,6 +30,6 @@ struct Affine {
 };
 
 // The camera's world-to-screen map: screen = offset + zoom * rotate(world - target).
-Affine CameraMap(const Camera2D &camera);
+Affine CameraMap(const Camera2D& camera);
 
 }  // namespace platform

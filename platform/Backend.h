@@ -18,12 +18,12 @@ enum class TexelKind { Rgba, Coverage };
 
 struct MonitorArea {
   int X = 0, Y = 0, Width = 0, Height = 0;
-  bool operator==(const MonitorArea &) const = default;
+  bool operator==(const MonitorArea&) const = default;
 };
 
 struct WindowArea {
   int X = 0, Y = 0, Width = 0, Height = 0;
-  bool operator==(const WindowArea &) const = default;
+  bool operator==(const WindowArea&) const = default;
 };
 
 // How opening a window went.
@@ -40,7 +40,7 @@ class Backend {
   // The monitor a new window opens on, asked before Open; all zero when the display cannot tell.
   virtual MonitorArea StartMonitor() = 0;
   // Opens the window; on failure sets `error`.
-  virtual OpenResult Open(int width, int height, const char *title, unsigned flags, std::string &error) = 0;
+  virtual OpenResult Open(int width, int height, const char* title, unsigned flags, std::string& error) = 0;
   // Closes the window and releases every GPU resource.
   virtual void Close() = 0;
 
@@ -49,7 +49,7 @@ class Backend {
   // The smallest size the user may give the window.
   virtual void SetMinSize(int width, int height) = 0;
   // The window icon, from a valid RGBA image.
-  virtual void SetIcon(const Image &image) = 0;
+  virtual void SetIcon(const Image& image) = 0;
   // The window's client area in screen coordinates.
   virtual WindowArea Area() = 0;
   // Sets the client area's size.
@@ -86,12 +86,12 @@ class Backend {
   virtual void WaitEvents(double seconds) = 0;
 
   // Makes a texture from straight-alpha RGBA or coverage pixels; ids are never 0.
-  virtual unsigned CreateTexture(int width, int height, const unsigned char *pixels, TexelKind kind) = 0;
+  virtual unsigned CreateTexture(int width, int height, const unsigned char* pixels, TexelKind kind) = 0;
   // Makes a mipmapped texture from a prepared picture's premultiplied levels; ids are never 0.
-  virtual unsigned CreateMipmappedTexture(const PreparedPicture &picture) = 0;
+  virtual unsigned CreateMipmappedTexture(const PreparedPicture& picture) = 0;
   // Replaces a coverage texture's pixels (and size); its mip chain must be built
   // again. RGBA textures keep the size they were made with.
-  virtual void ReplaceCoverage(unsigned id, int width, int height, const unsigned char *pixels) = 0;
+  virtual void ReplaceCoverage(unsigned id, int width, int height, const unsigned char* pixels) = 0;
   // Frees a texture.
   virtual void DeleteTexture(unsigned id) = 0;
   // Builds the mip chain; returns the number of levels.
@@ -105,13 +105,13 @@ class Backend {
   virtual void Clear(Color color) = 0;
   // One draw call with one texture: the triangles of `indexCount` indices
   // (three each) into `vertexCount` vertices.
-  virtual void Draw(const Vertex *vertices, int vertexCount, const std::uint16_t *indices, int indexCount,
+  virtual void Draw(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
                     unsigned texture) = 0;
   // The frame drawn so far as RGBA, top row first.
   virtual Image ReadScreen(int width, int height) = 0;
 };
 
 // The back end of the open window, or nullptr.
-Backend *ActiveBackend();
+Backend* ActiveBackend();
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/Batch.h"
 
-
 #include "platform/Backend.h"
 
 namespace platform {
@@ -22,7 +21,7 @@ void Batch::Reserve(std::size_t vertices, std::size_t indices) {
   if (vertices_.size() + vertices > MaxVertices || indices_.size() + indices > MaxIndices) Flush();
 }
 
-void Batch::Triangle(const Vertex &a, const Vertex &b, const Vertex &c) {
+void Batch::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
   Reserve(3, 3);
   const auto first = static_cast<std::uint16_t>(vertices_.size());
   vertices_.push_back(a);
@@ -36,11 +35,11 @@ void Batch::Triangle(const Vertex &a, const Vertex &b, const Vertex &c) {
 void Batch::Quad(const Vertex (&corners)[4]) {
   Reserve(4, 6);
   const auto first = static_cast<std::uint16_t>(vertices_.size());
-  for (const Vertex &corner : corners) vertices_.push_back(corner);
+  for (const Vertex& corner : corners) vertices_.push_back(corner);
   for (int step : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<std::uint16_t>(first + step));
 }
 
-void Batch::Mesh(const std::vector<Vertex> &vertices, const std::vector<std::uint16_t> &indices) {
+void Batch::Mesh(const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices) {
   Reserve(vertices.size(), indices.size());
   const auto first = static_cast<std::uint16_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
@@ -49,7 +48,7 @@ void Batch::Mesh(const std::vector<Vertex> &vertices, const std::vector<std::uin
 
 void Batch::Flush() {
   if (vertices_.empty()) return;
-  if (Backend *backend = ActiveBackend()) {
+  if (Backend* backend = ActiveBackend()) {
     backend->Draw(vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                   static_cast<int>(indices_.size()), texture_);
     ++calls_;

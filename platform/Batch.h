@@ -17,13 +17,13 @@ class Batch {
   // Makes `texture` current, flushing what was queued with another texture.
   void UseTexture(unsigned texture);
   // Appends one triangle with the current texture.
-  void Triangle(const Vertex &a, const Vertex &b, const Vertex &c);
+  void Triangle(const Vertex& a, const Vertex& b, const Vertex& c);
   // Appends a quad with the current texture: corners in order around it,
   // drawn as the triangles (0, 1, 2) and (0, 2, 3).
   void Quad(const Vertex (&corners)[4]);
   // Appends a mesh with the current texture: triangles by index (three each,
   // from 0) into its vertices; at most MaxVertices vertices.
-  void Mesh(const std::vector<Vertex> &vertices, const std::vector<std::uint16_t> &indices);
+  void Mesh(const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices);
   // Issues the queued vertices as one draw call.
   void Flush();
   // Flushes and keeps the frame's count for DrawCallsOfLastFrame.

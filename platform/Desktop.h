@@ -10,7 +10,7 @@
 
 // Why the last InitWindow failed (no display, no OpenGL 3.3, ...); "" when it did not.
 // InitWindow tries a second time, after half a second, when no display could be opened.
-const char *GetWindowInitError();
+const char* GetWindowInitError();
 
 // The size of the monitor the next window opens on, readable before InitWindow
 // (the open window's current monitor once there is one); 0 by 0 when the display
@@ -23,14 +23,14 @@ int GetDrawCallCount();
 // A mipmapped, trilinear-filtered texture of a picture prepared on any thread
 // (platform::PreparePicture); the empty texture when the picture holds nothing.
 // Unloaded with UnloadTexture and counted like LoadTextureFromImage's.
-Texture2D LoadPreparedTexture(const platform::PreparedPicture &picture);
+Texture2D LoadPreparedTexture(const platform::PreparedPicture& picture);
 
 // The number of textures made by LoadTextureFromImage or LoadPreparedTexture and not yet unloaded
 // (the layer's own font atlas is not counted).
 int GetLiveTextureCount();
 
 // Sets the X11 window class/instance (the desktop's application id); call before InitWindow.
-void SetWindowAppId(const char *appId);
+void SetWindowAppId(const char* appId);
 
 // Reads the frame drawn so far back as an RGBA image (top row first, alpha 255).
 // Call it before EndDrawing: it flushes pending drawing and reads the back buffer.

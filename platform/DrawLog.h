@@ -7,8 +7,8 @@
 namespace platform {
 
 // Starts a log entry, or returns nullptr when nothing is recorded.
-headless::DrawCall *Record(headless::DrawKind kind, Rectangle design, Color tint);
+headless::DrawCall* Record(headless::DrawKind kind, Rectangle design, Color tint);
 // Maps the entry's design rectangle and points to screen pixels.
-void FinishRecord(headless::DrawCall &call);
+void FinishRecord(headless::DrawCall& call);
 
 }  // namespace platform

@@ -11,11 +11,11 @@ Vertex Make(Vector2 screen, Vector2 uv, Color c) { return {screen.x, screen.y, u
 
 }  // namespace
 
-void EmitSolid(const std::vector<Vector2> &triangles, Color color, headless::DrawCall *log) {
-  auto &layer = Layer();
+void EmitSolid(const std::vector<Vector2>& triangles, Color color, headless::DrawCall* log) {
+  auto& layer = Layer();
   if (!layer.Window || color.a == 0) return;
   if (triangles.size() < 3) return;
-  const Affine &map = layer.Matrix.Current();
+  const Affine& map = layer.Matrix.Current();
   const Vector2 solid{SolidU, SolidU};
   layer.Stream.UseTexture(layer.Atlas.TextureId());
   static std::vector<Vector2> screen;
@@ -36,10 +36,10 @@ void EmitSolid(const std::vector<Vector2> &triangles, Color color, headless::Dra
 }
 
 void EmitQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color tint, unsigned texture,
-              headless::DrawCall *log) {
-  auto &layer = Layer();
+              headless::DrawCall* log) {
+  auto& layer = Layer();
   if (!layer.Window || texture == 0 || tint.a == 0) return;
-  const Affine &map = layer.Matrix.Current();
+  const Affine& map = layer.Matrix.Current();
   Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = Make(map.Apply(corners[i]), uvs[i], tint);
   layer.Stream.UseTexture(texture);

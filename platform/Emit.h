@@ -11,10 +11,10 @@ namespace platform {
 // Solid triangles (three local vertices each) in one colour, in the atlas's batch without sampling it;
 // with smooth edges (SmoothEdges.h) when the window asked for antialiasing. The log keeps the
 // shape's own triangles.
-void EmitSolid(const std::vector<Vector2> &triangles, Color color, headless::DrawCall *log);
+void EmitSolid(const std::vector<Vector2>& triangles, Color color, headless::DrawCall* log);
 // A textured quad: corners and texture coordinates in the order top-left,
 // top-right, bottom-right, bottom-left.
 void EmitQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color tint, unsigned texture,
-              headless::DrawCall *log);
+              headless::DrawCall* log);
 
 }  // namespace platform

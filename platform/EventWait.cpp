@@ -6,7 +6,7 @@
 using platform::Layer;
 
 bool WaitEventsTimeout(double seconds) {
-  auto &layer = Layer();
+  auto& layer = Layer();
   if (!layer.Window) return false;
   if (layer.Input.Woken) return true;
   const double start = layer.Window->Now();

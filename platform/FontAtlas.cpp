@@ -38,7 +38,7 @@ std::optional<AtlasSpot> FontAtlas::Allocate(int width, int height) {
 }
 
 void FontAtlas::Upload() {
-  Backend *backend = ActiveBackend();
+  Backend* backend = ActiveBackend();
   if (!backend) return;
   Layer().Stream.Flush();  // queued vertices carry texture coordinates of the old size
   if (texture_ == 0) {
@@ -52,7 +52,7 @@ void FontAtlas::Upload() {
 
 void FontAtlas::SetMipmapped(bool mipmapped) {
   mipmapped_ = mipmapped;
-  if (Backend *backend = ActiveBackend(); backend && texture_ != 0) {
+  if (Backend* backend = ActiveBackend(); backend && texture_ != 0) {
     if (mipmapped_) backend->GenerateMipmaps(texture_, Width, height_);
     backend->SetFilter(texture_, filter_, mipmapped_);
   }
@@ -60,7 +60,7 @@ void FontAtlas::SetMipmapped(bool mipmapped) {
 
 void FontAtlas::SetFilter(int filter) {
   filter_ = filter;
-  if (Backend *backend = ActiveBackend(); backend && texture_ != 0) backend->SetFilter(texture_, filter_, mipmapped_);
+  if (Backend* backend = ActiveBackend(); backend && texture_ != 0) backend->SetFilter(texture_, filter_, mipmapped_);
 }
 
 void FontAtlas::FontUnloaded() {

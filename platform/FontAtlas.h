@@ -26,7 +26,7 @@ class FontAtlas {
   // Reserves a width x height area; none when the atlas is full.
   std::optional<AtlasSpot> Allocate(int width, int height);
   // The coverage byte at (x, y); rows are Width bytes apart.
-  unsigned char *Texel(int x, int y) { return &pixels_[static_cast<std::size_t>(y) * Width + x]; }
+  unsigned char* Texel(int x, int y) { return &pixels_[static_cast<std::size_t>(y) * Width + x]; }
   int Height() const { return height_; }
 
   // Sends the pixels to the open window's back end (creating the texture once).

@@ -8,7 +8,7 @@
 using platform::Layer;
 
 void BeginDrawing() {
-  auto &layer = Layer();
+  auto& layer = Layer();
   if (!layer.Window) return;
   layer.Stream.BeginFrame();
   layer.Matrix.Reset();
@@ -18,7 +18,7 @@ void BeginDrawing() {
 }
 
 void EndDrawing() {
-  auto &layer = Layer();
+  auto& layer = Layer();
   if (!layer.Window) return;
   layer.Stream.EndFrame();
   if (layer.Recording) {
@@ -38,12 +38,12 @@ void EndDrawing() {
 }
 
 void ClearBackground(Color color) {
-  auto &layer = Layer();
+  auto& layer = Layer();
   if (!layer.Window) return;
   layer.Stream.Flush();  // what was drawn before the clear goes first
   layer.Window->Clear(color);
   layer.LastClear = color;
-  if (auto *log = platform::Record(headless::DrawKind::Clear, {}, color)) platform::FinishRecord(*log);
+  if (auto* log = platform::Record(headless::DrawKind::Clear, {}, color)) platform::FinishRecord(*log);
 }
 
 bool LastFrameHadEvents() { return Layer().LastFrameHadEvents; }
@@ -53,7 +53,7 @@ int GetDrawCallCount() { return Layer().Stream.DrawCallsOfLastFrame(); }
 int GetLiveTextureCount() { return static_cast<int>(Layer().LiveTextures.size()); }
 
 Image LoadImageFromScreen() {
-  auto &layer = Layer();
+  auto& layer = Layer();
   if (!layer.Window) return {};
   layer.Stream.Flush();
   const platform::WindowArea area = layer.Window->Area();

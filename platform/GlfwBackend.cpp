@@ -25,12 +25,12 @@ namespace platform {
 
 namespace {
 
-std::string &LastGlfwError() {
+std::string& LastGlfwError() {
   static std::string error;
   return error;
 }
 
-const char *VertexShader = R"(#version 330 core
+const char* VertexShader = R"(#version 330 core
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
@@ -46,7 +46,7 @@ void main() {
 }
 )";
 
-const char *FragmentShader = R"(#version 330 core
+const char* FragmentShader = R"(#version 330 core
 in vec2 fragUv;
 in vec4 fragColor;
 flat in int solid;
@@ -58,7 +58,7 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char *source, std::string &error) {
+GLuint Compile(GLenum kind, const char* source, std::string& error) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
@@ -72,7 +72,7 @@ GLuint Compile(GLenum kind, const char *source, std::string &error) {
   return shader;
 }
 
-bool IsOpaque(const unsigned char *pixels, std::size_t count) {
+bool IsOpaque(const unsigned char* pixels, std::size_t count) {
   unsigned char all = 255;
   for (std::size_t i = 3; i < count * 4; i += 4) all &= pixels[i];
   return all == 255;
@@ -80,7 +80,7 @@ bool IsOpaque(const unsigned char *pixels, std::size_t count) {
 
 // Colour scaled by alpha, for blending and filtering without dark fringes; empty
 // when every texel is opaque, which premultiplying would leave as it is.
-std::vector<unsigned char> Premultiplied(const unsigned char *pixels, int width, int height) {
+std::vector<unsigned char> Premultiplied(const unsigned char* pixels, int width, int height) {
   const std::size_t count = static_cast<std::size_t>(width) * height;
   if (IsOpaque(pixels, count)) return {};
   std::vector<unsigned char> out(count * 4);
@@ -96,7 +96,7 @@ void SetEdgesAndFilter() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
-void OnKey(GLFWwindow *, int key, int, int action, int) {
+void OnKey(GLFWwindow*, int key, int, int action, int) {
   if (action == GLFW_PRESS) Layer().Input.Press(key);
   if (action == GLFW_REPEAT) Layer().Input.Repeat(key);
   Layer().Input.Hold(key, action != GLFW_RELEASE);
@@ -114,7 +114,7 @@ constexpr int GamepadButtons[GLFW_GAMEPAD_BUTTON_LAST + 1] = {
 
 // Reads every mapped gamepad; a device plugged in or out shows at the next poll.
 void PollGamepads() {
-  auto &input = Layer().Input;
+  auto& input = Layer().Input;
   for (int pad = 0; pad < platform::InputState::GamepadCount; ++pad) {
     GLFWgamepadstate state;
     const bool available = glfwJoystickIsGamepad(GLFW_JOYSTICK_1 + pad) == GLFW_TRUE &&
@@ -128,28 +128,28 @@ void PollGamepads() {
   }
 }
 
-void OnChar(GLFWwindow *, unsigned int codepoint) { Layer().Input.Type(static_cast<int>(codepoint)); }
+void OnChar(GLFWwindow*, unsigned int codepoint) { Layer().Input.Type(static_cast<int>(codepoint)); }
 
-void OnMouseButton(GLFWwindow *, int button, int action, int) {
+void OnMouseButton(GLFWwindow*, int button, int action, int) {
   if (action == GLFW_PRESS) Layer().Input.PressButton(button);
 }
 
-void OnCursor(GLFWwindow *, double x, double y) {
+void OnCursor(GLFWwindow*, double x, double y) {
   Layer().Input.MoveMouse({static_cast<float>(x), static_cast<float>(y)});
 }
 
 class GlfwBackend final : public Backend {
  public:
   MonitorArea StartMonitor() override;
-  OpenResult Open(int width, int height, const char *title, unsigned flags, std::string &error) override;
+  OpenResult Open(int width, int height, const char* title, unsigned flags, std::string& error) override;
   void Close() override;
 
   bool CloseRequested() override { return glfwWindowShouldClose(window_) == GLFW_TRUE; }
   void SetMinSize(int width, int height) override {
     glfwSetWindowSizeLimits(window_, width, height, GLFW_DONT_CARE, GLFW_DONT_CARE);
   }
-  void SetIcon(const Image &image) override {
-    GLFWimage icon{image.width, image.height, static_cast<unsigned char *>(image.data)};
+  void SetIcon(const Image& image) override {
+    GLFWimage icon{image.width, image.height, static_cast<unsigned char*>(image.data)};
     glfwSetWindowIcon(window_, 1, &icon);
   }
   WindowArea Area() override {
@@ -183,9 +183,9 @@ class GlfwBackend final : public Backend {
   }
   void WaitEvents(double seconds) override;
 
-  unsigned CreateTexture(int width, int height, const unsigned char *pixels, TexelKind kind) override;
-  unsigned CreateMipmappedTexture(const PreparedPicture &picture) override;
-  void ReplaceCoverage(unsigned id, int width, int height, const unsigned char *pixels) override;
+  unsigned CreateTexture(int width, int height, const unsigned char* pixels, TexelKind kind) override;
+  unsigned CreateMipmappedTexture(const PreparedPicture& picture) override;
+  void ReplaceCoverage(unsigned id, int width, int height, const unsigned char* pixels) override;
   void DeleteTexture(unsigned id) override {
     if (lastUpload_.Id == id) lastUpload_ = {};
     const GLuint name = id;
@@ -199,17 +199,17 @@ class GlfwBackend final : public Backend {
     glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  void Draw(const Vertex *vertices, int vertexCount, const std::uint16_t *indices, int indexCount,
+  void Draw(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
             unsigned texture) override;
   Image ReadScreen(int width, int height) override;
 
  private:
-  bool SetUpDrawing(std::string &error);
-  void UploadCoverage(int width, int height, const unsigned char *pixels);
-  void UploadRgba(int width, int height, const unsigned char *pixels);
+  bool SetUpDrawing(std::string& error);
+  void UploadCoverage(int width, int height, const unsigned char* pixels);
+  void UploadRgba(int width, int height, const unsigned char* pixels);
   // Allocates an RGBA texture of the given levels, fixed when the driver can.
   void AllocateRgba(int width, int height, int levels);
-  void StoreRgbaLevel(int level, int width, int height, const unsigned char *texels);
+  void StoreRgbaLevel(int level, int width, int height, const unsigned char* texels);
 
   // The second mip level of the last upload, made while its texels were at
   // hand and kept until the next upload: the layer asks for mip levels right
@@ -231,12 +231,12 @@ class GlfwBackend final : public Backend {
     GLenum Target = 0;
     std::size_t Capacity = 0, Used = 0;
     // Copies the bytes in after what was written before; returns their offset.
-    std::size_t Append(const void *bytes, std::size_t size);
+    std::size_t Append(const void* bytes, std::size_t size);
   };
   StreamBuffer vertices_, indices_;
 
-  GLFWwindow *window_ = nullptr;
-  GLFWcursor *hand_ = nullptr;
+  GLFWwindow* window_ = nullptr;
+  GLFWcursor* hand_ = nullptr;
   GLuint program_ = 0, vao_ = 0;
   // Immutable storage for a whole mip chain at once (OpenGL 4.2 or ARB_texture_storage):
   // adding levels one by one makes some drivers copy the texture into a larger one.
@@ -248,19 +248,19 @@ class GlfwBackend final : public Backend {
 };
 
 MonitorArea GlfwBackend::StartMonitor() {
-  glfwSetErrorCallback([](int, const char *description) { LastGlfwError() = description; });
+  glfwSetErrorCallback([](int, const char* description) { LastGlfwError() = description; });
   // Initialised here, GLFW stays so for Open (a second glfwInit does nothing), or until Close.
   if (!glfwInit()) return {};
-  GLFWmonitor *monitor = glfwGetPrimaryMonitor();
-  const GLFWvidmode *mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+  GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+  const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
   if (!mode) return {};
   int x = 0, y = 0;
   glfwGetMonitorPos(monitor, &x, &y);
   return {x, y, mode->width, mode->height};
 }
 
-OpenResult GlfwBackend::Open(int width, int height, const char *title, unsigned flags, std::string &error) {
-  glfwSetErrorCallback([](int, const char *description) { LastGlfwError() = description; });
+OpenResult GlfwBackend::Open(int width, int height, const char* title, unsigned flags, std::string& error) {
+  glfwSetErrorCallback([](int, const char* description) { LastGlfwError() = description; });
   LastGlfwError().clear();
   if (!glfwInit()) {
     error = "no display could be opened (" + LastGlfwError() + ")";
@@ -281,7 +281,7 @@ OpenResult GlfwBackend::Open(int width, int height, const char *title, unsigned 
   glfwWindowHint(GLFW_DEPTH_BITS, 0);
   glfwWindowHint(GLFW_STENCIL_BITS, 0);
   glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-  if (const std::string &id = Layer().AppId; !id.empty()) {
+  if (const std::string& id = Layer().AppId; !id.empty()) {
     glfwWindowHintString(GLFW_X11_CLASS_NAME, id.c_str());
     glfwWindowHintString(GLFW_X11_INSTANCE_NAME, id.c_str());
   }
@@ -299,10 +299,10 @@ OpenResult GlfwBackend::Open(int width, int height, const char *title, unsigned 
     return OpenResult::Failed;
   }
   glfwSwapInterval((flags & FLAG_VSYNC_HINT) ? 1 : 0);
-  if (GLFWmonitor *monitor = glfwGetPrimaryMonitor()) {
+  if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) {
     int mx = 0, my = 0;
     glfwGetMonitorPos(monitor, &mx, &my);
-    if (const GLFWvidmode *mode = glfwGetVideoMode(monitor))
+    if (const GLFWvidmode* mode = glfwGetVideoMode(monitor))
       glfwSetWindowPos(window_, mx + (mode->width - width) / 2, my + (mode->height - height) / 2);
   }
   glfwSetKeyCallback(window_, OnKey);
@@ -319,7 +319,7 @@ OpenResult GlfwBackend::Open(int width, int height, const char *title, unsigned 
   return OpenResult::Opened;
 }
 
-bool GlfwBackend::SetUpDrawing(std::string &error) {
+bool GlfwBackend::SetUpDrawing(std::string& error) {
   const GLuint vs = Compile(GL_VERTEX_SHADER, VertexShader, error);
   const GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentShader, error);
   program_ = glCreateProgram();
@@ -340,18 +340,18 @@ bool GlfwBackend::SetUpDrawing(std::string &error) {
   // Room for one full batch: a frame of few draw calls fills it a few times.
   vertices_ = {0, GL_ARRAY_BUFFER, Batch::MaxVertices * sizeof(Vertex), 0};
   indices_ = {0, GL_ELEMENT_ARRAY_BUFFER, Batch::MaxIndices * sizeof(std::uint16_t), 0};
-  for (StreamBuffer *buffer : {&vertices_, &indices_}) {
+  for (StreamBuffer* buffer : {&vertices_, &indices_}) {
     glGenBuffers(1, &buffer->Name);
     glBindBuffer(buffer->Target, buffer->Name);  // the index buffer's binding is kept by the vertex array
     glBufferData(buffer->Target, static_cast<GLsizeiptr>(buffer->Capacity), nullptr, GL_STREAM_DRAW);
   }
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.Name);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void *>(offsetof(Vertex, X)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, X)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void *>(offsetof(Vertex, U)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, U)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void *>(offsetof(Vertex, R)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, R)));
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "image"), 0);
   glDisable(GL_DEPTH_TEST);
@@ -364,7 +364,7 @@ bool GlfwBackend::SetUpDrawing(std::string &error) {
 void GlfwBackend::Close() {
   if (window_) {
     glfwMakeContextCurrent(window_);
-    for (StreamBuffer *buffer : {&vertices_, &indices_})
+    for (StreamBuffer* buffer : {&vertices_, &indices_})
       if (buffer->Name) glDeleteBuffers(1, &buffer->Name);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
@@ -380,11 +380,11 @@ void GlfwBackend::Close() {
 
 MonitorArea GlfwBackend::Monitor(int index) {
   int count = 0;
-  GLFWmonitor **monitors = glfwGetMonitors(&count);
+  GLFWmonitor** monitors = glfwGetMonitors(&count);
   if (index < 0 || index >= count) return {};
   MonitorArea area;
   glfwGetMonitorPos(monitors[index], &area.X, &area.Y);
-  if (const GLFWvidmode *mode = glfwGetVideoMode(monitors[index])) {
+  if (const GLFWvidmode* mode = glfwGetVideoMode(monitors[index])) {
     area.Width = mode->width;
     area.Height = mode->height;
   }
@@ -429,7 +429,7 @@ void GlfwBackend::Pace(double seconds) {
   frameEnd_ = now - due < seconds ? due : now;
 }
 
-void GlfwBackend::UploadCoverage(int width, int height, const unsigned char *pixels) {
+void GlfwBackend::UploadCoverage(int width, int height, const unsigned char* pixels) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -441,7 +441,7 @@ void GlfwBackend::AllocateRgba(int width, int height, int levels) {
   if (fixedStorage_) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
 }
 
-void GlfwBackend::StoreRgbaLevel(int level, int width, int height, const unsigned char *texels) {
+void GlfwBackend::StoreRgbaLevel(int level, int width, int height, const unsigned char* texels) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (fixedStorage_)
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels);
@@ -449,9 +449,9 @@ void GlfwBackend::StoreRgbaLevel(int level, int width, int height, const unsigne
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
 }
 
-void GlfwBackend::UploadRgba(int width, int height, const unsigned char *pixels) {
+void GlfwBackend::UploadRgba(int width, int height, const unsigned char* pixels) {
   const std::vector<unsigned char> premultiplied = Premultiplied(pixels, width, height);
-  const unsigned char *texels = premultiplied.empty() ? pixels : premultiplied.data();
+  const unsigned char* texels = premultiplied.empty() ? pixels : premultiplied.data();
   AllocateRgba(width, height, MipLevelCount(width, height));
   StoreRgbaLevel(0, width, height, texels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -459,8 +459,8 @@ void GlfwBackend::UploadRgba(int width, int height, const unsigned char *pixels)
   if (width > 1 || height > 1) lastUpload_.Half = HalfLevel(texels, width, height, 4);
 }
 
-unsigned GlfwBackend::CreateMipmappedTexture(const PreparedPicture &picture) {
-  const RgbaPicture &base = picture.Base;
+unsigned GlfwBackend::CreateMipmappedTexture(const PreparedPicture& picture) {
+  const RgbaPicture& base = picture.Base;
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
@@ -468,7 +468,7 @@ unsigned GlfwBackend::CreateMipmappedTexture(const PreparedPicture &picture) {
   AllocateRgba(base.Width, base.Height, levels);
   StoreRgbaLevel(0, base.Width, base.Height, base.Texels.get());
   for (int i = 1; i < levels; ++i) {
-    const TexelLevel &level = picture.Smaller[static_cast<std::size_t>(i - 1)];
+    const TexelLevel& level = picture.Smaller[static_cast<std::size_t>(i - 1)];
     StoreRgbaLevel(i, level.Width, level.Height, level.Texels.data());
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
@@ -476,7 +476,7 @@ unsigned GlfwBackend::CreateMipmappedTexture(const PreparedPicture &picture) {
   return id;
 }
 
-unsigned GlfwBackend::CreateTexture(int width, int height, const unsigned char *pixels, TexelKind kind) {
+unsigned GlfwBackend::CreateTexture(int width, int height, const unsigned char* pixels, TexelKind kind) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
@@ -494,7 +494,7 @@ unsigned GlfwBackend::CreateTexture(int width, int height, const unsigned char *
   return id;
 }
 
-void GlfwBackend::ReplaceCoverage(unsigned id, int width, int height, const unsigned char *pixels) {
+void GlfwBackend::ReplaceCoverage(unsigned id, int width, int height, const unsigned char* pixels) {
   glBindTexture(GL_TEXTURE_2D, id);
   lastUpload_ = {id, width, height, 0, {}};
   UploadCoverage(width, height, pixels);
@@ -516,7 +516,8 @@ int GlfwBackend::GenerateMipmaps(unsigned id, int width, int height) {
     if (channels == 4)
       StoreRgbaLevel(i, level.Width, level.Height, level.Texels.data());
     else
-      glTexImage2D(GL_TEXTURE_2D, i, GL_R8, level.Width, level.Height, 0, GL_RED, GL_UNSIGNED_BYTE, level.Texels.data());
+      glTexImage2D(GL_TEXTURE_2D, i, GL_R8, level.Width, level.Height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                   level.Texels.data());
     if (i + 1 < levels) level = HalfLevel(level.Texels.data(), level.Width, level.Height, channels);
   }
   lastUpload_ = {};
@@ -541,7 +542,7 @@ void GlfwBackend::BeginFrame(int width, int height) {
   glUniform2f(screenUniform_, static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));
 }
 
-std::size_t GlfwBackend::StreamBuffer::Append(const void *bytes, std::size_t size) {
+std::size_t GlfwBackend::StreamBuffer::Append(const void* bytes, std::size_t size) {
   glBindBuffer(Target, Name);
   if (Used + size > Capacity) {
     glBufferData(Target, static_cast<GLsizeiptr>(Capacity), nullptr, GL_STREAM_DRAW);
@@ -553,14 +554,14 @@ std::size_t GlfwBackend::StreamBuffer::Append(const void *bytes, std::size_t siz
   return offset;
 }
 
-void GlfwBackend::Draw(const Vertex *vertices, int vertexCount, const std::uint16_t *indices, int indexCount,
+void GlfwBackend::Draw(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
                        unsigned texture) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   const std::size_t vertexOffset = vertices_.Append(vertices, static_cast<std::size_t>(vertexCount) * sizeof(Vertex));
   const std::size_t indexOffset =
       indices_.Append(indices, static_cast<std::size_t>(indexCount) * sizeof(std::uint16_t));
-  glDrawElementsBaseVertex(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, reinterpret_cast<void *>(indexOffset),
+  glDrawElementsBaseVertex(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, reinterpret_cast<void*>(indexOffset),
                            static_cast<GLint>(vertexOffset / sizeof(Vertex)));
 }
 
@@ -568,14 +569,15 @@ Image GlfwBackend::ReadScreen(int, int) {
   int width = 0, height = 0;
   glfwGetFramebufferSize(window_, &width, &height);
   const std::size_t row = static_cast<std::size_t>(width) * 4;
-  auto *pixels = static_cast<unsigned char *>(std::malloc(row * static_cast<std::size_t>(height)));
+  auto* pixels = static_cast<unsigned char*>(std::malloc(row * static_cast<std::size_t>(height)));
   if (!pixels) return {};
   std::vector<unsigned char> flipped(row * static_cast<std::size_t>(height));
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
   for (int y = 0; y < height; ++y)
-    std::memcpy(pixels + row * static_cast<std::size_t>(y), flipped.data() + row * static_cast<std::size_t>(height - 1 - y), row);
+    std::memcpy(pixels + row * static_cast<std::size_t>(y),
+                flipped.data() + row * static_cast<std::size_t>(height - 1 - y), row);
   for (std::size_t i = 3; i < row * static_cast<std::size_t>(height); i += 4) pixels[i] = 255;
   return {pixels, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
 }

@@ -9,6 +9,6 @@ namespace platform {
 // Sets the window's callbacks for resizing, exposing, focus, iconifying,
 // maximizing, moving, content scale, the close button and the cursor entering
 // or leaving, and the monitor callback.
-void WatchWindowEvents(GLFWwindow *window);
+void WatchWindowEvents(GLFWwindow* window);
 
 }  // namespace platform

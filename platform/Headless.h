@@ -88,7 +88,7 @@ enum class DrawKind {
 };
 
 // The name of a kind ("RoundedOutline", ...).
-const char *DrawKindName(DrawKind kind);
+const char* DrawKindName(DrawKind kind);
 
 // One drawing call of the frame.
 struct DrawCall {
@@ -118,14 +118,14 @@ struct DrawCall {
   float Rotation = 0;      // Texture, Polygon: degrees as passed
   unsigned TextureId = 0;  // the texture sampled (shapes and text: the shared atlas)
   Rectangle Source{};      // Texture: the source rectangle
-  bool operator==(const DrawCall &) const = default;
+  bool operator==(const DrawCall&) const = default;
 };
 
 // What one frame drew.
 struct Frame {
   std::vector<DrawCall> Calls;
-  int DrawCalls = 0;    // GPU draw calls (batch flushes) of the frame
-  int Cursor = 0;       // the mouse cursor set when the frame ended
+  int DrawCalls = 0;  // GPU draw calls (batch flushes) of the frame
+  int Cursor = 0;     // the mouse cursor set when the frame ended
   // The calls of one kind, in drawing order.
   std::vector<DrawCall> OfKind(DrawKind kind) const;
   // The text calls' strings joined by "\n", in drawing order.
@@ -139,8 +139,8 @@ struct WindowInfo {
   int MinWidth = 0, MinHeight = 0;
   bool Maximized = false;
   bool Decorated = true;
-  int IconWidth = 0, IconHeight = 0;  // 0 until SetWindowIcon got a valid image
-  bool Visible = false;               // shown with the first presented frame
+  int IconWidth = 0, IconHeight = 0;            // 0 until SetWindowIcon got a valid image
+  bool Visible = false;                         // shown with the first presented frame
   int RequestedWidth = 0, RequestedHeight = 0;  // the size InitWindow asked for
 };
 
@@ -151,7 +151,7 @@ void Use(int width, int height);
 // True when the headless back end is selected.
 bool Active();
 // Makes the next InitWindow fail with this reason (for start-up error paths).
-void FailNextInit(const char *reason);
+void FailNextInit(const char* reason);
 // Makes the next attempts at opening a window find no display, as a display
 // server that is busy for a moment does (InitWindow tries twice).
 void LoseDisplay(int attempts);
@@ -192,7 +192,7 @@ void SetGamepadAxis(int gamepad, int axis, float value);
 // Types one Unicode code point.
 void TypeCodepoint(int codepoint);
 // Types every code point of a UTF-8 string, in order.
-void TypeText(const char *utf8);
+void TypeText(const char* utf8);
 // The window manager asks the window to close (WindowShouldClose turns true).
 void RequestClose();
 // The window system reports a window event that changes no state of its own
@@ -202,12 +202,12 @@ void PostWindowEvent();
 // the window, ...) as the window system would deliver it (see Waiting above).
 void At(double time, std::function<void()> event);
 // The clock at each frame presented since the window opened, in order.
-const std::vector<double> &PresentTimes();
+const std::vector<double>& PresentTimes();
 
 // The log of the frame finished by the last EndDrawing.
-const Frame &LastFrame();
+const Frame& LastFrame();
 // The log of the frame being drawn.
-const Frame &CurrentFrame();
+const Frame& CurrentFrame();
 // The simulated window.
 WindowInfo Window();
 

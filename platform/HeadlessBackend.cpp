@@ -32,10 +32,10 @@ struct Simulation {
   unsigned NextTexture = 1;
   bool Logging = true;
   std::multimap<double, std::function<void()>> Script;  // events by clock time
-  std::vector<double> Presented;                         // the clock at each present
+  std::vector<double> Presented;                        // the clock at each present
 };
 
-Simulation &Sim() {
+Simulation& Sim() {
   static Simulation sim;
   return sim;
 }
@@ -44,8 +44,8 @@ class HeadlessBackend final : public Backend {
  public:
   MonitorArea StartMonitor() override { return Sim().Monitor; }
 
-  OpenResult Open(int width, int height, const char *title, unsigned, std::string &error) override {
-    Simulation &sim = Sim();
+  OpenResult Open(int width, int height, const char* title, unsigned, std::string& error) override {
+    Simulation& sim = Sim();
     if (sim.DisplayLostFor > 0) {
       --sim.DisplayLostFor;
       error = "no display could be opened (headless)";
@@ -80,41 +80,41 @@ class HeadlessBackend final : public Backend {
   bool CloseRequested() override { return Sim().CloseRequested; }
 
   void SetMinSize(int width, int height) override {
-    auto &w = Sim().Window;
+    auto& w = Sim().Window;
     w.MinWidth = std::max(width, 0);
     w.MinHeight = std::max(height, 0);
     Resize(w.Width, w.Height);
   }
 
-  void SetIcon(const Image &image) override {
+  void SetIcon(const Image& image) override {
     Sim().Window.IconWidth = image.width;
     Sim().Window.IconHeight = image.height;
   }
 
   WindowArea Area() override {
-    const auto &w = Sim().Window;
+    const auto& w = Sim().Window;
     return {w.X, w.Y, w.Width, w.Height};
   }
 
   void Resize(int width, int height) override {
-    auto &w = Sim().Window;
+    auto& w = Sim().Window;
     if (w.Maximized) return;  // as a window manager does: a maximized window keeps its size
     w.Width = std::max({width, w.MinWidth, 1});
     w.Height = std::max({height, w.MinHeight, 1});
   }
 
   void Move(int x, int y) override {
-    auto &w = Sim().Window;
+    auto& w = Sim().Window;
     if (w.Maximized) return;
     w.X = x;
     w.Y = y;
   }
 
   void Maximize() override {
-    auto &w = Sim().Window;
+    auto& w = Sim().Window;
     if (w.Maximized) return;
     normal_ = Area();
-    const MonitorArea &m = Sim().Monitor;
+    const MonitorArea& m = Sim().Monitor;
     w.X = m.X;
     w.Y = m.Y;
     w.Width = m.Width;
@@ -123,7 +123,7 @@ class HeadlessBackend final : public Backend {
   }
 
   void Restore() override {
-    auto &w = Sim().Window;
+    auto& w = Sim().Window;
     if (!w.Maximized) return;
     w.Maximized = false;
     w.X = normal_.X;
@@ -140,7 +140,7 @@ class HeadlessBackend final : public Backend {
   double Now() override { return Sim().Clock; }
   void Pace(double) override {}
   void Present() override {
-    Simulation &sim = Sim();
+    Simulation& sim = Sim();
     sim.Window.Visible = true;
     sim.Presented.push_back(sim.Clock);
     sim.Clock += sim.FrameStep;
@@ -151,7 +151,7 @@ class HeadlessBackend final : public Backend {
   // With nothing scripted any more the script has ended: the window is asked
   // to close, so that a loop driven by a script returns.
   void WaitEvents(double seconds) override {
-    Simulation &sim = Sim();
+    Simulation& sim = Sim();
     if (RunDueEvents()) return;
     if (sim.Script.empty()) {
       sim.CloseRequested = true;
@@ -167,20 +167,20 @@ class HeadlessBackend final : public Backend {
     }
   }
 
-  unsigned CreateTexture(int, int, const unsigned char *, TexelKind) override { return Sim().NextTexture++; }
-  unsigned CreateMipmappedTexture(const PreparedPicture &) override { return Sim().NextTexture++; }
-  void ReplaceCoverage(unsigned, int, int, const unsigned char *) override {}
+  unsigned CreateTexture(int, int, const unsigned char*, TexelKind) override { return Sim().NextTexture++; }
+  unsigned CreateMipmappedTexture(const PreparedPicture&) override { return Sim().NextTexture++; }
+  void ReplaceCoverage(unsigned, int, int, const unsigned char*) override {}
   void DeleteTexture(unsigned) override {}
   int GenerateMipmaps(unsigned, int width, int height) override { return MipLevelCount(width, height); }
   void SetFilter(unsigned, int, bool) override {}
 
   void BeginFrame(int, int) override {}
   void Clear(Color) override {}
-  void Draw(const Vertex *, int, const std::uint16_t *, int, unsigned) override {}
+  void Draw(const Vertex*, int, const std::uint16_t*, int, unsigned) override {}
 
   Image ReadScreen(int width, int height) override {
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    auto *pixels = static_cast<Color *>(std::malloc(count * sizeof(Color)));
+    auto* pixels = static_cast<Color*>(std::malloc(count * sizeof(Color)));
     if (!pixels) return {};
     Color clear = Layer().LastClear;
     clear.a = 255;
@@ -191,7 +191,7 @@ class HeadlessBackend final : public Backend {
  private:
   // Delivers the scripted events whose time has come, in time order; true when there were any.
   static bool RunDueEvents() {
-    Simulation &sim = Sim();
+    Simulation& sim = Sim();
     bool ran = false;
     while (!sim.Script.empty() && sim.Script.begin()->first <= sim.Clock) {
       std::function<void()> event = std::move(sim.Script.begin()->second);
@@ -215,7 +215,7 @@ using platform::Layer;
 using platform::Sim;
 
 void Use(int width, int height) {
-  auto &sim = Sim();
+  auto& sim = Sim();
   sim.Selected = true;
   sim.StartWidth = std::max(width, 1);
   sim.StartHeight = std::max(height, 1);
@@ -234,7 +234,7 @@ void Use(int width, int height) {
 
 bool Active() { return Sim().Selected; }
 
-void FailNextInit(const char *reason) { Sim().FailReason = reason && *reason ? reason : "headless start-up failure"; }
+void FailNextInit(const char* reason) { Sim().FailReason = reason && *reason ? reason : "headless start-up failure"; }
 
 void LoseDisplay(int attempts) { Sim().DisplayLostFor = std::max(attempts, 0); }
 
@@ -248,7 +248,7 @@ void SetLogging(bool on) {
 }
 
 void SetScreenSize(int width, int height) {
-  auto &w = Sim().Window;
+  auto& w = Sim().Window;
   w.Maximized = false;
   w.Width = std::max({width, w.MinWidth, 1});
   w.Height = std::max({height, w.MinHeight, 1});
@@ -268,7 +268,7 @@ void PostWindowEvent() { Layer().Input.Notice(); }
 
 void At(double time, std::function<void()> event) { Sim().Script.emplace(time, std::move(event)); }
 
-const std::vector<double> &PresentTimes() { return Sim().Presented; }
+const std::vector<double>& PresentTimes() { return Sim().Presented; }
 
 void AdvanceClock(double seconds) { Sim().Clock += std::max(seconds, 0.0); }
 
@@ -297,7 +297,7 @@ void SetGamepadAxis(int gamepad, int axis, float value) { Layer().Input.GamepadA
 
 void TypeCodepoint(int codepoint) { Layer().Input.Type(codepoint); }
 
-void TypeText(const char *utf8) {
+void TypeText(const char* utf8) {
   if (!utf8) return;
   for (std::size_t i = 0; utf8[i] != '\0';) Layer().Input.Type(platform::NextCodepoint(utf8, i));
 }
@@ -307,9 +307,9 @@ void RequestClose() {
   Layer().Input.Notice();
 }
 
-const Frame &LastFrame() { return Layer().LastLog; }
+const Frame& LastFrame() { return Layer().LastLog; }
 
-const Frame &CurrentFrame() { return Layer().CurrentLog; }
+const Frame& CurrentFrame() { return Layer().CurrentLog; }
 
 WindowInfo Window() { return Sim().Window; }
 

@@ -23,7 +23,7 @@ using platform::Layer;
 
 namespace {
 
-bool IsPngType(const char *fileType) {
+bool IsPngType(const char* fileType) {
   if (!fileType) return false;
   std::string type(fileType);
   std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -34,12 +34,12 @@ bool IsAtlas(unsigned id) { return id != 0 && id == Layer().Atlas.TextureId(); }
 
 }  // namespace
 
-Image LoadImageFromMemory(const char *fileType, const unsigned char *fileData, int dataSize) {
+Image LoadImageFromMemory(const char* fileType, const unsigned char* fileData, int dataSize) {
   if (!IsPngType(fileType) || !fileData || dataSize <= 0) return {};
   if (auto picture = platform::DecodePlainPng({fileData, static_cast<std::size_t>(dataSize)}))
     return {picture->Texels.release(), picture->Width, picture->Height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
   int width = 0, height = 0, channels = 0;
-  unsigned char *pixels = stbi_load_from_memory(fileData, dataSize, &width, &height, &channels, 4);
+  unsigned char* pixels = stbi_load_from_memory(fileData, dataSize, &width, &height, &channels, 4);
   if (!pixels) return {};
   return {pixels, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
 }
@@ -52,18 +52,18 @@ bool IsImageValid(Image image) {
 void UnloadImage(Image image) { std::free(image.data); }
 
 Texture2D LoadTextureFromImage(Image image) {
-  auto *backend = platform::ActiveBackend();
+  auto* backend = platform::ActiveBackend();
   if (!backend || !IsImageValid(image)) return {};
-  const unsigned id = backend->CreateTexture(image.width, image.height, static_cast<const unsigned char *>(image.data),
+  const unsigned id = backend->CreateTexture(image.width, image.height, static_cast<const unsigned char*>(image.data),
                                              platform::TexelKind::Rgba);
   if (id == 0) return {};
   Layer().LiveTextures.insert(id);
   return {id, image.width, image.height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
 }
 
-Texture2D LoadPreparedTexture(const platform::PreparedPicture &picture) {
-  auto *backend = platform::ActiveBackend();
-  const platform::RgbaPicture &base = picture.Base;
+Texture2D LoadPreparedTexture(const platform::PreparedPicture& picture) {
+  auto* backend = platform::ActiveBackend();
+  const platform::RgbaPicture& base = picture.Base;
   if (!backend || !base.Texels) return {};
   const unsigned id = backend->CreateMipmappedTexture(picture);
   if (id == 0) return {};
@@ -75,15 +75,15 @@ Texture2D LoadPreparedTexture(const platform::PreparedPicture &picture) {
 }
 
 void UnloadTexture(Texture2D texture) {
-  auto &layer = Layer();
+  auto& layer = Layer();
   // Unknown ids (0, the atlas, already unloaded) are ignored.
   if (!layer.Window || layer.LiveTextures.erase(texture.id) == 0) return;
   layer.Stream.Flush();  // queued quads may still sample it
   layer.Window->DeleteTexture(texture.id);
 }
 
-void GenTextureMipmaps(Texture2D *texture) {
-  auto &layer = Layer();
+void GenTextureMipmaps(Texture2D* texture) {
+  auto& layer = Layer();
   if (!texture || !layer.Window) return;
   if (IsAtlas(texture->id)) {
     layer.Atlas.SetMipmapped(true);
@@ -95,7 +95,7 @@ void GenTextureMipmaps(Texture2D *texture) {
 }
 
 void SetTextureFilter(Texture2D texture, int filter) {
-  auto &layer = Layer();
+  auto& layer = Layer();
   if (!layer.Window) return;
   if (IsAtlas(texture.id)) return layer.Atlas.SetFilter(filter);
   if (layer.LiveTextures.contains(texture.id)) layer.Window->SetFilter(texture.id, filter, texture.mipmaps > 1);
@@ -103,7 +103,7 @@ void SetTextureFilter(Texture2D texture, int filter) {
 
 void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint) {
   if (texture.id == 0 || texture.width <= 0 || texture.height <= 0) return;
-  auto *log = platform::Record(headless::DrawKind::Texture, dest, tint);
+  auto* log = platform::Record(headless::DrawKind::Texture, dest, tint);
   if (log) {
     log->Source = source;
     log->Rotation = rotation;
@@ -118,8 +118,10 @@ void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2
   const Vector2 uvs[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
 
   const float r = rotation * 3.14159265358979f / 180.0f, c = std::cos(r), s = std::sin(r);
-  const Vector2 local[4] = {{-origin.x, -origin.y}, {dest.width - origin.x, -origin.y},
-                            {dest.width - origin.x, dest.height - origin.y}, {-origin.x, dest.height - origin.y}};
+  const Vector2 local[4] = {{-origin.x, -origin.y},
+                            {dest.width - origin.x, -origin.y},
+                            {dest.width - origin.x, dest.height - origin.y},
+                            {-origin.x, dest.height - origin.y}};
   Vector2 corners[4];
   for (int i = 0; i < 4; ++i)
     corners[i] = {dest.x + local[i].x * c - local[i].y * s, dest.y + local[i].x * s + local[i].y * c};

@@ -19,7 +19,7 @@ bool IsKeyDown(int key) {
 
 namespace {
 // The gamepad's state, or none for a number outside the table.
-const platform::GamepadInput *Pad(int gamepad) {
+const platform::GamepadInput* Pad(int gamepad) {
   if (gamepad < 0 || gamepad >= InputState::GamepadCount) return nullptr;
   return &Layer().Input.Gamepads[static_cast<std::size_t>(gamepad)];
 }
@@ -28,28 +28,28 @@ bool ValidButton(int button) { return button >= 0 && button < platform::GamepadI
 }  // namespace
 
 bool IsGamepadAvailable(int gamepad) {
-  const platform::GamepadInput *pad = Pad(gamepad);
+  const platform::GamepadInput* pad = Pad(gamepad);
   return pad && pad->Available;
 }
 
 bool IsGamepadButtonPressed(int gamepad, int button) {
-  const platform::GamepadInput *pad = Pad(gamepad);
+  const platform::GamepadInput* pad = Pad(gamepad);
   return pad && ValidButton(button) && pad->Pressed.test(static_cast<std::size_t>(button));
 }
 
 bool IsGamepadButtonDown(int gamepad, int button) {
-  const platform::GamepadInput *pad = Pad(gamepad);
+  const platform::GamepadInput* pad = Pad(gamepad);
   return pad && ValidButton(button) && pad->Down.test(static_cast<std::size_t>(button));
 }
 
 float GetGamepadAxisMovement(int gamepad, int axis) {
-  const platform::GamepadInput *pad = Pad(gamepad);
+  const platform::GamepadInput* pad = Pad(gamepad);
   if (!pad || axis < 0 || axis >= platform::GamepadInput::AxisCount) return 0;
   return pad->Axes[static_cast<std::size_t>(axis)];
 }
 
 int GetCharPressed() {
-  auto &chars = Layer().Input.Chars;
+  auto& chars = Layer().Input.Chars;
   if (chars.empty()) return 0;
   const int c = chars.front();
   chars.pop_front();
@@ -64,7 +64,7 @@ bool IsMouseButtonPressed(int button) {
 }
 
 void SetMouseCursor(int cursor) {
-  auto &layer = Layer();
+  auto& layer = Layer();
   layer.Cursor = cursor;
   if (layer.Window) layer.Window->SetCursor(cursor);
 }

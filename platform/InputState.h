@@ -40,7 +40,6 @@ struct InputState {
   Vector2 Mouse{};
   bool Woken = false;  // an event arrived since the one-frame events were cleared
 
-
   // Records key events; keys outside the table are ignored.
   void Press(int key);
   void Repeat(int key);

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-LayerState &Layer() {
+LayerState& Layer() {
   static LayerState state = [] {
     LayerState made;
     made.MakeBackend = MakeGlfwBackend;
@@ -11,6 +11,6 @@ LayerState &Layer() {
   return state;
 }
 
-Backend *ActiveBackend() { return Layer().Window.get(); }
+Backend* ActiveBackend() { return Layer().Window.get(); }
 
 }  // namespace platform

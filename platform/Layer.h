@@ -54,7 +54,7 @@ struct LayerState {
 };
 
 // The one instance.
-LayerState &Layer();
+LayerState& Layer();
 
 // Makes the GLFW + OpenGL back end.
 std::unique_ptr<Backend> MakeGlfwBackend();

@@ -10,16 +10,16 @@ namespace {
 // The 2 x 2 blocks never run over an edge, since the half size rounds down,
 // except in a level one texel wide or high, which repeats its only column or row.
 template <int Channels>
-void Halve(const unsigned char *texels, int width, int height, TexelLevel &half) {
+void Halve(const unsigned char* texels, int width, int height, TexelLevel& half) {
   const std::size_t stride = static_cast<std::size_t>(width) * Channels;
   const std::size_t right = width > 1 ? Channels : 0;
   const std::size_t down = height > 1 ? stride : 0;
-  unsigned char *out = half.Texels.data();
+  unsigned char* out = half.Texels.data();
   for (int y = 0; y < half.Height; ++y) {
-    const unsigned char *row = texels + 2 * static_cast<std::size_t>(y) * stride;
+    const unsigned char* row = texels + 2 * static_cast<std::size_t>(y) * stride;
     for (int x = 0; x < half.Width; ++x) {
-      const unsigned char *a = row + 2 * static_cast<std::size_t>(x) * Channels;
-      const unsigned char *b = a + down;
+      const unsigned char* a = row + 2 * static_cast<std::size_t>(x) * Channels;
+      const unsigned char* b = a + down;
       for (int c = 0; c < Channels; ++c)
         *out++ = static_cast<unsigned char>((a[c] + a[c + right] + b[c] + b[c + right] + 2) / 4);
     }
@@ -28,7 +28,7 @@ void Halve(const unsigned char *texels, int width, int height, TexelLevel &half)
 
 }  // namespace
 
-TexelLevel HalfLevel(const unsigned char *texels, int width, int height, int channels) {
+TexelLevel HalfLevel(const unsigned char* texels, int width, int height, int channels) {
   TexelLevel half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
   half.Texels.resize(static_cast<std::size_t>(half.Width) * half.Height * channels);
   switch (channels) {

@@ -12,14 +12,14 @@ namespace platform {
 struct TexelLevel {
   int Width = 0, Height = 0;
   std::vector<unsigned char> Texels;
-  bool operator==(const TexelLevel &) const = default;
+  bool operator==(const TexelLevel&) const = default;
 };
 
 // The next smaller level of texels with 1 to 4 bytes each: half the size in
 // each direction (at least 1), each texel the rounded mean of the 2 x 2 block
 // it covers. An odd size leaves its last column or row out, as the halving
 // rounds down; a level one texel wide or high averages along its length only.
-TexelLevel HalfLevel(const unsigned char *texels, int width, int height, int channels);
+TexelLevel HalfLevel(const unsigned char* texels, int width, int height, int channels);
 
 // The number of levels of a full chain from width x height down to 1 x 1.
 int MipLevelCount(int width, int height);

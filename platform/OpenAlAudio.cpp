@@ -266,8 +266,8 @@ class OpenAlAudio final : public AudioBackend {
     Device = alcOpenDevice(nullptr);
     if (!Device) return false;
     // As many voices as the pool has sources, and no effects.
-    const ALCint attributes[] = {ALC_MONO_SOURCES, static_cast<ALCint>(Voices), ALC_STEREO_SOURCES, 0,
-                                 ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    const ALCint attributes[] = {
+        ALC_MONO_SOURCES, static_cast<ALCint>(Voices), ALC_STEREO_SOURCES, 0, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     Context = alcCreateContext(Device, attributes);
     if (!Context || !alcMakeContextCurrent(Context)) return false;
     Disconnects = alcIsExtensionPresent(Device, "ALC_EXT_disconnect") == ALC_TRUE;
@@ -346,13 +346,13 @@ class OpenAlAudio final : public AudioBackend {
   ALCcontext* Context = nullptr;
   std::array<ALuint, Voices> Sources{};
   bool Disconnects = false;
-  bool Wanted = false;                         // a sound has been asked for
-  bool Paused = false;                         // the device is open but paused
-  LPALCDEVICEPAUSESOFT Pause = nullptr;        // ALC_SOFT_pause_device, when the device has it
+  bool Wanted = false;                   // a sound has been asked for
+  bool Paused = false;                   // the device is open but paused
+  LPALCDEVICEPAUSESOFT Pause = nullptr;  // ALC_SOFT_pause_device, when the device has it
   LPALCDEVICERESUMESOFT Resume = nullptr;
-  std::optional<Clock::time_point> Due;        // when Run wakes without a command
-  std::optional<Clock::time_point> PauseDue;   // when the device may pause
-  Clock::duration Retry = FirstRetry;          // the wait before the next look for a device
+  std::optional<Clock::time_point> Due;       // when Run wakes without a command
+  std::optional<Clock::time_point> PauseDue;  // when the device may pause
+  Clock::duration Retry = FirstRetry;         // the wait before the next look for a device
   std::thread Worker;
 };
 

@@ -14,7 +14,7 @@ namespace {
 constexpr unsigned char Signature[8] = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
 constexpr std::uint32_t MaxSide = 16384;
 
-std::uint32_t BigEndian(const unsigned char *p) {
+std::uint32_t BigEndian(const unsigned char* p) {
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
@@ -52,7 +52,7 @@ std::optional<Parsed> ReadChunks(std::span<const unsigned char> bytes) {
   std::size_t at = sizeof Signature;
   while (bytes.size() - at >= 12) {
     const std::size_t length = BigEndian(&bytes[at]);
-    const std::string_view type(reinterpret_cast<const char *>(&bytes[at + 4]), 4);
+    const std::string_view type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
     if (length > bytes.size() - at - 12) return std::nullopt;
     const std::span<const unsigned char> data = bytes.subspan(at + 8, length);
     at += 12 + length;
@@ -86,7 +86,7 @@ unsigned char Paeth(int left, int above, int corner) {
 // Undoes one row's filter: raw is the filtered row, above the previous decoded
 // row (zeros for the first), row receives the decoded bytes. False for an unknown filter.
 template <int Bpp>
-bool Unfilter(unsigned filter, const unsigned char *raw, const unsigned char *above, unsigned char *row,
+bool Unfilter(unsigned filter, const unsigned char* raw, const unsigned char* above, unsigned char* row,
               std::size_t length) {
   switch (filter) {
     case 0:
@@ -118,8 +118,7 @@ bool Unfilter(unsigned filter, const unsigned char *raw, const unsigned char *ab
       for (std::size_t x = Bpp; x < length; ++x)
         row[x] = static_cast<unsigned char>(raw[x] + Paeth(row[x - Bpp], above[x], above[x - Bpp]));
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -128,14 +127,14 @@ bool Unfilter(unsigned filter, const unsigned char *raw, const unsigned char *ab
 // and the row above stays intact. RGB rows go through a scratch row and are widened
 // with an opaque alpha into the separate texels.
 template <int Bpp>
-bool Reconstruct(const unsigned char *filtered, std::uint32_t width, std::uint32_t height, unsigned char *texels) {
+bool Reconstruct(const unsigned char* filtered, std::uint32_t width, std::uint32_t height, unsigned char* texels) {
   const std::size_t length = static_cast<std::size_t>(width) * Bpp;
   std::vector<unsigned char> zeros(length, 0), rows(Bpp == 3 ? 2 * length : 0);
-  const unsigned char *above = zeros.data();
+  const unsigned char* above = zeros.data();
   for (std::uint32_t y = 0; y < height; ++y) {
-    const unsigned char *raw = filtered + y * (length + 1);
-    unsigned char *out = texels + static_cast<std::size_t>(y) * width * 4;
-    unsigned char *row = Bpp == 4 ? out : rows.data() + (y % 2) * length;
+    const unsigned char* raw = filtered + y * (length + 1);
+    unsigned char* out = texels + static_cast<std::size_t>(y) * width * 4;
+    unsigned char* row = Bpp == 4 ? out : rows.data() + (y % 2) * length;
     if (!Unfilter<Bpp>(raw[0], raw + 1, above, row, length)) return false;
     if constexpr (Bpp == 3) {
       for (std::uint32_t x = 0; x < width; ++x) {
@@ -149,11 +148,11 @@ bool Reconstruct(const unsigned char *filtered, std::uint32_t width, std::uint32
 }
 
 struct Decompressor {
-  libdeflate_decompressor *Handle = libdeflate_alloc_decompressor();
+  libdeflate_decompressor* Handle = libdeflate_alloc_decompressor();
   ~Decompressor() { libdeflate_free_decompressor(Handle); }
   Decompressor() = default;
-  Decompressor(const Decompressor &) = delete;
-  Decompressor &operator=(const Decompressor &) = delete;
+  Decompressor(const Decompressor&) = delete;
+  Decompressor& operator=(const Decompressor&) = delete;
 };
 
 }  // namespace
@@ -161,7 +160,7 @@ struct Decompressor {
 std::optional<RgbaPicture> DecodePlainPng(std::span<const unsigned char> bytes) {
   const std::optional<Parsed> parsed = ReadChunks(bytes);
   if (!parsed) return std::nullopt;
-  const Header &header = parsed->Picture;
+  const Header& header = parsed->Picture;
   const std::size_t filteredSize = header.Height * (1 + static_cast<std::size_t>(header.Width) * header.Channels);
   const std::size_t texelsSize = static_cast<std::size_t>(header.Width) * header.Height * 4;
   // Deflate expands at most 1032-fold: rows the data cannot hold are refused
@@ -170,10 +169,10 @@ std::optional<RgbaPicture> DecodePlainPng(std::span<const unsigned char> bytes) 
   // RGBA is decoded within the inflated bytes (one byte a row longer than the texels).
   RgbaPicture picture{static_cast<int>(header.Width), static_cast<int>(header.Height),
                       std::unique_ptr<unsigned char, FreeTexels>(
-                          static_cast<unsigned char *>(std::malloc(header.Channels == 4 ? filteredSize : texelsSize)))};
+                          static_cast<unsigned char*>(std::malloc(header.Channels == 4 ? filteredSize : texelsSize)))};
   std::unique_ptr<unsigned char[]> scratch;
   if (header.Channels == 3) scratch = std::make_unique_for_overwrite<unsigned char[]>(filteredSize);
-  unsigned char *filtered = header.Channels == 4 ? picture.Texels.get() : scratch.get();
+  unsigned char* filtered = header.Channels == 4 ? picture.Texels.get() : scratch.get();
   Decompressor inflater;
   std::size_t inflated = 0;
   if (!picture.Texels || !inflater.Handle ||

@@ -12,7 +12,7 @@
 namespace platform {
 
 struct FreeTexels {
-  void operator()(unsigned char *texels) const { std::free(texels); }
+  void operator()(unsigned char* texels) const { std::free(texels); }
 };
 
 // Texels allocated with malloc, as raylib's Image expects (UnloadImage frees them).

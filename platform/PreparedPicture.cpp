@@ -6,7 +6,7 @@
 
 namespace platform {
 
-void Premultiply(const unsigned char *from, unsigned char *to, std::size_t texelCount) {
+void Premultiply(const unsigned char* from, unsigned char* to, std::size_t texelCount) {
   for (std::size_t i = 0; i < texelCount * 4; i += 4) {
     const unsigned a = from[i + 3];
     if (a == 255) {  // most texels of most pictures
@@ -22,16 +22,16 @@ PreparedPicture PreparePicture(std::span<const unsigned char> png) {
   PreparedPicture picture;
   const Image image = LoadImageFromMemory(".png", png.data(), static_cast<int>(png.size()));
   if (!IsImageValid(image)) return picture;
-  picture.Base = {image.width, image.height, std::unique_ptr<unsigned char, FreeTexels>(
-                                                  static_cast<unsigned char *>(image.data))};
-  unsigned char *texels = picture.Base.Texels.get();
+  picture.Base = {image.width, image.height,
+                  std::unique_ptr<unsigned char, FreeTexels>(static_cast<unsigned char*>(image.data))};
+  unsigned char* texels = picture.Base.Texels.get();
   Premultiply(texels, texels, static_cast<std::size_t>(image.width) * image.height);
   picture.Smaller.reserve(static_cast<std::size_t>(MipLevelCount(image.width, image.height) - 1));
-  const unsigned char *above = texels;
+  const unsigned char* above = texels;
   int width = image.width, height = image.height;
   while (width > 1 || height > 1) {
     picture.Smaller.push_back(HalfLevel(above, width, height, 4));
-    const TexelLevel &level = picture.Smaller.back();
+    const TexelLevel& level = picture.Smaller.back();
     above = level.Texels.data();
     width = level.Width;
     height = level.Height;

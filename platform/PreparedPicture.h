@@ -24,6 +24,6 @@ PreparedPicture PreparePicture(std::span<const unsigned char> png);
 
 // Scales each texel's colour by its alpha, rounded (straight to premultiplied
 // RGBA); from and to may be the same texels.
-void Premultiply(const unsigned char *from, unsigned char *to, std::size_t texelCount);
+void Premultiply(const unsigned char* from, unsigned char* to, std::size_t texelCount);
 
 }  // namespace platform

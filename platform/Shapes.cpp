@@ -14,7 +14,7 @@ using headless::DrawKind;
 
 namespace {
 
-tess::Triangles &Scratch() {
+tess::Triangles& Scratch() {
   static tess::Triangles triangles;
   triangles.clear();
   return triangles;
@@ -22,7 +22,7 @@ tess::Triangles &Scratch() {
 
 Rectangle BoundsOf(std::initializer_list<Vector2> points) {
   float minX = points.begin()->x, maxX = minX, minY = points.begin()->y, maxY = minY;
-  for (const Vector2 &p : points) {
+  for (const Vector2& p : points) {
     minX = std::min(minX, p.x);
     maxX = std::max(maxX, p.x);
     minY = std::min(minY, p.y);
@@ -32,7 +32,7 @@ Rectangle BoundsOf(std::initializer_list<Vector2> points) {
 }
 
 // Draws prepared triangles and completes their log entry.
-void Finish(const tess::Triangles &triangles, Color color, headless::DrawCall *log) {
+void Finish(const tess::Triangles& triangles, Color color, headless::DrawCall* log) {
   platform::EmitSolid(triangles, color, log);
   if (log) platform::FinishRecord(*log);
 }
@@ -44,33 +44,34 @@ int SegmentsForCircle(float radius) {
 }  // namespace
 
 void DrawRectangleRec(Rectangle rec, Color color) {
-  auto *log = platform::Record(DrawKind::Rectangle, rec, color);
-  auto &triangles = Scratch();
+  auto* log = platform::Record(DrawKind::Rectangle, rec, color);
+  auto& triangles = Scratch();
   if (rec.width > 0 && rec.height > 0) tess::Rect(triangles, rec);
   Finish(triangles, color, log);
 }
 
 void DrawRectangleRounded(Rectangle rec, float roundness, int segments, Color color) {
-  auto *log = platform::Record(DrawKind::RoundedRectangle, rec, color);
+  auto* log = platform::Record(DrawKind::RoundedRectangle, rec, color);
   const float radius = tess::CornerRadius(rec, roundness);
   if (log) {
     log->Roundness = roundness;
     log->Segments = segments;
   }
-  auto &triangles = Scratch();
-  if (rec.width > 0 && rec.height > 0) tess::RoundedRect(triangles, rec, radius, tess::CornerSegments(radius, segments));
+  auto& triangles = Scratch();
+  if (rec.width > 0 && rec.height > 0)
+    tess::RoundedRect(triangles, rec, radius, tess::CornerSegments(radius, segments));
   Finish(triangles, color, log);
 }
 
 void DrawRectangleRoundedLinesEx(Rectangle rec, float roundness, int segments, float lineThick, Color color) {
-  auto *log = platform::Record(DrawKind::RoundedOutline, rec, color);
+  auto* log = platform::Record(DrawKind::RoundedOutline, rec, color);
   const float radius = tess::CornerRadius(rec, roundness);
   if (log) {
     log->Roundness = roundness;
     log->Segments = segments;
     log->Thickness = lineThick;
   }
-  auto &triangles = Scratch();
+  auto& triangles = Scratch();
   if (rec.width > 0 && rec.height > 0)
     tess::RoundedRing(triangles, rec, radius, tess::CornerSegments(radius, segments), lineThick);
   Finish(triangles, color, log);
@@ -81,20 +82,20 @@ void DrawRectangleRoundedLines(Rectangle rec, float roundness, int segments, Col
 }
 
 void DrawRectangleLinesEx(Rectangle rec, float lineThick, Color color) {
-  auto *log = platform::Record(DrawKind::Outline, rec, color);
+  auto* log = platform::Record(DrawKind::Outline, rec, color);
   if (log) log->Thickness = lineThick;
-  auto &triangles = Scratch();
+  auto& triangles = Scratch();
   tess::InnerFrame(triangles, rec, lineThick);
   Finish(triangles, color, log);
 }
 
 void DrawLineEx(Vector2 startPos, Vector2 endPos, float thick, Color color) {
-  auto *log = platform::Record(DrawKind::Line, BoundsOf({startPos, endPos}), color);
+  auto* log = platform::Record(DrawKind::Line, BoundsOf({startPos, endPos}), color);
   if (log) {
     log->Points = {startPos, endPos};
     log->Thickness = thick;
   }
-  auto &triangles = Scratch();
+  auto& triangles = Scratch();
   tess::Line(triangles, startPos, endPos, thick);
   Finish(triangles, color, log);
 }
@@ -102,12 +103,12 @@ void DrawLineEx(Vector2 startPos, Vector2 endPos, float thick, Color color) {
 namespace {
 
 void EllipseShape(DrawKind kind, Vector2 centre, float radiusX, float radiusY, Color color) {
-  auto *log = platform::Record(kind, {centre.x - radiusX, centre.y - radiusY, 2 * radiusX, 2 * radiusY}, color);
+  auto* log = platform::Record(kind, {centre.x - radiusX, centre.y - radiusY, 2 * radiusX, 2 * radiusY}, color);
   if (log) {
     log->Points = {centre};
     log->Size = radiusX;
   }
-  auto &triangles = Scratch();
+  auto& triangles = Scratch();
   if (radiusX > 0 && radiusY > 0)
     tess::Ellipse(triangles, centre, radiusX, radiusY, SegmentsForCircle(std::max(radiusX, radiusY)));
   Finish(triangles, color, log);
@@ -124,9 +125,9 @@ void DrawEllipse(int centerX, int centerY, float radiusH, float radiusV, Color c
 }
 
 void DrawTriangle(Vector2 v1, Vector2 v2, Vector2 v3, Color color) {
-  auto *log = platform::Record(DrawKind::Triangle, BoundsOf({v1, v2, v3}), color);
+  auto* log = platform::Record(DrawKind::Triangle, BoundsOf({v1, v2, v3}), color);
   if (log) log->Points = {v1, v2, v3};
-  auto &triangles = Scratch();
+  auto& triangles = Scratch();
   triangles.push_back(v1);
   triangles.push_back(v2);
   triangles.push_back(v3);
@@ -137,17 +138,19 @@ void DrawPoly(Vector2 center, int sides, float radius, float rotation, Color col
   sides = std::max(sides, 3);
   std::vector<Vector2> corners;
   for (int i = 0; i < sides; ++i) {
-    const float a = (rotation + 360.0f * static_cast<float>(i) / static_cast<float>(sides)) * std::numbers::pi_v<float> / 180;
+    const float a =
+        (rotation + 360.0f * static_cast<float>(i) / static_cast<float>(sides)) * std::numbers::pi_v<float> / 180;
     corners.push_back({center.x + std::cos(a) * radius, center.y + std::sin(a) * radius});
   }
-  auto *log = platform::Record(DrawKind::Polygon, {center.x - radius, center.y - radius, 2 * radius, 2 * radius}, color);
+  auto* log =
+      platform::Record(DrawKind::Polygon, {center.x - radius, center.y - radius, 2 * radius, 2 * radius}, color);
   if (log) {
     log->Points = corners;
     log->Segments = sides;
     log->Rotation = rotation;
     log->Size = radius;
   }
-  auto &triangles = Scratch();
+  auto& triangles = Scratch();
   tess::ConvexFan(triangles, corners);
   Finish(triangles, color, log);
 }

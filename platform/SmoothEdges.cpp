@@ -1,8 +1,8 @@
 #include "platform/SmoothEdges.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace platform {
@@ -28,14 +28,14 @@ struct Outline {
 // Scratch space kept between shapes: a frame draws hundreds of them.
 struct Scratch {
   std::vector<Corner> Corners;
-  std::vector<std::uint32_t> Ids;    // point id of each triangle vertex
-  std::vector<Vector2> Points;       // one per id
+  std::vector<std::uint32_t> Ids;  // point id of each triangle vertex
+  std::vector<Vector2> Points;     // one per id
   std::vector<Edge> Edges;
   std::vector<Edge> Boundary;
   std::vector<Outline> Outlines;
 };
 
-Scratch &Work() {
+Scratch& Work() {
   static Scratch scratch;
   return scratch;
 }
@@ -45,12 +45,11 @@ float Cross(Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) 
 Vertex Make(Vector2 p, Vector2 uv, Color c) { return {p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a}; }
 
 // Gives equal points one id, so that triangles sharing an edge are seen to share it.
-void NumberPoints(Scratch &s, const std::vector<Vector2> &triangles) {
+void NumberPoints(Scratch& s, const std::vector<Vector2>& triangles) {
   s.Corners.clear();
   for (std::uint32_t i = 0; i < triangles.size(); ++i) s.Corners.push_back({triangles[i], i});
-  std::sort(s.Corners.begin(), s.Corners.end(), [](const Corner &a, const Corner &b) {
-    return a.P.x != b.P.x ? a.P.x < b.P.x : a.P.y < b.P.y;
-  });
+  std::sort(s.Corners.begin(), s.Corners.end(),
+            [](const Corner& a, const Corner& b) { return a.P.x != b.P.x ? a.P.x < b.P.x : a.P.y < b.P.y; });
   s.Ids.assign(triangles.size(), 0);
   s.Points.clear();
   for (std::size_t i = 0; i < s.Corners.size(); ++i) {
@@ -61,7 +60,7 @@ void NumberPoints(Scratch &s, const std::vector<Vector2> &triangles) {
 }
 
 // The edges that belong to one triangle only: the shape's outline.
-void FindBoundary(Scratch &s) {
+void FindBoundary(Scratch& s) {
   s.Edges.clear();
   for (std::size_t t = 0; t + 2 < s.Ids.size(); t += 3) {
     const std::uint32_t a = s.Ids[t], b = s.Ids[t + 1], c = s.Ids[t + 2];
@@ -70,7 +69,7 @@ void FindBoundary(Scratch &s) {
       s.Edges.push_back({std::min(u, v), std::max(u, v), w});
   }
   std::sort(s.Edges.begin(), s.Edges.end(),
-            [](const Edge &x, const Edge &y) { return x.From != y.From ? x.From < y.From : x.To < y.To; });
+            [](const Edge& x, const Edge& y) { return x.From != y.From ? x.From < y.From : x.To < y.To; });
   s.Boundary.clear();
   for (std::size_t i = 0; i < s.Edges.size();) {
     std::size_t j = i + 1;
@@ -81,21 +80,21 @@ void FindBoundary(Scratch &s) {
 }
 
 // Each outline point moves half a pixel along the mitre of its two edges.
-void PlaceOffsets(Scratch &s) {
+void PlaceOffsets(Scratch& s) {
   s.Outlines.assign(s.Points.size(), Outline{});
-  for (const Edge &e : s.Boundary) {
+  for (const Edge& e : s.Boundary) {
     const Vector2 a = s.Points[e.From], b = s.Points[e.To];
     const float length = std::hypot(b.x - a.x, b.y - a.y);
     Vector2 n{(a.y - b.y) / length, (b.x - a.x) / length};
     const Vector2 third = s.Points[e.Third];
     if (n.x * (third.x - a.x) + n.y * (third.y - a.y) > 0) n = {-n.x, -n.y};
     for (std::uint32_t id : {e.From, e.To}) {
-      Outline &o = s.Outlines[id];
+      Outline& o = s.Outlines[id];
       if (o.Count < 2) o.Normals[o.Count] = n;
       ++o.Count;
     }
   }
-  for (Outline &o : s.Outlines) {
+  for (Outline& o : s.Outlines) {
     if (o.Count == 0) continue;
     const Vector2 n1 = o.Normals[0], n2 = o.Count >= 2 ? o.Normals[1] : o.Normals[0];
     Vector2 m{n1.x + n2.x, n1.y + n2.y};
@@ -116,7 +115,7 @@ bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 // A closed outline's offsets: half a pixel along each corner's mitre, away
 // from the side `inside` names (+1: the polygon's interior is to the right of
 // the walking direction on screen, -1: to the left).
-void LoopOffsets(const std::vector<Vector2> &loop, float inside, std::vector<Vector2> &offsets) {
+void LoopOffsets(const std::vector<Vector2>& loop, float inside, std::vector<Vector2>& offsets) {
   const std::size_t n = loop.size();
   offsets.resize(n);
   const auto normal = [&](std::size_t i) {
@@ -140,7 +139,7 @@ void LoopOffsets(const std::vector<Vector2> &loop, float inside, std::vector<Vec
   }
 }
 
-float SignedArea(const std::vector<Vector2> &loop) {
+float SignedArea(const std::vector<Vector2>& loop) {
   float area = 0;
   for (std::size_t i = 0; i < loop.size(); ++i) {
     const Vector2 a = loop[i], b = loop[(i + 1) % loop.size()];
@@ -151,7 +150,7 @@ float SignedArea(const std::vector<Vector2> &loop) {
 
 // The corners of a fan (c0, c1, c2), (c0, c2, c3), ... as tessellate::ConvexFan
 // and tessellate::Rect make it, without repeated points; false for other triangles.
-bool FanOutline(const std::vector<Vector2> &t, std::vector<Vector2> &loop) {
+bool FanOutline(const std::vector<Vector2>& t, std::vector<Vector2>& loop) {
   loop.clear();
   loop.push_back(t[0]);
   for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
@@ -165,14 +164,14 @@ bool FanOutline(const std::vector<Vector2> &t, std::vector<Vector2> &loop) {
 
 // The two loops of a band of quads (a_i, b_i, b_j, a_i, b_j, a_j), j = i + 1
 // around, as tessellate::RoundedRing and InnerFrame make it.
-bool RingOutlines(const std::vector<Vector2> &t, std::vector<Vector2> &first, std::vector<Vector2> &second) {
+bool RingOutlines(const std::vector<Vector2>& t, std::vector<Vector2>& first, std::vector<Vector2>& second) {
   if (t.size() < 18 || t.size() % 6 != 0) return false;
   first.clear();
   second.clear();
   const std::size_t quads = t.size() / 6;
   for (std::size_t q = 0; q < quads; ++q) {
-    const Vector2 *v = &t[6 * q];
-    const Vector2 *next = &t[6 * ((q + 1) % quads)];
+    const Vector2* v = &t[6 * q];
+    const Vector2* next = &t[6 * ((q + 1) % quads)];
     if (!Same(v[3], v[0]) || !Same(v[4], v[2]) || !Same(v[5], next[0]) || !Same(v[2], next[1])) return false;
     first.push_back(v[0]);
     second.push_back(v[1]);
@@ -189,14 +188,14 @@ struct Loops {
   std::vector<std::uint16_t> Indices;
 };
 
-Loops &LoopWork() {
+Loops& LoopWork() {
   static Loops loops;
   return loops;
 }
 
 // Adds a loop's pulled-in and pushed-out points (the colour, then clear) to the
 // mesh and the band between them; returns the index of its first pulled-in point.
-std::uint16_t AddLoop(Loops &w, const std::vector<Vector2> &loop, const std::vector<Vector2> &offsets, Vector2 uv,
+std::uint16_t AddLoop(Loops& w, const std::vector<Vector2>& loop, const std::vector<Vector2>& offsets, Vector2 uv,
                       Color color) {
   const auto first = static_cast<std::uint16_t>(w.Vertices.size());
   const auto n = static_cast<std::uint16_t>(loop.size());
@@ -215,8 +214,8 @@ std::uint16_t AddLoop(Loops &w, const std::vector<Vector2> &loop, const std::vec
 // Whether a mesh of this many points fits one draw call (16-bit indices).
 bool Fits(std::size_t points) { return points <= Batch::MaxVertices; }
 
-bool AppendFan(Batch &batch, const std::vector<Vector2> &triangles, Vector2 uv, Color color) {
-  Loops &w = LoopWork();
+bool AppendFan(Batch& batch, const std::vector<Vector2>& triangles, Vector2 uv, Color color) {
+  Loops& w = LoopWork();
   if (!FanOutline(triangles, w.First) || !Fits(2 * w.First.size())) return false;
   LoopOffsets(w.First, SignedArea(w.First) > 0 ? 1.0f : -1.0f, w.FirstOffsets);
   w.Vertices.clear();
@@ -228,8 +227,8 @@ bool AppendFan(Batch &batch, const std::vector<Vector2> &triangles, Vector2 uv, 
   return true;
 }
 
-bool AppendRing(Batch &batch, const std::vector<Vector2> &triangles, Vector2 uv, Color color) {
-  Loops &w = LoopWork();
+bool AppendRing(Batch& batch, const std::vector<Vector2>& triangles, Vector2 uv, Color color) {
+  Loops& w = LoopWork();
   if (!RingOutlines(triangles, w.First, w.Second) || !Fits(4 * w.First.size())) return false;
   // Each loop's outside is away from the band: the loop with the larger area is the outer one.
   const float a1 = SignedArea(w.First), a2 = SignedArea(w.Second);
@@ -255,22 +254,23 @@ bool AppendRing(Batch &batch, const std::vector<Vector2> &triangles, Vector2 uv,
 
 }  // namespace
 
-void AppendSmoothShape(Batch &batch, const std::vector<Vector2> &triangles, Vector2 uv, Color color) {
+void AppendSmoothShape(Batch& batch, const std::vector<Vector2>& triangles, Vector2 uv, Color color) {
   float minX = triangles[0].x, maxX = minX, minY = triangles[0].y, maxY = minY;
-  for (const Vector2 &p : triangles) {
+  for (const Vector2& p : triangles) {
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
     minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
   }
   // Too thin to pull in: drawn as it is.
   if (maxX - minX < 1.5f || maxY - minY < 1.5f) {
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-      batch.Triangle(Make(triangles[i], uv, color), Make(triangles[i + 1], uv, color), Make(triangles[i + 2], uv, color));
+      batch.Triangle(Make(triangles[i], uv, color), Make(triangles[i + 1], uv, color),
+                     Make(triangles[i + 2], uv, color));
     return;
   }
   // Fans and bands of quads (what the tessellator makes) have their outline at
   // hand; any other triangles are searched for the edges they do not share.
   if (AppendFan(batch, triangles, uv, color) || AppendRing(batch, triangles, uv, color)) return;
-  Scratch &s = Work();
+  Scratch& s = Work();
   NumberPoints(s, triangles);
   FindBoundary(s);
   PlaceOffsets(s);
@@ -278,9 +278,10 @@ void AppendSmoothShape(Batch &batch, const std::vector<Vector2> &triangles, Vect
     const Vector2 p = s.Points[id], o = s.Outlines[id].Offset;
     return Make({p.x - o.x, p.y - o.y}, uv, color);
   };
-  for (std::size_t t = 0; t + 2 < s.Ids.size(); t += 3) batch.Triangle(inner(s.Ids[t]), inner(s.Ids[t + 1]), inner(s.Ids[t + 2]));
+  for (std::size_t t = 0; t + 2 < s.Ids.size(); t += 3)
+    batch.Triangle(inner(s.Ids[t]), inner(s.Ids[t + 1]), inner(s.Ids[t + 2]));
   const Color clear{color.r, color.g, color.b, 0};
-  for (const Edge &e : s.Boundary) {
+  for (const Edge& e : s.Boundary) {
     const Vector2 a = s.Points[e.From], b = s.Points[e.To];
     const Vector2 oa = s.Outlines[e.From].Offset, ob = s.Outlines[e.To].Offset;
     const Vertex band[4] = {inner(e.From), inner(e.To), Make({b.x + ob.x, b.y + ob.y}, uv, clear),

@@ -18,6 +18,6 @@ namespace platform {
 // Appends the triangles (three screen points each) of one shape in `color`, with
 // texture coordinates `uv`, and their smoothed edge. Edges shared by two of its
 // triangles are inside the shape and get no band.
-void AppendSmoothShape(Batch &batch, const std::vector<Vector2> &triangles, Vector2 uv, Color color);
+void AppendSmoothShape(Batch& batch, const std::vector<Vector2>& triangles, Vector2 uv, Color color);
 
 }  // namespace platform

@@ -29,9 +29,7 @@ std::vector<Vector2> RoundedOutline(Rectangle rec, float radius, int segments) {
   return points;
 }
 
-void Quad(Triangles &out, Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
-  out.insert(out.end(), {a, b, c, a, c, d});
-}
+void Quad(Triangles& out, Vector2 a, Vector2 b, Vector2 c, Vector2 d) { out.insert(out.end(), {a, b, c, a, c, d}); }
 
 }  // namespace
 
@@ -52,40 +50,43 @@ int CircleSegments(float screenRadius) {
   return std::clamp(static_cast<int>(std::ceil(2 * Pi / step)), 24, 720);
 }
 
-void Rect(Triangles &out, Rectangle r) {
+void Rect(Triangles& out, Rectangle r) {
   Quad(out, {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height});
 }
 
-void RoundedRect(Triangles &out, Rectangle rec, float radius, int segments) {
+void RoundedRect(Triangles& out, Rectangle rec, float radius, int segments) {
   if (radius <= 0) return Rect(out, rec);
   ConvexFan(out, RoundedOutline(rec, radius, segments));
 }
 
-void RoundedRing(Triangles &out, Rectangle rec, float radius, int segments, float thick) {
+void RoundedRing(Triangles& out, Rectangle rec, float radius, int segments, float thick) {
   if (thick <= 0) return;
-  if (radius <= 0) return InnerFrame(out, {rec.x - thick, rec.y - thick, rec.width + 2 * thick, rec.height + 2 * thick}, thick);
+  if (radius <= 0)
+    return InnerFrame(out, {rec.x - thick, rec.y - thick, rec.width + 2 * thick, rec.height + 2 * thick}, thick);
   const std::vector<Vector2> inner = RoundedOutline(rec, radius, segments);
-  const std::vector<Vector2> outer =
-      RoundedOutline({rec.x - thick, rec.y - thick, rec.width + 2 * thick, rec.height + 2 * thick}, radius + thick, segments);
+  const std::vector<Vector2> outer = RoundedOutline(
+      {rec.x - thick, rec.y - thick, rec.width + 2 * thick, rec.height + 2 * thick}, radius + thick, segments);
   for (std::size_t i = 0; i < inner.size(); ++i) {
     const std::size_t j = (i + 1) % inner.size();
     Quad(out, inner[i], outer[i], outer[j], inner[j]);
   }
 }
 
-void InnerFrame(Triangles &out, Rectangle r, float thick) {
+void InnerFrame(Triangles& out, Rectangle r, float thick) {
   if (thick <= 0 || r.width <= 0 || r.height <= 0) return;
   thick = std::min(thick, std::min(r.width, r.height) / 2);
   // Four bands meeting at the corners' diagonals, sharing their corner points
   // (no corner of one lies on the side of another).
   const float right = r.x + r.width, bottom = r.y + r.height;
   const Vector2 outer[4] = {{r.x, r.y}, {right, r.y}, {right, bottom}, {r.x, bottom}};
-  const Vector2 inner[4] = {
-      {r.x + thick, r.y + thick}, {right - thick, r.y + thick}, {right - thick, bottom - thick}, {r.x + thick, bottom - thick}};
+  const Vector2 inner[4] = {{r.x + thick, r.y + thick},
+                            {right - thick, r.y + thick},
+                            {right - thick, bottom - thick},
+                            {r.x + thick, bottom - thick}};
   for (int i = 0; i < 4; ++i) Quad(out, outer[i], outer[(i + 1) % 4], inner[(i + 1) % 4], inner[i]);
 }
 
-void Line(Triangles &out, Vector2 from, Vector2 to, float thick) {
+void Line(Triangles& out, Vector2 from, Vector2 to, float thick) {
   const float dx = to.x - from.x, dy = to.y - from.y;
   const float length = std::sqrt(dx * dx + dy * dy);
   if (length == 0 || thick <= 0) return;
@@ -93,7 +94,7 @@ void Line(Triangles &out, Vector2 from, Vector2 to, float thick) {
   Quad(out, {from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny});
 }
 
-void Ellipse(Triangles &out, Vector2 centre, float radiusX, float radiusY, int segments) {
+void Ellipse(Triangles& out, Vector2 centre, float radiusX, float radiusY, int segments) {
   std::vector<Vector2> corners;
   corners.reserve(static_cast<std::size_t>(segments));
   for (int i = 0; i < segments; ++i) {
@@ -103,7 +104,7 @@ void Ellipse(Triangles &out, Vector2 centre, float radiusX, float radiusY, int s
   ConvexFan(out, corners);
 }
 
-void ConvexFan(Triangles &out, const std::vector<Vector2> &corners) {
+void ConvexFan(Triangles& out, const std::vector<Vector2>& corners) {
   for (std::size_t i = 1; i + 1 < corners.size(); ++i) out.insert(out.end(), {corners[0], corners[i], corners[i + 1]});
 }
 

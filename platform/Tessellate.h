@@ -17,18 +17,18 @@ int CornerSegments(float radius, int segments);
 // Segments for a full circle of this radius in screen pixels, so its edge stays within a quarter pixel.
 int CircleSegments(float screenRadius);
 
-void Rect(Triangles &out, Rectangle rec);
+void Rect(Triangles& out, Rectangle rec);
 // A filled rectangle with corners of the given radius.
-void RoundedRect(Triangles &out, Rectangle rec, float radius, int segments);
+void RoundedRect(Triangles& out, Rectangle rec, float radius, int segments);
 // The band from the rounded rectangle's edge outward by `thick`.
-void RoundedRing(Triangles &out, Rectangle rec, float radius, int segments, float thick);
+void RoundedRing(Triangles& out, Rectangle rec, float radius, int segments, float thick);
 // The band from the rectangle's edge inward by `thick` (at most half the shorter side).
-void InnerFrame(Triangles &out, Rectangle rec, float thick);
+void InnerFrame(Triangles& out, Rectangle rec, float thick);
 // A straight band of width `thick` centred on the segment; nothing for a point.
-void Line(Triangles &out, Vector2 from, Vector2 to, float thick);
+void Line(Triangles& out, Vector2 from, Vector2 to, float thick);
 // A filled ellipse with `segments` sides.
-void Ellipse(Triangles &out, Vector2 centre, float radiusX, float radiusY, int segments);
+void Ellipse(Triangles& out, Vector2 centre, float radiusX, float radiusY, int segments);
 // A convex polygon given by its corners in order, as a fan.
-void ConvexFan(Triangles &out, const std::vector<Vector2> &corners);
+void ConvexFan(Triangles& out, const std::vector<Vector2>& corners);
 
 }  // namespace platform::tessellate

@@ -13,20 +13,20 @@
 
 namespace {
 
-bool IsFontType(const char *fileType) {
+bool IsFontType(const char* fileType) {
   if (!fileType) return false;
   std::string type(fileType);
   std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
   return type == ".ttf" || type == ".otf";
 }
 
-bool Usable(const Font &font) { return font.glyphs && font.recs && font.glyphCount > 0 && font.baseSize > 0; }
+bool Usable(const Font& font) { return font.glyphs && font.recs && font.glyphCount > 0 && font.baseSize > 0; }
 
 // Draws one glyph with its top-left pen position at `pen`.
-void DrawGlyph(const Font &font, int index, Vector2 pen, float scale, Color tint, headless::DrawCall *log) {
+void DrawGlyph(const Font& font, int index, Vector2 pen, float scale, Color tint, headless::DrawCall* log) {
   const Rectangle rec = font.recs[index];
   if (rec.width <= 0 || rec.height <= 0) return;
-  const GlyphInfo &g = font.glyphs[index];
+  const GlyphInfo& g = font.glyphs[index];
   const auto pad = static_cast<float>(font.glyphPadding);
   const float x = pen.x + (static_cast<float>(g.offsetX) - pad) * scale;
   const float y = pen.y + (static_cast<float>(g.offsetY) - pad) * scale;
@@ -41,8 +41,8 @@ void DrawGlyph(const Font &font, int index, Vector2 pen, float scale, Color tint
 
 }  // namespace
 
-Font LoadFontFromMemory(const char *fileType, const unsigned char *fileData, int dataSize, int fontSize,
-                        const int *codepoints, int codepointCount) {
+Font LoadFontFromMemory(const char* fileType, const unsigned char* fileData, int dataSize, int fontSize,
+                        const int* codepoints, int codepointCount) {
   if (!IsFontType(fileType)) return {};
   return platform::BakeFont(fileData, dataSize, fontSize, codepoints, codepointCount);
 }
@@ -51,7 +51,7 @@ void UnloadFont(Font font) { platform::ReleaseFont(font); }
 
 int GetGlyphIndex(Font font, int codepoint) { return platform::FindGlyph(font, codepoint); }
 
-Vector2 MeasureTextEx(Font font, const char *text, float fontSize, float spacing) {
+Vector2 MeasureTextEx(Font font, const char* text, float fontSize, float spacing) {
   if (!text || text[0] == '\0' || !Usable(font)) return {};
   const float scale = fontSize / static_cast<float>(font.baseSize);
   float width = 0;
@@ -61,9 +61,9 @@ Vector2 MeasureTextEx(Font font, const char *text, float fontSize, float spacing
   return {width + spacing * static_cast<float>(count - 1), fontSize};
 }
 
-void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, float spacing, Color tint) {
+void DrawTextEx(Font font, const char* text, Vector2 position, float fontSize, float spacing, Color tint) {
   if (!text || !Usable(font)) return;
-  auto *log = platform::Record(headless::DrawKind::Text, {position.x, position.y, 0, fontSize}, tint);
+  auto* log = platform::Record(headless::DrawKind::Text, {position.x, position.y, 0, fontSize}, tint);
   if (log) {
     log->Design.width = MeasureTextEx(font, text, fontSize, spacing).x;
     log->Text = text;
@@ -75,7 +75,8 @@ void DrawTextEx(Font font, const char *text, Vector2 position, float fontSize, f
   for (std::size_t i = 0; text[i] != '\0';) {
     const int codepoint = platform::NextCodepoint(text, i);
     const int index = platform::FindGlyph(font, codepoint);
-    if (codepoint != ' ' && codepoint != '\t') DrawGlyph(font, index, {position.x + penX, position.y}, scale, tint, log);
+    if (codepoint != ' ' && codepoint != '\t')
+      DrawGlyph(font, index, {position.x + penX, position.y}, scale, tint, log);
     penX += platform::GlyphAdvance(font, index) * scale + spacing;
   }
   if (log) {

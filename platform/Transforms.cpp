@@ -8,7 +8,7 @@ void Transforms::Reset() {
   Update();
 }
 
-void Transforms::SetView(const Affine &view) {
+void Transforms::SetView(const Affine& view) {
   view_ = view;
   stack_.back() = {};
   Update();
@@ -21,7 +21,7 @@ void Transforms::Pop() {
   Update();
 }
 
-void Transforms::Multiply(const Affine &local) {
+void Transforms::Multiply(const Affine& local) {
   stack_.back() = stack_.back().After(local);
   Update();
 }

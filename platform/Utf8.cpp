@@ -10,8 +10,8 @@ bool Continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 }  // namespace
 
-int NextCodepoint(const char *text, std::size_t &index) {
-  const auto *s = reinterpret_cast<const unsigned char *>(text + index);
+int NextCodepoint(const char* text, std::size_t& index) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text + index);
   const unsigned char lead = s[0];
   int length = 0, codepoint = 0, minimum = 0;
   if (lead < 0x80) {

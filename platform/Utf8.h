@@ -7,6 +7,6 @@ namespace platform {
 
 // Decodes the code point at text[*index] and moves *index past it. Invalid,
 // overlong, surrogate and truncated sequences give '?' and consume one byte.
-int NextCodepoint(const char *text, std::size_t &index);
+int NextCodepoint(const char* text, std::size_t& index);
 
 }  // namespace platform

@@ -12,8 +12,8 @@ using platform::Layer;
 // A display server can refuse clients for a moment, such as right after one of them was killed.
 constexpr std::chrono::milliseconds DisplayRetryPause{500};
 
-void InitWindow(int width, int height, const char *title) {
-  auto &layer = Layer();
+void InitWindow(int width, int height, const char* title) {
+  auto& layer = Layer();
   if (layer.Window) return;
   layer.InitError.clear();
   std::unique_ptr<platform::Backend> backend;
@@ -46,7 +46,7 @@ void InitWindow(int width, int height, const char *title) {
 }
 
 void CloseWindow() {
-  auto &layer = Layer();
+  auto& layer = Layer();
   if (!layer.Window) return;
   layer.Stream.Discard();
   layer.Atlas.Forget();
@@ -59,15 +59,15 @@ void CloseWindow() {
 bool IsWindowReady() { return Layer().Window != nullptr; }
 
 bool WindowShouldClose() {
-  auto &layer = Layer();
+  auto& layer = Layer();
   if (!layer.Window) return true;
   return layer.Window->CloseRequested() || (layer.ExitKey != KEY_NULL && IsKeyPressed(layer.ExitKey));
 }
 
-const char *GetWindowInitError() { return Layer().InitError.c_str(); }
+const char* GetWindowInitError() { return Layer().InitError.c_str(); }
 
 Vector2 GetStartMonitorSize() {
-  auto &layer = Layer();
+  auto& layer = Layer();
   platform::MonitorArea m;
   if (layer.Window)
     m = layer.Window->Monitor(GetCurrentMonitor());
@@ -76,7 +76,7 @@ Vector2 GetStartMonitorSize() {
   return {static_cast<float>(m.Width), static_cast<float>(m.Height)};
 }
 
-void SetWindowAppId(const char *appId) { Layer().AppId = appId ? appId : ""; }
+void SetWindowAppId(const char* appId) { Layer().AppId = appId ? appId : ""; }
 
 void SetConfigFlags(unsigned int flags) { Layer().ConfigFlags = flags; }
 
@@ -85,7 +85,7 @@ void SetTraceLogLevel(int logLevel) { Layer().TraceLogLevel = logLevel; }
 void SetWindowMinSize(int width, int height) {
   Layer().MinWidth = width;
   Layer().MinHeight = height;
-  if (auto *w = platform::ActiveBackend()) w->SetMinSize(width, height);
+  if (auto* w = platform::ActiveBackend()) w->SetMinSize(width, height);
 }
 
 void SetExitKey(int key) { Layer().ExitKey = key; }
@@ -93,11 +93,11 @@ void SetExitKey(int key) { Layer().ExitKey = key; }
 void SetTargetFPS(int fps) { Layer().TargetFps = std::max(fps, 0); }
 
 void SetWindowIcon(Image image) {
-  if (auto *w = platform::ActiveBackend(); w && IsImageValid(image)) w->SetIcon(image);
+  if (auto* w = platform::ActiveBackend(); w && IsImageValid(image)) w->SetIcon(image);
 }
 
 int GetCurrentMonitor() {
-  auto *w = platform::ActiveBackend();
+  auto* w = platform::ActiveBackend();
   if (!w) return 0;
   const platform::WindowArea area = w->Area();
   const int cx = area.X + area.Width / 2, cy = area.Y + area.Height / 2;
@@ -109,7 +109,7 @@ int GetCurrentMonitor() {
 }
 
 static platform::MonitorArea MonitorOrNone(int monitor) {
-  auto *w = platform::ActiveBackend();
+  auto* w = platform::ActiveBackend();
   if (!w || monitor < 0 || monitor >= w->MonitorCount()) return {};
   return w->Monitor(monitor);
 }
@@ -125,29 +125,30 @@ Vector2 GetMonitorPosition(int monitor) {
 
 // The minimum is applied here too: without a window manager nobody enforces the size limits.
 void SetWindowSize(int width, int height) {
-  if (auto *w = platform::ActiveBackend()) w->Resize(std::max(width, Layer().MinWidth), std::max(height, Layer().MinHeight));
+  if (auto* w = platform::ActiveBackend())
+    w->Resize(std::max(width, Layer().MinWidth), std::max(height, Layer().MinHeight));
 }
 
 void SetWindowPosition(int x, int y) {
-  if (auto *w = platform::ActiveBackend()) w->Move(x, y);
+  if (auto* w = platform::ActiveBackend()) w->Move(x, y);
 }
 
 Vector2 GetWindowPosition() {
-  auto *w = platform::ActiveBackend();
+  auto* w = platform::ActiveBackend();
   if (!w) return {};
   const platform::WindowArea area = w->Area();
   return {static_cast<float>(area.X), static_cast<float>(area.Y)};
 }
 
 void ToggleBorderlessWindowed() {
-  auto &layer = Layer();
-  auto *w = layer.Window.get();
+  auto& layer = Layer();
+  auto* w = layer.Window.get();
   if (!w) return;
   if (!layer.Borderless) {
     const platform::MonitorArea m = w->Monitor(GetCurrentMonitor());
     layer.WindowedMaximized = w->Maximized();
     if (layer.WindowedMaximized) w->Restore();  // a maximized window ignores a new size
-    layer.Windowed = w->Area();  // the normal geometry, to come back to
+    layer.Windowed = w->Area();                 // the normal geometry, to come back to
     w->SetDecorated(false);
     w->Move(m.X, m.Y);
     w->Resize(m.Width, m.Height);
@@ -161,7 +162,7 @@ void ToggleBorderlessWindowed() {
 }
 
 bool IsWindowState(unsigned int flag) {
-  auto &layer = Layer();
+  auto& layer = Layer();
   unsigned state = layer.ConfigFlags & ~static_cast<unsigned>(FLAG_WINDOW_MAXIMIZED);
   if (layer.Window && layer.Window->Maximized()) state |= FLAG_WINDOW_MAXIMIZED;
   if (layer.Borderless) state |= FLAG_BORDERLESS_WINDOWED_MODE | FLAG_WINDOW_UNDECORATED;
@@ -169,26 +170,26 @@ bool IsWindowState(unsigned int flag) {
 }
 
 void MaximizeWindow() {
-  if (auto *w = platform::ActiveBackend()) w->Maximize();
+  if (auto* w = platform::ActiveBackend()) w->Maximize();
 }
 
 bool IsWindowMaximized() {
-  auto *w = platform::ActiveBackend();
+  auto* w = platform::ActiveBackend();
   return w && w->Maximized();
 }
 
 int GetScreenWidth() {
-  auto *w = platform::ActiveBackend();
+  auto* w = platform::ActiveBackend();
   return w ? w->Area().Width : 0;
 }
 
 int GetScreenHeight() {
-  auto *w = platform::ActiveBackend();
+  auto* w = platform::ActiveBackend();
   return w ? w->Area().Height : 0;
 }
 
 double GetTime() {
-  auto *w = platform::ActiveBackend();
+  auto* w = platform::ActiveBackend();
   return w ? w->Now() : 0.0;
 }
 

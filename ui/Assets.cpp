@@ -99,9 +99,9 @@ void Assets::Preload(std::span<const std::string> paths) {
   if (wanted.empty()) return;
   std::vector<platform::PreparedPicture> prepared(wanted.size());
   std::atomic<std::size_t> next{0};
-  std::mutex lock;                   // guards ready and failure
+  std::mutex lock;  // guards ready and failure
   std::condition_variable readied;
-  std::vector<std::size_t> ready;    // prepared and not yet made into textures
+  std::vector<std::size_t> ready;  // prepared and not yet made into textures
   std::exception_ptr failure;
   auto prepare = [&] {
     for (std::size_t i; (i = next++) < wanted.size();) {

@@ -30,11 +30,11 @@ class Assets {
   Assets& operator=(const Assets&) = delete;
 
   // ---- Fields ------------------------------------------------------------------
-  AssetFiles Files;                            // where the bytes come from
-  std::array<Texture2D, SymbolCount> Symbols{};    // one per Resource, by its value
+  AssetFiles Files;                                        // where the bytes come from
+  std::array<Texture2D, SymbolCount> Symbols{};            // one per Resource, by its value
   std::map<std::string, Texture2D, std::less<>> Pictures;  // the picture cache by path
-  Font Regular{};                              // "Fonts/AtkinsonHyperlegible-Regular.ttf"
-  Font Bold{};                                 // "Fonts/AtkinsonHyperlegible-Bold.ttf"
+  Font Regular{};                                          // "Fonts/AtkinsonHyperlegible-Regular.ttf"
+  Font Bold{};                                             // "Fonts/AtkinsonHyperlegible-Bold.ttf"
 
   // ---- Pictures ----------------------------------------------------------------
   // The cached texture for the path, decoded on first use. An undecodable

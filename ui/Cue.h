@@ -26,8 +26,8 @@ enum class Cue {
 };
 
 inline constexpr std::array<std::string_view, 17> CueNames{
-    "ButtonChosen", "RingStep",   "TileSelected",   "PairTaken",  "Mismatch",       "BoardCleared",
-    "CardTurned",   "SetFound",   "MissTurnedBack", "Surprise",   "CardPlaced",     "LinePays",
+    "ButtonChosen", "RingStep",       "TileSelected",    "PairTaken",   "Mismatch",   "BoardCleared",
+    "CardTurned",   "SetFound",       "MissTurnedBack",  "Surprise",    "CardPlaced", "LinePays",
     "Undo",         "BuildingPlaced", "BuildingRemoved", "RankReached", "SeasonEnded"};
 
 // The cue's name, as in the asset path of its sound ("SetFound").

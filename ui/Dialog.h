@@ -10,14 +10,14 @@
 // One button of a dialog. Records holding callbacks have no value equality:
 // two std::function objects cannot be compared.
 struct DialogButton {
-  std::string Label;             // the button's text
-  std::function<void()> OnClick; // run when the button is chosen; may open the next dialog
-  bool Primary = false;          // drawn in the accent colour; Enter chooses it (one-button play off)
+  std::string Label;              // the button's text
+  std::function<void()> OnClick;  // run when the button is chosen; may open the next dialog
+  bool Primary = false;           // drawn in the accent colour; Enter chooses it (one-button play off)
 };
 
 // The contents of one open dialog.
 struct Dialog {
-  std::string Title;                 // bold line at the top
-  std::string Message;               // wrapped paragraph; may contain line feeds
-  std::vector<DialogButton> Buttons; // top to bottom
+  std::string Title;                  // bold line at the top
+  std::string Message;                // wrapped paragraph; may contain line feeds
+  std::vector<DialogButton> Buttons;  // top to bottom
 };

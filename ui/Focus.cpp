@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int Gamepads = 4;  // the gamepads the layer reads
+constexpr int Gamepads = 4;          // the gamepads the layer reads
 constexpr float OutOfLine = 100000;  // beyond any distance on the canvas
 
 bool AnyPadPressed(int button) {
@@ -112,8 +112,8 @@ int Neighbour(std::span<const Rectangle> targets, int from, FocusMove move) {
     // Off to the side counts three times: in line with the ring wins over a
     // nearer target in the next row or column. A target more aside than ahead
     // lies in another direction and is taken only when nothing else is there.
-    const float aside = across ? Gap(here.y, here.height, there.y, there.height)
-                               : Gap(here.x, here.width, there.x, there.width);
+    const float aside =
+        across ? Gap(here.y, here.height, there.y, there.height) : Gap(here.x, here.width, there.x, there.width);
     const float offCentre = std::fabs(across ? other.y - centre.y : other.x - centre.x);
     const float score = ahead + 3 * aside + 0.01f * offCentre + (offCentre > ahead ? OutOfLine : 0);
     if (score < bestScore) {

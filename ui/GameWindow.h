@@ -44,18 +44,18 @@ class GameWindow : public IGameHost {
   GameWindow& operator=(const GameWindow&) = delete;
 
   // ---- Fields ----------------------------------------------------------------------
-  std::mt19937 Random;                // the one generator of the process; the games draw from it
-  SaveStore Storage;                  // where the save file is read and written
-  SaveData Data;                      // everything that is saved
-  std::unique_ptr<::Assets> Assets;   // fonts, symbols and the picture cache
-  std::unique_ptr<::Gui> Gui;         // the interface, one per window
-  std::unique_ptr<::Sounds> Sounds;   // the sounds and the audio device, one per window
-  std::shared_ptr<IScene> Scene;      // draws and handles input this frame
-  IGame* Game = nullptr;              // the game being played; none in the village
-  IGame* LeftGame = nullptr;          // the game just left; its pictures go after the next frame
-  bool SaveDue = false;               // write the save file at the end of this frame
-  bool QuitRequested = false;         // "Save and quit": the loop ends after this frame
-  SaveNotice Notice;                  // tells the player what became of the save file
+  std::mt19937 Random;               // the one generator of the process; the games draw from it
+  SaveStore Storage;                 // where the save file is read and written
+  SaveData Data;                     // everything that is saved
+  std::unique_ptr<::Assets> Assets;  // fonts, symbols and the picture cache
+  std::unique_ptr<::Gui> Gui;        // the interface, one per window
+  std::unique_ptr<::Sounds> Sounds;  // the sounds and the audio device, one per window
+  std::shared_ptr<IScene> Scene;     // draws and handles input this frame
+  IGame* Game = nullptr;             // the game being played; none in the village
+  IGame* LeftGame = nullptr;         // the game just left; its pictures go after the next frame
+  bool SaveDue = false;              // write the save file at the end of this frame
+  bool QuitRequested = false;        // "Save and quit": the loop ends after this frame
+  SaveNotice Notice;                 // tells the player what became of the save file
 
   // ---- Frame loop ------------------------------------------------------------------
   // Runs frames until the window is closed or quitting was asked; then remembers

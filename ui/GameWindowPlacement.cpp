@@ -15,8 +15,7 @@ void GameWindow::OpenWindow(const ::Settings& settings, std::string_view title, 
   const std::string name(title);
   // The file may hold any size: one the window system cannot make would end every start.
   const Vector2 monitor = GetStartMonitorSize();
-  const WindowSize size =
-      WindowSizes::Opening(settings, {static_cast<int>(monitor.x), static_cast<int>(monitor.y)});
+  const WindowSize size = WindowSizes::Opening(settings, {static_cast<int>(monitor.x), static_cast<int>(monitor.y)});
   InitWindow(size.Width, size.Height, name.c_str());
   if (!IsWindowReady()) throw std::runtime_error(std::string("Cannot open the game window: ") + GetWindowInitError());
   WindowOpen = true;

@@ -5,8 +5,7 @@
 #include "ui/Sounds.h"
 #include "ui/Theme.h"
 
-Gui::Gui(::Assets& assets, float scale, float scanSeconds)
-    : Assets(assets), Scale(scale), ScanSeconds(scanSeconds) {
+Gui::Gui(::Assets& assets, float scale, float scanSeconds) : Assets(assets), Scale(scale), ScanSeconds(scanSeconds) {
   ScanTargets.reserve(64);  // screens register a few dozen targets; no regrowth per frame
 }
 
@@ -94,7 +93,8 @@ Rectangle Gui::Contain(Texture2D texture, Rectangle area) {
   // at the centre instead of NaN sizes.
   if (texture.width <= 0 || texture.height <= 0)
     return Rectangle{area.x + area.width * 0.5f, area.y + area.height * 0.5f, 0, 0};
-  float scale = std::min(area.width / static_cast<float>(texture.width), area.height / static_cast<float>(texture.height));
+  float scale =
+      std::min(area.width / static_cast<float>(texture.width), area.height / static_cast<float>(texture.height));
   float width = static_cast<float>(texture.width) * scale;
   float height = static_cast<float>(texture.height) * scale;
   return Rectangle{area.x + (area.width - width) * 0.5f, area.y + (area.height - height) * 0.5f, width, height};

@@ -41,26 +41,26 @@ struct ScanPlace {
 
 class Gui {
  public:
-  static constexpr float CanvasWidth = 1600;  // design canvas width, in canvas units
-  static constexpr float CanvasHeight = 1000; // design canvas height
+  static constexpr float CanvasWidth = 1600;   // design canvas width, in canvas units
+  static constexpr float CanvasHeight = 1000;  // design canvas height
 
   // An interface over the asset cache with a text scale (Theme::Scale) and seconds
   // per scan step (Theme::ScanSeconds, 0 for one-button play off).
   explicit Gui(::Assets& assets, float scale = 1, float scanSeconds = 0);
 
   // ---- State (read by screens; Scale and ScanSeconds set by the settings) -------
-  ::Assets& Assets;                     // fonts, resource symbols and the picture cache
-  std::optional<::Dialog> Dialog;       // the open dialog, if any (opened by ShowDialog)
-  int ScanIndex = 0;                    // index into the targets of the one under the ring
-  float Scale = 1;                      // text scale of the text-size setting
-  float Time = 0;                       // seconds since the window opened, read once per frame
-  float ScanSeconds = 0;                // seconds per scan step; 0 means one-button play is off
-  bool ScanByRows = false;              // one-button play scans a grid's rows first (the Scan setting)
-  float Footer = 0;                     // canvas units kept below the canvas for the window's notice line
-  Camera2D Camera{};                    // maps the canvas onto the window
-  std::optional<Rectangle> ScanArea;    // the area the ring sits on
-  Vector2 Mouse{};                      // mouse position in canvas units (outside 0..1600 in margins)
-  ::Sounds* Sound = nullptr;            // plays what Play asks for; none: silence
+  ::Assets& Assets;                   // fonts, resource symbols and the picture cache
+  std::optional<::Dialog> Dialog;     // the open dialog, if any (opened by ShowDialog)
+  int ScanIndex = 0;                  // index into the targets of the one under the ring
+  float Scale = 1;                    // text scale of the text-size setting
+  float Time = 0;                     // seconds since the window opened, read once per frame
+  float ScanSeconds = 0;              // seconds per scan step; 0 means one-button play is off
+  bool ScanByRows = false;            // one-button play scans a grid's rows first (the Scan setting)
+  float Footer = 0;                   // canvas units kept below the canvas for the window's notice line
+  Camera2D Camera{};                  // maps the canvas onto the window
+  std::optional<Rectangle> ScanArea;  // the area the ring sits on
+  Vector2 Mouse{};                    // mouse position in canvas units (outside 0..1600 in margins)
+  ::Sounds* Sound = nullptr;          // plays what Play asks for; none: silence
 
   // Widgets accept input: false behind an open dialog and after BlockInput.
   bool Enabled() const { return InputOn; }
@@ -229,32 +229,32 @@ class Gui {
   template <class OnLine>
   void WrapLines(std::string_view text, float size, float width, bool bold, OnLine&& onLine);
 
-  std::vector<Rectangle> ScanTargets;   // targets of this frame, in drawing order
-  std::vector<int> ScanRows;            // the row of each target: equal numbers share a row
-  int RowCount = 0;                     // rows started in this frame
-  std::optional<int> GridKey;           // the key of the grid row being registered
-  bool InRow = false;                   // by rows: the ring goes through one row's targets
-  int RowPassStart = 0;                 // the target where that pass began
-  int ScanChosen = -1;                  // index chosen by a ring in this frame, or -1
-  float ScanDue = 0;                    // the Time at which the scan ring steps on
-  ScanPlace SavedScan;                  // ring position to restore when a dialog chain closes
-  int Cursor = MOUSE_CURSOR_DEFAULT;    // the mouse cursor last set
-  bool Clicked = false;                 // the left button went down and no area took the click yet
-  bool InputOn = true;                  // widgets accept input (false behind an open dialog)
-  bool Hovering = false;                // a clickable area under the mouse asked for the mouse
-  bool FocusShown = false;              // the keyboard focus ring is showing
-  bool ScanFresh = false;               // nothing has placed the ring since ResetScan
-  bool ScanKeyChose = false;            // the last choice came from the one-button key
-  bool Typing = false;                  // a text took typing in this frame
-  bool TypingBefore = false;            // ... in the frame before
-  std::optional<Vector2> LastMouse;     // the mouse in window pixels at the last frame
-  ::FocusKeys Keys;                     // navigation keys and the gamepad's stick
-  std::string NoticeText;               // the notice shown until NoticeUntil
+  std::vector<Rectangle> ScanTargets;  // targets of this frame, in drawing order
+  std::vector<int> ScanRows;           // the row of each target: equal numbers share a row
+  int RowCount = 0;                    // rows started in this frame
+  std::optional<int> GridKey;          // the key of the grid row being registered
+  bool InRow = false;                  // by rows: the ring goes through one row's targets
+  int RowPassStart = 0;                // the target where that pass began
+  int ScanChosen = -1;                 // index chosen by a ring in this frame, or -1
+  float ScanDue = 0;                   // the Time at which the scan ring steps on
+  ScanPlace SavedScan;                 // ring position to restore when a dialog chain closes
+  int Cursor = MOUSE_CURSOR_DEFAULT;   // the mouse cursor last set
+  bool Clicked = false;                // the left button went down and no area took the click yet
+  bool InputOn = true;                 // widgets accept input (false behind an open dialog)
+  bool Hovering = false;               // a clickable area under the mouse asked for the mouse
+  bool FocusShown = false;             // the keyboard focus ring is showing
+  bool ScanFresh = false;              // nothing has placed the ring since ResetScan
+  bool ScanKeyChose = false;           // the last choice came from the one-button key
+  bool Typing = false;                 // a text took typing in this frame
+  bool TypingBefore = false;           // ... in the frame before
+  std::optional<Vector2> LastMouse;    // the mouse in window pixels at the last frame
+  ::FocusKeys Keys;                    // navigation keys and the gamepad's stick
+  std::string NoticeText;              // the notice shown until NoticeUntil
   float NoticeUntil = 0;
-  std::string Scratch;          // reused buffer for the null-terminated text raylib wants
-  std::string Shown;            // reused buffer for a text box's text and caret
-  unsigned DialogsShown = 0;    // tells whether a callback replaced the open dialog
-  std::optional<float> Wake;    // the earliest frame asked for since BeginFrame
+  std::string Scratch;        // reused buffer for the null-terminated text raylib wants
+  std::string Shown;          // reused buffer for a text box's text and caret
+  unsigned DialogsShown = 0;  // tells whether a callback replaced the open dialog
+  std::optional<float> Wake;  // the earliest frame asked for since BeginFrame
 };
 
 // Scanning by rows: while it lives, the targets registered after Row(key) form

@@ -5,7 +5,7 @@
 #include "ui/WordCursor.h"
 
 namespace {
-constexpr float Spacing = 0.02f;    // letter spacing, as a share of the font size
+constexpr float Spacing = 0.02f;     // letter spacing, as a share of the font size
 constexpr float LineSpacing = 1.3f;  // line height, as a multiple of the font size
 }  // namespace
 

@@ -14,9 +14,7 @@ constexpr float Left = 32, Width = 1536;
 float LineHeight(const Gui& gui) { return std::ceil(gui.LineHeight(TextBase)); }
 
 // "save.json" + ".broken": the name of the copy next to the save file.
-std::string Beside(const std::filesystem::path& path, const char* suffix) {
-  return path.filename().string() + suffix;
-}
+std::string Beside(const std::filesystem::path& path, const char* suffix) { return path.filename().string() + suffix; }
 
 }  // namespace
 
@@ -27,8 +25,7 @@ std::string SaveNotice::ForStart(LoadOutcome outcome, const std::filesystem::pat
     case LoadOutcome::SetAsideBroken:
       return "Your old save could not be read. It is kept as " + Beside(path, ".broken") + ", next to the new one.";
     case LoadOutcome::SetAsideTooLarge:
-      return "Your old save was too large to read. It is kept as " + Beside(path, ".broken") +
-             ", next to the new one.";
+      return "Your old save was too large to read. It is kept as " + Beside(path, ".broken") + ", next to the new one.";
     case LoadOutcome::SetAsideUnreadable:
       return "Your old save could not be opened. It is kept as " + Beside(path, ".unreadable") +
              ", next to the new one.";
@@ -36,8 +33,7 @@ std::string SaveNotice::ForStart(LoadOutcome outcome, const std::filesystem::pat
       return "Your progress can't be saved in this game: " + where +
              " is a folder, not a save file. The folder is left as it is.";
     case LoadOutcome::NotAPlainFile:
-      return "Your progress can't be saved in this game: " + where +
-             " is not an ordinary file. It is left as it is.";
+      return "Your progress can't be saved in this game: " + where + " is not an ordinary file. It is left as it is.";
     case LoadOutcome::Unreachable:
       return "Your progress can't be saved in this game: " + where + " cannot be reached. Nothing there is changed.";
     case LoadOutcome::KeptInPlace:
@@ -64,9 +60,7 @@ std::string SaveNotice::ForSave(SaveFailure failure) {
   return "";
 }
 
-void SaveNotice::Started(LoadOutcome outcome, const std::filesystem::path& path) {
-  started_ = ForStart(outcome, path);
-}
+void SaveNotice::Started(LoadOutcome outcome, const std::filesystem::path& path) { started_ = ForStart(outcome, path); }
 
 bool SaveNotice::Saved(SaveOutcome outcome) {
   std::string failed = ForSave(outcome.Failure);

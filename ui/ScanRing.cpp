@@ -41,8 +41,8 @@ void Gui::StepScan() {
     const auto same = ScanArea ? std::find_if(ScanTargets.begin(), ScanTargets.end(),
                                               [&](Rectangle target) { return SameArea(target, *ScanArea); })
                                : ScanTargets.end();
-    const int current = same != ScanTargets.end() ? static_cast<int>(same - ScanTargets.begin())
-                                                  : std::clamp(ScanIndex, 0, count - 1);
+    const int current =
+        same != ScanTargets.end() ? static_cast<int>(same - ScanTargets.begin()) : std::clamp(ScanIndex, 0, count - 1);
     const auto moveTo = [&](int index) { MoveScan(ScanTargets[static_cast<std::size_t>(index)], index); };
     if (ScanSeconds > 0) {
       ScanIndex = current;

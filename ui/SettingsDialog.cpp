@@ -43,7 +43,8 @@ void GameWindow::OpenSettings() {
          OpenSettings();
        },
        false},
-      {std::string("Sound: ") + (settings.Sound ? "On" : "Off"), [this] {
+      {std::string("Sound: ") + (settings.Sound ? "On" : "Off"),
+       [this] {
          ToggleSound();
          OpenSettings();
        },
@@ -70,8 +71,7 @@ void GameWindow::SetOneButton(ScanSpeed speed) {
 void GameWindow::ToggleOneButton() {
   const bool on = Data.Settings.OneButton == ScanSpeed::Off;
   const ScanSpeed last = Data.Settings.OneButtonLast;
-  SetOneButton(on ? (last == ScanSpeed::Off || !IsMember(last) ? ScanSpeed::Slow : last)
-                  : ScanSpeed::Off);
+  SetOneButton(on ? (last == ScanSpeed::Off || !IsMember(last) ? ScanSpeed::Slow : last) : ScanSpeed::Off);
   if (on) Gui->MoveScan(Gui->ScanArea, Gui->ScanIndex);  // a full step before the ring moves
   Gui->ShowNotice(on ? "One-button play is on. Hold Space or Enter for 2 seconds to turn it off."
                      : "One-button play is off. Hold Space or Enter for 2 seconds to turn it on.",

@@ -57,7 +57,8 @@ void Sounds::Flush() {
   const bool news = std::any_of(Asked.begin(), Asked.end(), [](const auto& asked) {
     return asked.first != Cue::ButtonChosen && asked.first != Cue::RingStep;
   });
-  const bool chosen = std::any_of(Asked.begin(), Asked.end(), [](const auto& asked) { return asked.first == Cue::ButtonChosen; });
+  const bool chosen =
+      std::any_of(Asked.begin(), Asked.end(), [](const auto& asked) { return asked.first == Cue::ButtonChosen; });
   for (const auto& [cue, step] : Asked) {
     if (cue == Cue::ButtonChosen && news) continue;
     if (cue == Cue::RingStep && (news || chosen)) continue;

@@ -48,6 +48,6 @@ class Sounds {
 
  private:
   static std::size_t Index(Cue cue, int step);
-  std::vector<Sound> Loaded;                    // by Index
-  std::vector<std::pair<Cue, int>> Asked;       // this frame's cues, in order
+  std::vector<Sound> Loaded;               // by Index
+  std::vector<std::pair<Cue, int>> Asked;  // this frame's cues, in order
 };

@@ -12,24 +12,24 @@ namespace DurableFile {
 
 // What a path names, following links.
 enum class PathKind {
-    Missing,      // nothing, or a link to nothing
-    RegularFile,  // a regular file
-    Folder,       // a directory
-    SpecialFile,  // a device, FIFO or socket
-    Unreachable,  // cannot be looked at: a link loop, a path too long, a folder without access
+  Missing,      // nothing, or a link to nothing
+  RegularFile,  // a regular file
+  Folder,       // a directory
+  SpecialFile,  // a device, FIFO or socket
+  Unreachable,  // cannot be looked at: a link loop, a path too long, a folder without access
 };
 PathKind KindAt(const std::filesystem::path& path);
 
 // How reading a file went.
 enum class ReadStatus {
-    Whole,      // the whole file was read
-    TooLarge,   // the file holds more than the limit; nothing is kept
-    NotAFile,   // not a regular file (also when one was swapped in between look and open)
-    Failed,     // it could not be opened or read
+  Whole,     // the whole file was read
+  TooLarge,  // the file holds more than the limit; nothing is kept
+  NotAFile,  // not a regular file (also when one was swapped in between look and open)
+  Failed,    // it could not be opened or read
 };
 struct ReadResult {
-    ReadStatus Status = ReadStatus::Failed;
-    std::string Bytes;  // the content when Whole
+  ReadStatus Status = ReadStatus::Failed;
+  std::string Bytes;  // the content when Whole
 };
 // Reads the regular file at path, at most limit bytes whatever its size claims.
 // Anything else is never opened (a FIFO would block, a device never ends);

@@ -7,26 +7,26 @@
 
 // The player earned these resources during play.
 struct Earned {
-    ResourceBag Amount;
-    bool operator==(const Earned&) const = default;
+  ResourceBag Amount;
+  bool operator==(const Earned&) const = default;
 };
 
 // An undo in a game takes these earlier gains back; the game undoes only when
 // the village accepts it.
 struct TakenBack {
-    ResourceBag Amount;
-    bool operator==(const TakenBack&) const = default;
+  ResourceBag Amount;
+  bool operator==(const TakenBack&) const = default;
 };
 
 // A round ended: the bonus is banked and a season passes.
 struct RoundFinished {
-    ResourceBag Bonus;
-    bool operator==(const RoundFinished&) const = default;
+  ResourceBag Bonus;
+  bool operator==(const RoundFinished&) const = default;
 };
 
 // The game's board changed and should be saved; the village itself is unchanged.
 struct BoardChanged {
-    bool operator==(const BoardChanged&) const = default;
+  bool operator==(const BoardChanged&) const = default;
 };
 
 // Everything a game reports to the village, as one value. A default-made

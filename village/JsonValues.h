@@ -34,17 +34,17 @@ std::optional<std::string> ReadText(const Json& value);
 // by its number as a 32-bit whole number (byNumber: long long -> optional<E>); none otherwise.
 template <typename E, typename ByName, typename ByNumber>
 std::optional<E> ReadMember(const Json& value, ByName byName, ByNumber byNumber) {
-    if (value.is_string()) return byName(value.get_ref<const std::string&>());
-    const std::optional<int> number = ReadInt(value);
-    if (!number) return std::nullopt;
-    return byNumber(*number);
+  if (value.is_string()) return byName(value.get_ref<const std::string&>());
+  const std::optional<int> number = ReadInt(value);
+  if (!number) return std::nullopt;
+  return byNumber(*number);
 }
 
 // Any number as E, member or not: the byNumber of ReadMember for a value kept as read and mended
 // or written back later.
 template <typename E>
 std::optional<E> AnyNumber(long long number) {
-    return static_cast<E>(number);
+  return static_cast<E>(number);
 }
 
 // The member name as a text, or the number when name is empty (a value that is no member), so
@@ -71,46 +71,45 @@ std::optional<ResourceBag> ReadBag(const Json& value);
 // when read refuses a value that is not null.
 template <typename Read>
 auto ReadOrNull(const Json& value, Read read) -> std::optional<decltype(read(value))> {
-    using Nullable = decltype(read(value));
-    if (value.is_null()) return Nullable{};
-    Nullable item = read(value);
-    if (!item) return std::nullopt;
-    return std::optional<Nullable>(std::in_place, std::move(item));
+  using Nullable = decltype(read(value));
+  if (value.is_null()) return Nullable{};
+  Nullable item = read(value);
+  if (!item) return std::nullopt;
+  return std::optional<Nullable>(std::in_place, std::move(item));
 }
 
 // Every element of an array read with read, in order; none when value is no array or read
 // refuses any element.
 template <typename Read>
-auto ReadArray(const Json& value, Read read)
-    -> std::optional<std::vector<typename decltype(read(value))::value_type>> {
-    if (!value.is_array()) return std::nullopt;
-    std::vector<typename decltype(read(value))::value_type> items;
-    items.reserve(value.size());
-    for (const Json& element : value) {
-        auto item = read(element);
-        if (!item) return std::nullopt;
-        items.push_back(std::move(*item));
-    }
-    return items;
+auto ReadArray(const Json& value, Read read) -> std::optional<std::vector<typename decltype(read(value))::value_type>> {
+  if (!value.is_array()) return std::nullopt;
+  std::vector<typename decltype(read(value))::value_type> items;
+  items.reserve(value.size());
+  for (const Json& element : value) {
+    auto item = read(element);
+    if (!item) return std::nullopt;
+    items.push_back(std::move(*item));
+  }
+  return items;
 }
 
 // A reader of arrays whose elements read reads, for ReadProperty.
 template <typename Read>
 auto ArrayOf(Read read) {
-    return [read](const Json& value) { return ReadArray(value, read); };
+  return [read](const Json& value) { return ReadArray(value, read); };
 }
 
 // Reads the property name of object into field with read: true when the property is absent (field
 // keeps its value) or was read; false when object is no object or read refuses the property.
 template <typename T, typename Read>
 bool ReadProperty(const Json& object, std::string_view name, T& field, Read read) {
-    if (!object.is_object()) return false;
-    const Json* value = Find(object, name);
-    if (!value) return true;
-    auto item = read(*value);
-    if (!item) return false;
-    field = std::move(*item);
-    return true;
+  if (!object.is_object()) return false;
+  const Json* value = Find(object, name);
+  if (!value) return true;
+  auto item = read(*value);
+  if (!item) return false;
+  field = std::move(*item);
+  return true;
 }
 
 }  // namespace JsonValues

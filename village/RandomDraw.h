@@ -15,7 +15,7 @@ int RandomIndex(std::mt19937& random, int count);
 // Fisher-Yates shuffle built on RandomIndex, for the same reason.
 template <typename T>
 void ShuffleList(std::vector<T>& items, std::mt19937& random) {
-    for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
-        std::swap(items[i], items[RandomIndex(random, i + 1)]);
-    }
+  for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
+    std::swap(items[i], items[RandomIndex(random, i + 1)]);
+  }
 }

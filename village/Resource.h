@@ -11,17 +11,17 @@ enum class Resource { Bamboo = 0, Stone = 1, Water = 2, Sun = 3, Blossom = 4, Se
 
 // The member name ("Bamboo"), or the empty text for a value that is no member.
 constexpr std::string_view MemberName(Resource kind) {
-    switch (kind) {
-        case Resource::Bamboo: return "Bamboo";
-        case Resource::Stone: return "Stone";
-        case Resource::Water: return "Water";
-        case Resource::Sun: return "Sun";
-        case Resource::Blossom: return "Blossom";
-        case Resource::Seed: return "Seed";
-        case Resource::Wind: return "Wind";
-        case Resource::Lantern: return "Lantern";
-    }
-    return {};
+  switch (kind) {
+    case Resource::Bamboo: return "Bamboo";
+    case Resource::Stone: return "Stone";
+    case Resource::Water: return "Water";
+    case Resource::Sun: return "Sun";
+    case Resource::Blossom: return "Blossom";
+    case Resource::Seed: return "Seed";
+    case Resource::Wind: return "Wind";
+    case Resource::Lantern: return "Lantern";
+  }
+  return {};
 }
 
 namespace ResourceKinds {

@@ -5,6 +5,6 @@
 #include "village/Ranks.h"
 
 void SaveData::Repair() {
-    Village.Plots.resize(VillageState::PlotCount);
-    Village.Rank = std::clamp(Village.Rank, 0, static_cast<int>(Ranks::All().size()) - 1);
+  Village.Plots.resize(VillageState::PlotCount);
+  Village.Rank = std::clamp(Village.Rank, 0, static_cast<int>(Ranks::All().size()) - 1);
 }

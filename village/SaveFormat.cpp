@@ -22,151 +22,148 @@ struct TooDeep {};
 // "Choices" is left out and its entry noted, so that the entry alone is dropped afterwards:
 // a bad board costs that board, not the village. Anywhere else the file is refused.
 class DepthLimit {
-public:
-    bool operator()(int depth, Json::parse_event_t event, const Json& parsed) {
-        // Depth 1 holds the root's properties, depth 2 the entries of the one being read.
-        if (event == Json::parse_event_t::key && depth <= 2 && parsed.is_string()) {
-            if (depth == 1) {
-                section_ = parsed.get<std::string>();
-                entry_.reset();
-            } else if (section_ == "Games" || section_ == "Choices") {
-                entry_ = parsed.get<std::string>();
-            }
-        }
-        if (depth <= kMaxDepth) return true;
-        if (!entry_) throw TooDeep{};
-        tooDeep_[section_].insert(*entry_);
-        return false;
+ public:
+  bool operator()(int depth, Json::parse_event_t event, const Json& parsed) {
+    // Depth 1 holds the root's properties, depth 2 the entries of the one being read.
+    if (event == Json::parse_event_t::key && depth <= 2 && parsed.is_string()) {
+      if (depth == 1) {
+        section_ = parsed.get<std::string>();
+        entry_.reset();
+      } else if (section_ == "Games" || section_ == "Choices") {
+        entry_ = parsed.get<std::string>();
+      }
     }
+    if (depth <= kMaxDepth) return true;
+    if (!entry_) throw TooDeep{};
+    tooDeep_[section_].insert(*entry_);
+    return false;
+  }
 
-    // Removes every entry that held a value nested too deeply.
-    void DropFrom(Json& root) const {
-        for (const auto& [section, entries] : tooDeep_) {
-            for (const std::string& entry : entries) root[section].erase(entry);
-        }
+  // Removes every entry that held a value nested too deeply.
+  void DropFrom(Json& root) const {
+    for (const auto& [section, entries] : tooDeep_) {
+      for (const std::string& entry : entries) root[section].erase(entry);
     }
+  }
 
-private:
-    std::string section_;
-    std::optional<std::string> entry_;
-    std::map<std::string, std::set<std::string>> tooDeep_;
+ private:
+  std::string section_;
+  std::optional<std::string> entry_;
+  std::map<std::string, std::set<std::string>> tooDeep_;
 };
 
 std::optional<Json> ReadObject(const Json& value) {
-    if (!value.is_object()) return std::nullopt;
-    return value;
+  if (!value.is_object()) return std::nullopt;
+  return value;
 }
 
 std::optional<std::optional<BuildingKind>> ReadPlot(const Json& value) {
-    return ReadOrNull(value, [](const Json& v) {
-        return ReadMember<BuildingKind>(v, ParseMember<BuildingKind>, MemberFromNumber<BuildingKind>);
-    });
+  return ReadOrNull(value, [](const Json& v) {
+    return ReadMember<BuildingKind>(v, ParseMember<BuildingKind>, MemberFromNumber<BuildingKind>);
+  });
 }
 
 std::optional<VillageState> ReadVillage(const Json& value) {
-    VillageState village;
-    const bool read =
-        ReadProperty(value, "Plots", village.Plots, ArrayOf(ReadPlot)) &&
-        ReadProperty(value, "Resources", village.Resources, ReadBag) &&
-        ReadProperty(value, "SeasonsPlayed", village.SeasonsPlayed, ReadInt) &&
-        ReadProperty(value, "Rank", village.Rank, ReadInt);
-    if (!read) return std::nullopt;
-    return village;
+  VillageState village;
+  const bool read = ReadProperty(value, "Plots", village.Plots, ArrayOf(ReadPlot)) &&
+                    ReadProperty(value, "Resources", village.Resources, ReadBag) &&
+                    ReadProperty(value, "SeasonsPlayed", village.SeasonsPlayed, ReadInt) &&
+                    ReadProperty(value, "Rank", village.Rank, ReadInt);
+  if (!read) return std::nullopt;
+  return village;
 }
 
 // A number outside the setting's members is kept as it is.
 std::optional<Settings> ReadSettings(const Json& value) {
-    Settings settings;
-    const auto readTextSize = [](const Json& v) {
-        return ReadMember<TextSize>(v, ParseMember<TextSize>, AnyNumber<TextSize>);
-    };
-    const auto readScanSpeed = [](const Json& v) {
-        return ReadMember<ScanSpeed>(v, ParseMember<ScanSpeed>, AnyNumber<ScanSpeed>);
-    };
-    const auto readScanMode = [](const Json& v) {
-        return ReadMember<ScanMode>(v, ParseMember<ScanMode>, AnyNumber<ScanMode>);
-    };
-    const bool read = ReadProperty(value, "TextSize", settings.TextSize, readTextSize) &&
-                      ReadProperty(value, "OneButton", settings.OneButton, readScanSpeed) &&
-                      ReadProperty(value, "OneButtonLast", settings.OneButtonLast, readScanSpeed) &&
-                      ReadProperty(value, "Scan", settings.Scan, readScanMode) &&
-                      ReadProperty(value, "Fullscreen", settings.Fullscreen, ReadBool) &&
-                      ReadProperty(value, "Maximized", settings.Maximized, ReadBool) &&
-                      ReadProperty(value, "WindowWidth", settings.WindowWidth, ReadInt) &&
-                      ReadProperty(value, "WindowHeight", settings.WindowHeight, ReadInt) &&
-                      ReadProperty(value, "Sound", settings.Sound, ReadBool);
-    if (!read) return std::nullopt;
-    return settings;
+  Settings settings;
+  const auto readTextSize = [](const Json& v) {
+    return ReadMember<TextSize>(v, ParseMember<TextSize>, AnyNumber<TextSize>);
+  };
+  const auto readScanSpeed = [](const Json& v) {
+    return ReadMember<ScanSpeed>(v, ParseMember<ScanSpeed>, AnyNumber<ScanSpeed>);
+  };
+  const auto readScanMode = [](const Json& v) {
+    return ReadMember<ScanMode>(v, ParseMember<ScanMode>, AnyNumber<ScanMode>);
+  };
+  const bool read = ReadProperty(value, "TextSize", settings.TextSize, readTextSize) &&
+                    ReadProperty(value, "OneButton", settings.OneButton, readScanSpeed) &&
+                    ReadProperty(value, "OneButtonLast", settings.OneButtonLast, readScanSpeed) &&
+                    ReadProperty(value, "Scan", settings.Scan, readScanMode) &&
+                    ReadProperty(value, "Fullscreen", settings.Fullscreen, ReadBool) &&
+                    ReadProperty(value, "Maximized", settings.Maximized, ReadBool) &&
+                    ReadProperty(value, "WindowWidth", settings.WindowWidth, ReadInt) &&
+                    ReadProperty(value, "WindowHeight", settings.WindowHeight, ReadInt) &&
+                    ReadProperty(value, "Sound", settings.Sound, ReadBool);
+  if (!read) return std::nullopt;
+  return settings;
 }
 
 std::optional<SaveData> ReadSave(const Json& root) {
-    SaveData data;
-    const bool read = ReadProperty(root, "Version", data.Version, ReadInt) &&
-                      ReadProperty(root, "Village", data.Village, ReadVillage) &&
-                      ReadProperty(root, "Games", data.Games, ReadObject) &&
-                      ReadProperty(root, "Choices", data.Choices, ReadObject) &&
-                      ReadProperty(root, "Settings", data.Settings, ReadSettings);
-    if (!read) return std::nullopt;
-    return data;
+  SaveData data;
+  const bool read = ReadProperty(root, "Version", data.Version, ReadInt) &&
+                    ReadProperty(root, "Village", data.Village, ReadVillage) &&
+                    ReadProperty(root, "Games", data.Games, ReadObject) &&
+                    ReadProperty(root, "Choices", data.Choices, ReadObject) &&
+                    ReadProperty(root, "Settings", data.Settings, ReadSettings);
+  if (!read) return std::nullopt;
+  return data;
 }
 
 Json WriteVillage(const VillageState& village) {
-    Json plots = Json::array();
-    for (const auto& plot : village.Plots) {
-        plots.push_back(plot ? WriteMember(MemberName(*plot), static_cast<long long>(*plot)) : Json(nullptr));
-    }
-    Json out = Json::object();
-    out["Plots"] = plots;
-    out["Resources"] = WriteBag(village.Resources);
-    out["SeasonsPlayed"] = village.SeasonsPlayed;
-    out["Rank"] = village.Rank;
-    return out;
+  Json plots = Json::array();
+  for (const auto& plot : village.Plots) {
+    plots.push_back(plot ? WriteMember(MemberName(*plot), static_cast<long long>(*plot)) : Json(nullptr));
+  }
+  Json out = Json::object();
+  out["Plots"] = plots;
+  out["Resources"] = WriteBag(village.Resources);
+  out["SeasonsPlayed"] = village.SeasonsPlayed;
+  out["Rank"] = village.Rank;
+  return out;
 }
 
 // A setting that is no member is written as its number, so that it reads back as it was.
 template <typename E>
 Json WriteSetting(E value, bool isMember, const std::string& name) {
-    if (isMember) return name;
-    return static_cast<int>(value);
+  if (isMember) return name;
+  return static_cast<int>(value);
 }
 
 Json WriteSettings(const Settings& settings) {
-    Json out = Json::object();
-    out["TextSize"] = WriteSetting(settings.TextSize, IsMember(settings.TextSize),
-                                   NameOrNumber(settings.TextSize));
-    out["OneButton"] = WriteSetting(settings.OneButton, IsMember(settings.OneButton),
-                                    NameOrNumber(settings.OneButton));
-    out["Fullscreen"] = settings.Fullscreen;
-    out["Maximized"] = settings.Maximized;
-    out["WindowWidth"] = settings.WindowWidth;
-    out["WindowHeight"] = settings.WindowHeight;
-    out["OneButtonLast"] =
-        WriteSetting(settings.OneButtonLast, IsMember(settings.OneButtonLast), NameOrNumber(settings.OneButtonLast));
-    out["Scan"] = WriteSetting(settings.Scan, IsMember(settings.Scan), NameOrNumber(settings.Scan));
-    out["Sound"] = settings.Sound;
-    return out;
+  Json out = Json::object();
+  out["TextSize"] = WriteSetting(settings.TextSize, IsMember(settings.TextSize), NameOrNumber(settings.TextSize));
+  out["OneButton"] = WriteSetting(settings.OneButton, IsMember(settings.OneButton), NameOrNumber(settings.OneButton));
+  out["Fullscreen"] = settings.Fullscreen;
+  out["Maximized"] = settings.Maximized;
+  out["WindowWidth"] = settings.WindowWidth;
+  out["WindowHeight"] = settings.WindowHeight;
+  out["OneButtonLast"] =
+      WriteSetting(settings.OneButtonLast, IsMember(settings.OneButtonLast), NameOrNumber(settings.OneButtonLast));
+  out["Scan"] = WriteSetting(settings.Scan, IsMember(settings.Scan), NameOrNumber(settings.Scan));
+  out["Sound"] = settings.Sound;
+  return out;
 }
 
 // nlohmann writes LF line ends; line breaks inside strings are escaped, so
 // every raw LF is a line end.
 std::string WithCrLf(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (const char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out + "\r\n";
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (const char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out + "\r\n";
 }
 
 Json WriteSave(const SaveData& data) {
-    Json root = Json::object();
-    root["Version"] = data.Version;
-    root["Village"] = WriteVillage(data.Village);
-    root["Games"] = data.Games;
-    root["Choices"] = data.Choices;
-    root["Settings"] = WriteSettings(data.Settings);
-    return root;
+  Json root = Json::object();
+  root["Version"] = data.Version;
+  root["Village"] = WriteVillage(data.Village);
+  root["Games"] = data.Games;
+  root["Choices"] = data.Choices;
+  root["Settings"] = WriteSettings(data.Settings);
+  return root;
 }
 
 }  // namespace
@@ -174,36 +171,36 @@ Json WriteSave(const SaveData& data) {
 namespace SaveFormat {
 
 std::string Write(const SaveData& data) {
-    // Replacing invalid UTF-8 (which only a program fault could put into a
-    // board) keeps the save writable instead of failing every frame.
-    return WithCrLf(WriteSave(data).dump(2, ' ', false, Json::error_handler_t::replace));
+  // Replacing invalid UTF-8 (which only a program fault could put into a
+  // board) keeps the save writable instead of failing every frame.
+  return WithCrLf(WriteSave(data).dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 std::optional<SaveData> Read(std::string_view text) {
-    DepthLimit limit;
-    const auto limitDepth = [&limit](int depth, Json::parse_event_t event, Json& parsed) {
-        return limit(depth, event, parsed);
-    };
-    // The parser takes a NUL byte for the end of the text and would accept what stands before it.
-    if (text.find('\0') != std::string_view::npos) return std::nullopt;
-    try {
-        Json root = Json::parse(text.begin(), text.end(), limitDepth, true, false);
-        if (root.is_null()) return SaveData{};
-        limit.DropFrom(root);
-        return ReadSave(root);
-    } catch (const TooDeep&) {
-        return std::nullopt;
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
+  DepthLimit limit;
+  const auto limitDepth = [&limit](int depth, Json::parse_event_t event, Json& parsed) {
+    return limit(depth, event, parsed);
+  };
+  // The parser takes a NUL byte for the end of the text and would accept what stands before it.
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;
+  try {
+    Json root = Json::parse(text.begin(), text.end(), limitDepth, true, false);
+    if (root.is_null()) return SaveData{};
+    limit.DropFrom(root);
+    return ReadSave(root);
+  } catch (const TooDeep&) {
+    return std::nullopt;
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace SaveFormat
 
 void PrintTo(const SaveData& data, std::ostream* out) {
-    *out << WriteSave(data).dump(-1, ' ', false, Json::error_handler_t::replace);
+  *out << WriteSave(data).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void PrintTo(const VillageState& village, std::ostream* out) {
-    *out << WriteVillage(village).dump(-1, ' ', false, Json::error_handler_t::replace);
+  *out << WriteVillage(village).dump(-1, ' ', false, Json::error_handler_t::replace);
 }

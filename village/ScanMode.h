@@ -11,9 +11,9 @@ enum class ScanMode { OneByOne = 0, ByRows = 1 };
 
 // The member name ("ByRows") as files write it, or the empty text for a non-member.
 constexpr std::string_view MemberName(ScanMode mode) {
-    switch (mode) {
-        case ScanMode::OneByOne: return "OneByOne";
-        case ScanMode::ByRows: return "ByRows";
-    }
-    return {};
+  switch (mode) {
+    case ScanMode::OneByOne: return "OneByOne";
+    case ScanMode::ByRows: return "ByRows";
+  }
+  return {};
 }

@@ -10,11 +10,11 @@ enum class ScanSpeed { Off = 0, Slow = 1, Medium = 2, Fast = 3 };
 
 // The member name ("Medium") as files write it, or the empty text for a non-member.
 constexpr std::string_view MemberName(ScanSpeed speed) {
-    switch (speed) {
-        case ScanSpeed::Off: return "Off";
-        case ScanSpeed::Slow: return "Slow";
-        case ScanSpeed::Medium: return "Medium";
-        case ScanSpeed::Fast: return "Fast";
-    }
-    return {};
+  switch (speed) {
+    case ScanSpeed::Off: return "Off";
+    case ScanSpeed::Slow: return "Slow";
+    case ScanSpeed::Medium: return "Medium";
+    case ScanSpeed::Fast: return "Fast";
+  }
+  return {};
 }

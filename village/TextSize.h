@@ -10,10 +10,10 @@ enum class TextSize { Normal = 0, Large = 1, ExtraLarge = 2 };
 
 // The member name ("ExtraLarge") as files write it, or the empty text for a non-member.
 constexpr std::string_view MemberName(TextSize size) {
-    switch (size) {
-        case TextSize::Normal: return "Normal";
-        case TextSize::Large: return "Large";
-        case TextSize::ExtraLarge: return "ExtraLarge";
-    }
-    return {};
+  switch (size) {
+    case TextSize::Normal: return "Normal";
+    case TextSize::Large: return "Large";
+    case TextSize::ExtraLarge: return "ExtraLarge";
+  }
+  return {};
 }

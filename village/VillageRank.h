@@ -7,12 +7,12 @@
 
 // One rank of the village, reached at a beauty threshold.
 struct VillageRank {
-    // The rank's name, shown to the player.
-    std::string Name;
-    // The village beauty at which this rank is reached.
-    int Beauty = 0;
-    // The building kind that becomes available at this rank, if any.
-    std::optional<BuildingKind> Unlocks;
+  // The rank's name, shown to the player.
+  std::string Name;
+  // The village beauty at which this rank is reached.
+  int Beauty = 0;
+  // The building kind that becomes available at this rank, if any.
+  std::optional<BuildingKind> Unlocks;
 
-    bool operator==(const VillageRank&) const = default;
+  bool operator==(const VillageRank&) const = default;
 };

@@ -4,9 +4,9 @@
 
 // A window or monitor size in pixels.
 struct WindowSize {
-    int Width = 0;
-    int Height = 0;
-    bool operator==(const WindowSize&) const = default;
+  int Width = 0;
+  int Height = 0;
+  bool operator==(const WindowSize&) const = default;
 };
 
 namespace WindowSizes {

@@ -103,10 +103,14 @@ TEST_F(ExecutableCommandLine, AnswersWithoutPlayingOrMakingAFile) {
     const std::string shown = c.Arguments.front();
     const Outcome run = RunWith(c.Arguments);
     EXPECT_EQ(run.Status, c.Status) << shown << ": " << run.Errors;
-    if (c.InOut.empty()) EXPECT_EQ(run.Out, "") << shown;
-    else EXPECT_NE(run.Out.find(c.InOut), std::string::npos) << shown << ": " << run.Out;
-    if (c.InErrors.empty()) EXPECT_EQ(run.Errors, "") << shown;
-    else EXPECT_NE(run.Errors.find(c.InErrors), std::string::npos) << shown << ": " << run.Errors;
+    if (c.InOut.empty())
+      EXPECT_EQ(run.Out, "") << shown;
+    else
+      EXPECT_NE(run.Out.find(c.InOut), std::string::npos) << shown << ": " << run.Out;
+    if (c.InErrors.empty())
+      EXPECT_EQ(run.Errors, "") << shown;
+    else
+      EXPECT_NE(run.Errors.find(c.InErrors), std::string::npos) << shown << ": " << run.Errors;
     EXPECT_TRUE(fs::is_empty(WorkingFolder)) << shown << " made a file in the working folder";
     EXPECT_TRUE(fs::is_empty(Home)) << shown << " made a file in the home folder";
   }

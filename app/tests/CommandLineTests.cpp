@@ -54,9 +54,7 @@ TEST(CommandLine, ReadsOptionsAndTheSavePath) {
   }
 }
 
-TEST(CommandLine, NoArgumentsAtAllStillPlays) {
-  EXPECT_EQ(CommandLine::Read(0, nullptr).Asked, Request::Play);
-}
+TEST(CommandLine, NoArgumentsAtAllStillPlays) { EXPECT_EQ(CommandLine::Read(0, nullptr).Asked, Request::Play); }
 
 TEST(CommandLine, MistakesNameTheOffendingArgument) {
   EXPECT_EQ(ReadArguments({"--bogus", "-x"}).Mistake, "unknown option '--bogus'");

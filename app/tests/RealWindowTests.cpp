@@ -15,7 +15,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +55,8 @@ class Executable : public ::testing::Test {
     const auto until = Clock::now() + limit;
     int status = 0;
     while (Clock::now() < until) {
-      if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      if (waitpid(pid, &status, WNOHANG) == pid)
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     kill(pid, SIGKILL);
@@ -125,7 +125,8 @@ TEST_F(Executable, ASavePathThatIsNoFileStartsAFreshVillageAndIsLeftAlone) {
   const Case cases[]{
       {"FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
       {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
-      {"a player's folder", [](const fs::path& p) {
+      {"a player's folder",
+       [](const fs::path& p) {
          fs::create_directories(p / "letters");
          std::ofstream(p / "letters" / "dear.txt") << "Dear friend";
        }},
@@ -150,8 +151,8 @@ TEST_F(Executable, ASavePathThatIsNoFileStartsAFreshVillageAndIsLeftAlone) {
 TEST_F(Executable, ASavedWindowSizeTheScreenCannotHoldOpensInRange) {
   for (const char* size : {"40000", "65535", "2147483647", "0", "-5"}) {
     const fs::path save = Folder.Path / "save.json";
-    std::ofstream(save, std::ios::binary) << R"({"Settings":{"Maximized":false,"WindowWidth":)" << size
-                                          << R"(,"WindowHeight":)" << size << "}}";
+    std::ofstream(save, std::ios::binary)
+        << R"({"Settings":{"Maximized":false,"WindowWidth":)" << size << R"(,"WindowHeight":)" << size << "}}";
     EXPECT_EQ(PlayAndClose(save), 0) << size << ": " << shelltest::ReadText(ErrorFile);
     const auto saved = SaveFormat::Read(shelltest::ReadText(save));
     ASSERT_TRUE(saved.has_value()) << size;

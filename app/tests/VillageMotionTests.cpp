@@ -38,7 +38,10 @@ TEST_F(VillageMotion, PlotsPulseWhileABuildingWaitsAndStopWhenPlacingEnds) {
   ClickOn("Amenities");
   ClickOn("Flower bed");
   ASSERT_TRUE(Village().Placing.has_value());
-  EXPECT_GE(uitest::SecondsOfMotion(*app->Gui, [&] { Frame(); }, 5), 5) << "frames keep coming while placing";
+  EXPECT_GE(uitest::SecondsOfMotion(
+                *app->Gui, [&] { Frame(); }, 5),
+            5)
+      << "frames keep coming while placing";
   Press(KEY_ESCAPE);
   EXPECT_FALSE(Village().Placing.has_value());
   ExpectStill("after placing");

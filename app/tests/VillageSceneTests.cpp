@@ -17,9 +17,10 @@ using R = Resource;
 class VillageTest : public AppTest {};
 
 TEST_F(VillageTest, StartsOnTheGamesTabWithTheWelcomeAndTheMeadowOfTheSeason) {
-  const std::pair<int, const char*> seasons[] = {
-      {0, "Images/meadow/Spring.png"}, {5, "Images/meadow/Summer.png"}, {2, "Images/meadow/Fall.png"},
-      {7, "Images/meadow/Winter.png"}};
+  const std::pair<int, const char*> seasons[] = {{0, "Images/meadow/Spring.png"},
+                                                 {5, "Images/meadow/Summer.png"},
+                                                 {2, "Images/meadow/Fall.png"},
+                                                 {7, "Images/meadow/Winter.png"}};
   for (const auto& [played, picture] : seasons) {
     Start([&](SaveData& data) { data.Village.SeasonsPlayed = played; });
     EXPECT_EQ(Village().Tab, Tab::Games);
@@ -35,8 +36,8 @@ struct EmptyPlotCase {
 };
 
 TEST_F(VillageTest, AnEmptyPlotAdvisesAndLeavesTheGamesTabForAmenities) {
-  const EmptyPlotCase cases[] = {{Tab::Games, Tab::Amenities}, {Tab::Amenities, Tab::Amenities},
-                                 {Tab::Landmarks, Tab::Landmarks}};
+  const EmptyPlotCase cases[] = {
+      {Tab::Games, Tab::Amenities}, {Tab::Amenities, Tab::Amenities}, {Tab::Landmarks, Tab::Landmarks}};
   Start();
   for (const EmptyPlotCase& c : cases) {
     Village().Tab = c.Before;
@@ -48,7 +49,9 @@ TEST_F(VillageTest, AnEmptyPlotAdvisesAndLeavesTheGamesTabForAmenities) {
 }
 
 TEST_F(VillageTest, ALockedBuildingShowsItsRankInsteadOfACostAndExplains) {
-  Start([](SaveData& data) { data.Village.Resources.Add(ResourceBag::Of({{R::Blossom, 9}, {R::Seed, 9}, {R::Water, 9}}).Counts); });
+  Start([](SaveData& data) {
+    data.Village.Resources.Add(ResourceBag::Of({{R::Blossom, 9}, {R::Seed, 9}, {R::Water, 9}}).Counts);
+  });
   const headless::Frame& frame = ClickOn("Amenities");
   EXPECT_TRUE(Drew(frame, "Reach Town"));
   EXPECT_TRUE(Drew(frame, "Reach Village"));
@@ -119,7 +122,8 @@ TEST_F(VillageTest, PlacingAFlowerBedPaysForItOnTheChosenPlot) {
   const headless::Frame& choosing = Frame();
   EXPECT_EQ(Village().Message, "Now click an empty spot for the Flower bed. Click the card again to cancel.");
   ASSERT_TRUE(app->Gui->ScanArea.has_value());
-  EXPECT_TRUE(Gui::SameArea(*app->Gui->ScanArea, VillageScene::PlotArea(1))) << "the ring waits on the first empty plot";
+  EXPECT_TRUE(Gui::SameArea(*app->Gui->ScanArea, VillageScene::PlotArea(1)))
+      << "the ring waits on the first empty plot";
   EXPECT_EQ(std::count_if(choosing.Calls.begin(), choosing.Calls.end(),
                           [](const headless::DrawCall& call) { return call.Text == "Put it here"; }),
             17);
@@ -178,12 +182,20 @@ TEST_P(Celebrating, ANewRankIsAnnouncedWithWhatItUnlocks) {
 INSTANTIATE_TEST_SUITE_P(
     Village, Celebrating,
     ::testing::Values(
-        CelebrationCase{"Village", 0, {{K::Fence, {0, 1, 2, 3, 4, 5, 6, 7, 8}}, {K::FlowerBed, {9, 10, 11, 12, 13, 14}}},
-                        1, Tab::Amenities, "New on the right: Lantern path.",
+        CelebrationCase{"Village",
+                        0,
+                        {{K::Fence, {0, 1, 2, 3, 4, 5, 6, 7, 8}}, {K::FlowerBed, {9, 10, 11, 12, 13, 14}}},
+                        1,
+                        Tab::Amenities,
+                        "New on the right: Lantern path.",
                         "It has reached the rank of Village, with 30 beauty.\nNew for your village: Lantern path.\n"
                         "Reach Town at 80 beauty for the next surprise."},
-        CelebrationCase{"Town", 1, {{K::Pagoda, {0, 1, 2, 3, 4, 5}}, {K::KoiPond, {6}}, {K::Fence, {7}}}, 2,
-                        Tab::Amenities, "New on the right: Cherry grove.",
+        CelebrationCase{"Town",
+                        1,
+                        {{K::Pagoda, {0, 1, 2, 3, 4, 5}}, {K::KoiPond, {6}}, {K::Fence, {7}}},
+                        2,
+                        Tab::Amenities,
+                        "New on the right: Cherry grove.",
                         "It has reached the rank of Town, with 80 beauty.\nNew for your village: Cherry grove."}),
     [](const auto& param) { return std::string(param.param.Name); });
 
@@ -230,7 +242,8 @@ TEST_F(VillageTest, RemovingABuildingAsksFirstAndRefundsNothing) {
   ClickPlot(3);
   ASSERT_TRUE(app->Gui->Dialog.has_value());
   EXPECT_EQ(app->Gui->Dialog->Title, "Koi pond");
-  EXPECT_EQ(app->Gui->Dialog->Message, "+4 beauty. Water pays double.\nIf you remove it, you do not get the resources back.");
+  EXPECT_EQ(app->Gui->Dialog->Message,
+            "+4 beauty. Water pays double.\nIf you remove it, you do not get the resources back.");
   Press(KEY_ESCAPE);
   EXPECT_EQ(app->Data.Village.Plots[3], K::KoiPond);
 
@@ -267,8 +280,9 @@ TEST_F(VillageTest, TheMessageNeverRunsOntoThePlotsAtAnyTextSize) {
   for (TextSize size : AllMembers<TextSize>()) {
     SCOPED_TRACE(NameOrNumber(size));
     Start([&](SaveData& data) { data.Settings.TextSize = size; });
-    Village().Message = "You still need 12 Bamboo, 9 Stone, 7 Water, 5 Sun, 4 Blossom, 3 Seed and 2 Wind for the "
-                        "Tea House, and the Tea House unlocks when your village reaches Town.";
+    Village().Message =
+        "You still need 12 Bamboo, 9 Stone, 7 Water, 5 Sun, 4 Blossom, 3 Seed and 2 Wind for the "
+        "Tea House, and the Tea House unlocks when your village reaches Town.";
     Frame();
     bool drawn = false;
     for (const headless::DrawCall& call : headless::LastFrame().OfKind(headless::DrawKind::Text)) {

@@ -27,19 +27,20 @@ namespace {
 // The words of the card catalogue that have a picture: the sixteen picture
 // sets and the words of the letter sets.
 const std::vector<std::string> kCardNames = {
-    "Airplane", "Anchor", "Apple", "Bacon", "Balloon", "Bee", "Bird", "Bread", "Butter",
-    "Butterfly", "Cake", "Candle", "Candy", "Car", "Carrot", "Cheese", "Cherries",
-    "Cherry blossom", "Chocolate", "Coffee", "Cold drink", "Cookie", "Corn", "Cow", "Daisy",
-    "Dice", "Donut", "Drum", "Duck", "Eggs", "Elephant", "Fireworks", "Fish", "Fries", "Frog",
-    "Gift", "Giraffe", "Gloves", "Guitar", "Hamburger", "Hammer", "Hedgehog", "Helicopter",
-    "Honey", "Hot dog", "Ice cream", "Jeans", "Joker", "Kite", "Ladder", "Ladybug", "Lemon",
-    "Lion", "Milk", "Monkey", "Moon", "Mushroom", "North wind", "Notebook", "Onion", "Owl",
-    "Pancakes", "Peach", "Pear", "Penguin", "Piano", "Pig", "Pine tree", "Pizza", "Popcorn",
-    "Potato", "Pretzel", "Rain cloud", "Rainbow", "Rocket", "Rooster", "Rose", "Sailboat",
-    "Salad", "Salt", "Sheep", "Skis", "Snail", "Snowflake", "Snowman", "Spaghetti", "Squirrel",
-    "Star", "Stew", "Sun hat", "Sunflower", "Sunglasses", "Sunshine", "Taco", "Teapot", "Tent",
-    "Thunder", "Tomato", "Tractor", "Tulip", "Turtle", "Umbrella", "Violin", "Water lily",
-    "Whale", "Yarn", "Zebra"};
+    "Airplane",   "Anchor",         "Apple",      "Bacon",      "Balloon",    "Bee",       "Bird",     "Bread",
+    "Butter",     "Butterfly",      "Cake",       "Candle",     "Candy",      "Car",       "Carrot",   "Cheese",
+    "Cherries",   "Cherry blossom", "Chocolate",  "Coffee",     "Cold drink", "Cookie",    "Corn",     "Cow",
+    "Daisy",      "Dice",           "Donut",      "Drum",       "Duck",       "Eggs",      "Elephant", "Fireworks",
+    "Fish",       "Fries",          "Frog",       "Gift",       "Giraffe",    "Gloves",    "Guitar",   "Hamburger",
+    "Hammer",     "Hedgehog",       "Helicopter", "Honey",      "Hot dog",    "Ice cream", "Jeans",    "Joker",
+    "Kite",       "Ladder",         "Ladybug",    "Lemon",      "Lion",       "Milk",      "Monkey",   "Moon",
+    "Mushroom",   "North wind",     "Notebook",   "Onion",      "Owl",        "Pancakes",  "Peach",    "Pear",
+    "Penguin",    "Piano",          "Pig",        "Pine tree",  "Pizza",      "Popcorn",   "Potato",   "Pretzel",
+    "Rain cloud", "Rainbow",        "Rocket",     "Rooster",    "Rose",       "Sailboat",  "Salad",    "Salt",
+    "Sheep",      "Skis",           "Snail",      "Snowflake",  "Snowman",    "Spaghetti", "Squirrel", "Star",
+    "Stew",       "Sun hat",        "Sunflower",  "Sunglasses", "Sunshine",   "Taco",      "Teapot",   "Tent",
+    "Thunder",    "Tomato",         "Tractor",    "Tulip",      "Turtle",     "Umbrella",  "Violin",   "Water lily",
+    "Whale",      "Yarn",           "Zebra"};
 
 std::set<std::string> PromisedPictures() {
   std::set<std::string> paths = {"Images/icon.png",
@@ -54,8 +55,8 @@ std::set<std::string> PromisedPictures() {
   };
   add("symbols", {"Bamboo", "Stone", "Water", "Sun", "Blossom", "Seed", "Wind", "Lantern"});
   add("meadow", {"Spring", "Summer", "Fall", "Winter"});
-  add("buildings", {"Fence", "FlowerBed", "KoiPond", "RedBridge", "TeaHouse", "Orchard",
-                    "Windmill", "Pagoda", "LanternPath", "CherryGrove"});
+  add("buildings", {"Fence", "FlowerBed", "KoiPond", "RedBridge", "TeaHouse", "Orchard", "Windmill", "Pagoda",
+                    "LanternPath", "CherryGrove"});
   add("Quadrille/suits", {"Clubs", "Diamonds", "Hearts", "Spades"});
   add("Pairfinder/cards", kCardNames);
   return paths;
@@ -174,8 +175,8 @@ struct Pixels {
 Pixels Decode(const AssetFile& file) {
   Pixels pixels;
   int channels = 0;
-  pixels.Data.reset(stbi_load_from_memory(file.Bytes.data(), static_cast<int>(file.Bytes.size()),
-                                          &pixels.Width, &pixels.Height, &channels, 4));
+  pixels.Data.reset(stbi_load_from_memory(file.Bytes.data(), static_cast<int>(file.Bytes.size()), &pixels.Width,
+                                          &pixels.Height, &channels, 4));
   return pixels;
 }
 
@@ -233,8 +234,7 @@ TEST(PackagedAssets, FontsAreThePinnedPackagesFiles) {
       {kFonts[0], "400Regular/AtkinsonHyperlegible_400Regular.ttf"},
       {kFonts[1], "700Bold/AtkinsonHyperlegible_700Bold.ttf"}};
   for (const auto& [path, original] : fonts) {
-    std::ifstream in(HOLLOWMERE_SOURCE_DIR "/node_modules/@expo-google-fonts/atkinson-hyperlegible/" +
-                         original,
+    std::ifstream in(HOLLOWMERE_SOURCE_DIR "/node_modules/@expo-google-fonts/atkinson-hyperlegible/" + original,
                      std::ios::binary);
     const std::vector<unsigned char> expected{std::istreambuf_iterator<char>(in), {}};
     const AssetFile* file = Find(path);

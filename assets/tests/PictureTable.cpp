@@ -27,9 +27,12 @@ std::vector<PictureRow> ReadPictureTable() {
     std::getline(cells, ground, '\t');
     row.Width = std::atoi(width.c_str());
     row.Height = std::atoi(height.c_str());
-    if (ground == "opaque") row.Under = Ground::Opaque;
-    else if (ground == "rounded") row.Under = Ground::Rounded;
-    else EXPECT_EQ(ground, "transparent") << line;
+    if (ground == "opaque")
+      row.Under = Ground::Opaque;
+    else if (ground == "rounded")
+      row.Under = Ground::Rounded;
+    else
+      EXPECT_EQ(ground, "transparent") << line;
     rows.push_back(row);
   }
   return rows;

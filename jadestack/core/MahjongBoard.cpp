@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "village/RandomDraw.h"
 #include "jadestack/core/TileLayout.h"
+#include "village/RandomDraw.h"
 
 namespace jadestack {
 namespace {
@@ -12,168 +12,164 @@ namespace {
 constexpr int MaxAttempts = 200;
 
 bool AllRemoved(const std::vector<int>& tiles, const std::vector<bool>& removed) {
-    return std::all_of(tiles.begin(), tiles.end(), [&](int i) { return removed[i]; });
+  return std::all_of(tiles.begin(), tiles.end(), [&](int i) { return removed[i]; });
 }
 
 // Ten tiles each of the first two shuffled everyday kinds, eight of the other five, four Lanterns.
 std::vector<Resource> DealPairs(std::mt19937& random) {
-    std::vector<Resource> kinds = ResourceKinds::Common();
-    ShuffleList(kinds, random);
-    std::vector<Resource> pairs;
-    const int everydayPairs = TileLayout::SlotCount() / 2 - 2;
-    for (int i = 0; i < everydayPairs; ++i) pairs.push_back(kinds[i % kinds.size()]);
-    pairs.push_back(Resource::Lantern);
-    pairs.push_back(Resource::Lantern);
-    return pairs;
+  std::vector<Resource> kinds = ResourceKinds::Common();
+  ShuffleList(kinds, random);
+  std::vector<Resource> pairs;
+  const int everydayPairs = TileLayout::SlotCount() / 2 - 2;
+  for (int i = 0; i < everydayPairs; ++i) pairs.push_back(kinds[i % kinds.size()]);
+  pairs.push_back(Resource::Lantern);
+  pairs.push_back(Resource::Lantern);
+  return pairs;
 }
 
 // For each tile, the tiles whose freedom it can change: those it lies on or
 // stands beside. Taking a pair away changes no other tile's freedom.
 const std::vector<std::vector<int>>& Dependents() {
-    static const std::vector<std::vector<int>> dependents = [] {
-        std::vector<std::vector<int>> lists(TileLayout::SlotCount());
-        for (const auto* relation : {&TileLayout::Above(), &TileLayout::LeftOf(), &TileLayout::RightOf()})
-            for (int tile = 0; tile < TileLayout::SlotCount(); ++tile)
-                for (int other : (*relation)[tile]) lists[other].push_back(tile);
-        return lists;
-    }();
-    return dependents;
+  static const std::vector<std::vector<int>> dependents = [] {
+    std::vector<std::vector<int>> lists(TileLayout::SlotCount());
+    for (const auto* relation : {&TileLayout::Above(), &TileLayout::LeftOf(), &TileLayout::RightOf()})
+      for (int tile = 0; tile < TileLayout::SlotCount(); ++tile)
+        for (int other : (*relation)[tile]) lists[other].push_back(tile);
+    return lists;
+  }();
+  return dependents;
 }
 
 std::vector<int> AllSlots() {
-    std::vector<int> slots(TileLayout::SlotCount());
-    for (int i = 0; i < TileLayout::SlotCount(); ++i) slots[i] = i;
-    return slots;
+  std::vector<int> slots(TileLayout::SlotCount());
+  for (int i = 0; i < TileLayout::SlotCount(); ++i) slots[i] = i;
+  return slots;
 }
 
 }  // namespace
 
 std::optional<MahjongBoard> MahjongBoard::Deal(std::mt19937& random) {
-    MahjongBoard board = AllPresent();
-    if (!board.Arrange(AllSlots(), DealPairs(random), random)) return std::nullopt;
-    return board;
+  MahjongBoard board = AllPresent();
+  if (!board.Arrange(AllSlots(), DealPairs(random), random)) return std::nullopt;
+  return board;
 }
 
 MahjongBoard MahjongBoard::DealInAnyOrder(std::mt19937& random) {
-    MahjongBoard board = AllPresent();
-    std::vector<Resource> pairs = DealPairs(random);
-    board.LayAlong(AnyOrder(AllSlots(), random), std::move(pairs), random);
-    return board;
+  MahjongBoard board = AllPresent();
+  std::vector<Resource> pairs = DealPairs(random);
+  board.LayAlong(AnyOrder(AllSlots(), random), std::move(pairs), random);
+  return board;
 }
 
 MahjongBoard MahjongBoard::AllPresent() {
-    MahjongBoard board;
-    board.Kinds.assign(TileLayout::SlotCount(), Resource::Bamboo);
-    board.Removed.assign(TileLayout::SlotCount(), false);
-    return board;
+  MahjongBoard board;
+  board.Kinds.assign(TileLayout::SlotCount(), Resource::Bamboo);
+  board.Removed.assign(TileLayout::SlotCount(), false);
+  return board;
 }
 
 bool MahjongBoard::IsFree(int tile, const std::vector<bool>& removed) {
-    if (removed[tile]) return false;
-    if (!AllRemoved(TileLayout::Above()[tile], removed)) return false;
-    return AllRemoved(TileLayout::LeftOf()[tile], removed) ||
-           AllRemoved(TileLayout::RightOf()[tile], removed);
+  if (removed[tile]) return false;
+  if (!AllRemoved(TileLayout::Above()[tile], removed)) return false;
+  return AllRemoved(TileLayout::LeftOf()[tile], removed) || AllRemoved(TileLayout::RightOf()[tile], removed);
 }
 
 bool MahjongBoard::CanMatch(int a, int b) const {
-    return a != b && Kinds[a] == Kinds[b] && IsFree(a, Removed) && IsFree(b, Removed);
+  return a != b && Kinds[a] == Kinds[b] && IsFree(a, Removed) && IsFree(b, Removed);
 }
 
 std::optional<TilePair> MahjongBoard::FindPair() const {
-    std::map<Resource, int> firstFree;
-    for (int tile = 0; tile < static_cast<int>(Kinds.size()); ++tile) {
-        if (!IsFree(tile, Removed)) continue;
-        const auto [seen, isNew] = firstFree.try_emplace(Kinds[tile], tile);
-        if (!isNew) return TilePair{seen->second, tile};
-    }
-    return std::nullopt;
+  std::map<Resource, int> firstFree;
+  for (int tile = 0; tile < static_cast<int>(Kinds.size()); ++tile) {
+    if (!IsFree(tile, Removed)) continue;
+    const auto [seen, isNew] = firstFree.try_emplace(Kinds[tile], tile);
+    if (!isNew) return TilePair{seen->second, tile};
+  }
+  return std::nullopt;
 }
 
 void MahjongBoard::Shuffle(std::mt19937& random) {
-    std::vector<int> positions;
-    std::map<Resource, int> tilesOfKind;
-    for (int tile = 0; tile < static_cast<int>(Kinds.size()); ++tile) {
-        if (Removed[tile]) continue;
-        positions.push_back(tile);
-        ++tilesOfKind[Kinds[tile]];
-    }
-    std::vector<Resource> pairs;
-    for (const auto& [kind, count] : tilesOfKind) pairs.insert(pairs.end(), count / 2, kind);
-    // A board part-way through may have no clearing order at all; it is then laid out in any order.
-    Arrange(positions, std::move(pairs), random);
+  std::vector<int> positions;
+  std::map<Resource, int> tilesOfKind;
+  for (int tile = 0; tile < static_cast<int>(Kinds.size()); ++tile) {
+    if (Removed[tile]) continue;
+    positions.push_back(tile);
+    ++tilesOfKind[Kinds[tile]];
+  }
+  std::vector<Resource> pairs;
+  for (const auto& [kind, count] : tilesOfKind) pairs.insert(pairs.end(), count / 2, kind);
+  // A board part-way through may have no clearing order at all; it is then laid out in any order.
+  Arrange(positions, std::move(pairs), random);
 }
 
-bool MahjongBoard::Arrange(const std::vector<int>& positions, std::vector<Resource> pairSymbols,
-                           std::mt19937& random) {
-    std::optional<std::vector<TilePair>> order = PlayableOrder(positions, random);
-    const bool clearable = order.has_value();
-    if (!clearable) order = AnyOrder(positions, random);
-    LayAlong(*order, std::move(pairSymbols), random);
-    return clearable;
+bool MahjongBoard::Arrange(const std::vector<int>& positions, std::vector<Resource> pairSymbols, std::mt19937& random) {
+  std::optional<std::vector<TilePair>> order = PlayableOrder(positions, random);
+  const bool clearable = order.has_value();
+  if (!clearable) order = AnyOrder(positions, random);
+  LayAlong(*order, std::move(pairSymbols), random);
+  return clearable;
 }
 
 void MahjongBoard::LayAlong(const std::vector<TilePair>& order, std::vector<Resource> pairSymbols,
                             std::mt19937& random) {
-    ShuffleList(pairSymbols, random);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        Kinds[order[i].Second] = pairSymbols[i];
-        Kinds[order[i].First] = pairSymbols[i];
-    }
+  ShuffleList(pairSymbols, random);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    Kinds[order[i].Second] = pairSymbols[i];
+    Kinds[order[i].First] = pairSymbols[i];
+  }
 }
 
 std::optional<std::vector<TilePair>> MahjongBoard::PlayableOrder(const std::vector<int>& positions,
                                                                  std::mt19937& random) const {
-    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
-        if (auto order = TryClearing(positions, random)) return order;
-    }
-    return std::nullopt;
+  for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+    if (auto order = TryClearing(positions, random)) return order;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::vector<TilePair>> MahjongBoard::TryClearing(const std::vector<int>& positions,
                                                                std::mt19937& random) const {
-    std::vector<bool> removed = Removed;
-    std::vector<TilePair> order;
-    // Which tiles are free, kept up to date as pairs leave: only the dependents
-    // of a pair taken are looked at again.
-    std::vector<char> isFree(removed.size(), 0);
-    for (int tile : positions) isFree[tile] = IsFree(tile, removed);
-    std::vector<int> free;
-    // Every step takes two of the positions away, so a clearing has exactly half as many steps.
-    const std::size_t steps = positions.size() / 2;
-    for (std::size_t step = 0; step < steps; ++step) {
-        free.clear();
-        std::copy_if(positions.begin(), positions.end(), std::back_inserter(free),
-                     [&](int tile) { return isFree[tile] != 0; });
-        if (free.size() < 2) return std::nullopt;
-        const auto firstAt = free.begin() + RandomIndex(random, static_cast<int>(free.size()));
-        const int first = *firstAt;
-        free.erase(firstAt);
-        const int second = free[RandomIndex(random, static_cast<int>(free.size()))];
-        removed[first] = true;
-        removed[second] = true;
-        isFree[first] = isFree[second] = 0;
-        for (int taken : {first, second})
-            for (int tile : Dependents()[taken]) isFree[tile] = IsFree(tile, removed);
-        order.push_back(TilePair{first, second});
-    }
-    // A clearing takes every position once; an odd one out, or a tile taken twice, leaves one.
-    if (!AllRemoved(positions, removed)) return std::nullopt;
-    return order;
+  std::vector<bool> removed = Removed;
+  std::vector<TilePair> order;
+  // Which tiles are free, kept up to date as pairs leave: only the dependents
+  // of a pair taken are looked at again.
+  std::vector<char> isFree(removed.size(), 0);
+  for (int tile : positions) isFree[tile] = IsFree(tile, removed);
+  std::vector<int> free;
+  // Every step takes two of the positions away, so a clearing has exactly half as many steps.
+  const std::size_t steps = positions.size() / 2;
+  for (std::size_t step = 0; step < steps; ++step) {
+    free.clear();
+    std::copy_if(positions.begin(), positions.end(), std::back_inserter(free),
+                 [&](int tile) { return isFree[tile] != 0; });
+    if (free.size() < 2) return std::nullopt;
+    const auto firstAt = free.begin() + RandomIndex(random, static_cast<int>(free.size()));
+    const int first = *firstAt;
+    free.erase(firstAt);
+    const int second = free[RandomIndex(random, static_cast<int>(free.size()))];
+    removed[first] = true;
+    removed[second] = true;
+    isFree[first] = isFree[second] = 0;
+    for (int taken : {first, second})
+      for (int tile : Dependents()[taken]) isFree[tile] = IsFree(tile, removed);
+    order.push_back(TilePair{first, second});
+  }
+  // A clearing takes every position once; an odd one out, or a tile taken twice, leaves one.
+  if (!AllRemoved(positions, removed)) return std::nullopt;
+  return order;
 }
 
 std::vector<TilePair> MahjongBoard::AnyOrder(const std::vector<int>& positions, std::mt19937& random) {
-    std::vector<int> shuffled = positions;
-    ShuffleList(shuffled, random);
-    std::vector<TilePair> order;
-    for (std::size_t i = 0; i + 1 < shuffled.size(); i += 2) {
-        order.push_back(TilePair{shuffled[i], shuffled[i + 1]});
-    }
-    return order;
+  std::vector<int> shuffled = positions;
+  ShuffleList(shuffled, random);
+  std::vector<TilePair> order;
+  for (std::size_t i = 0; i + 1 < shuffled.size(); i += 2) {
+    order.push_back(TilePair{shuffled[i], shuffled[i + 1]});
+  }
+  return order;
 }
 
-int MahjongBoard::Remaining() const {
-    return static_cast<int>(std::count(Removed.begin(), Removed.end(), false));
-}
+int MahjongBoard::Remaining() const { return static_cast<int>(std::count(Removed.begin(), Removed.end(), false)); }
 
 bool MahjongBoard::IsCleared() const { return Remaining() == 0; }
 

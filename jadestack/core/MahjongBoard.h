@@ -12,53 +12,49 @@ namespace jadestack {
 // The symbols on the tiles of the fixed layout and which tiles are gone.
 // Every dealt or shuffled board can be cleared completely whenever a clearing order exists.
 class MahjongBoard {
-public:
-    // The symbol on each slot; both tiles of a pair carry the same kind. Empty until dealt.
-    std::vector<Resource> Kinds;
-    // True for each slot whose tile has been matched away. Empty until dealt.
-    std::vector<bool> Removed;
+ public:
+  // The symbol on each slot; both tiles of a pair carry the same kind. Empty until dealt.
+  std::vector<Resource> Kinds;
+  // True for each slot whose tile has been matched away. Empty until dealt.
+  std::vector<bool> Removed;
 
-    // A new board with every tile present, its symbols laid out along a random clearing order;
-    // none when no clearing order was found in the attempts, which the layout always has.
-    static std::optional<MahjongBoard> Deal(std::mt19937& random);
-    // A new board with every tile present, its symbols laid out along any order: playable, but
-    // perhaps not to the end. The stand-in for a deal that found no clearing order.
-    static MahjongBoard DealInAnyOrder(std::mt19937& random);
-    // Whether the tile has nothing on top and an open left or right side under that removed-state.
-    static bool IsFree(int tile, const std::vector<bool>& removed);
+  // A new board with every tile present, its symbols laid out along a random clearing order;
+  // none when no clearing order was found in the attempts, which the layout always has.
+  static std::optional<MahjongBoard> Deal(std::mt19937& random);
+  // A new board with every tile present, its symbols laid out along any order: playable, but
+  // perhaps not to the end. The stand-in for a deal that found no clearing order.
+  static MahjongBoard DealInAnyOrder(std::mt19937& random);
+  // Whether the tile has nothing on top and an open left or right side under that removed-state.
+  static bool IsFree(int tile, const std::vector<bool>& removed);
 
-    // True for two different free tiles of one kind.
-    bool CanMatch(int a, int b) const;
-    // The first two free tiles of one kind in slot order, or none when the board is stuck.
-    std::optional<TilePair> FindPair() const;
-    // New symbols for the present tiles, each kind keeping its count, laid out so the board can
-    // again be cleared when any clearing order exists. Removed tiles stay removed.
-    void Shuffle(std::mt19937& random);
-    // A random order of pairs that removes every one of positions, each pair free together at its
-    // step, simulated from the current removed-state; none after 200 failed attempts, each of at
-    // most one step per pair.
-    std::optional<std::vector<TilePair>> PlayableOrder(const std::vector<int>& positions,
-                                                       std::mt19937& random) const;
-    // The positions shuffled and cut into consecutive pairs, clearable or not.
-    static std::vector<TilePair> AnyOrder(const std::vector<int>& positions, std::mt19937& random);
+  // True for two different free tiles of one kind.
+  bool CanMatch(int a, int b) const;
+  // The first two free tiles of one kind in slot order, or none when the board is stuck.
+  std::optional<TilePair> FindPair() const;
+  // New symbols for the present tiles, each kind keeping its count, laid out so the board can
+  // again be cleared when any clearing order exists. Removed tiles stay removed.
+  void Shuffle(std::mt19937& random);
+  // A random order of pairs that removes every one of positions, each pair free together at its
+  // step, simulated from the current removed-state; none after 200 failed attempts, each of at
+  // most one step per pair.
+  std::optional<std::vector<TilePair>> PlayableOrder(const std::vector<int>& positions, std::mt19937& random) const;
+  // The positions shuffled and cut into consecutive pairs, clearable or not.
+  static std::vector<TilePair> AnyOrder(const std::vector<int>& positions, std::mt19937& random);
 
-    // The number of tiles still present.
-    int Remaining() const;
-    // True when no tile is left.
-    bool IsCleared() const;
+  // The number of tiles still present.
+  int Remaining() const;
+  // True when no tile is left.
+  bool IsCleared() const;
 
-    bool operator==(const MahjongBoard&) const = default;
+  bool operator==(const MahjongBoard&) const = default;
 
-private:
-    static MahjongBoard AllPresent();
-    // Lays the symbols out along a clearing order of positions, or along any order when none
-    // is found; true for a clearing order.
-    bool Arrange(const std::vector<int>& positions, std::vector<Resource> pairSymbols,
-                 std::mt19937& random);
-    void LayAlong(const std::vector<TilePair>& order, std::vector<Resource> pairSymbols,
-                  std::mt19937& random);
-    std::optional<std::vector<TilePair>> TryClearing(const std::vector<int>& positions,
-                                                     std::mt19937& random) const;
+ private:
+  static MahjongBoard AllPresent();
+  // Lays the symbols out along a clearing order of positions, or along any order when none
+  // is found; true for a clearing order.
+  bool Arrange(const std::vector<int>& positions, std::vector<Resource> pairSymbols, std::mt19937& random);
+  void LayAlong(const std::vector<TilePair>& order, std::vector<Resource> pairSymbols, std::mt19937& random);
+  std::optional<std::vector<TilePair>> TryClearing(const std::vector<int>& positions, std::mt19937& random) const;
 };
 
 }  // namespace jadestack

@@ -17,42 +17,42 @@ namespace jadestack {
 // One season of tile matching: the board, the tally, the hint and shuffle stock and the undo history.
 // The round never talks to the village; the play screen sends the messages for what it returns.
 class MahjongRound {
-public:
-    // The tiles. An empty, undealt board in a round made without Start.
-    MahjongBoard Board;
-    // Everything this round has paid so far, the clearing bonus included once finished.
-    ResourceBag Earned;
-    // Hints still available.
-    int HintsLeft = 0;
-    // Shuffles still available.
-    int ShufflesLeft = 0;
-    // The kind of the most recent match still standing.
-    std::optional<Resource> LastKind;
-    // The standing matches, oldest first.
-    std::vector<MatchRecord> History;
+ public:
+  // The tiles. An empty, undealt board in a round made without Start.
+  MahjongBoard Board;
+  // Everything this round has paid so far, the clearing bonus included once finished.
+  ResourceBag Earned;
+  // Hints still available.
+  int HintsLeft = 0;
+  // Shuffles still available.
+  int ShufflesLeft = 0;
+  // The kind of the most recent match still standing.
+  std::optional<Resource> LastKind;
+  // The standing matches, oldest first.
+  std::vector<MatchRecord> History;
 
-    // A new round on a freshly dealt board, with 3 hints and 1 shuffle plus the village's extras.
-    static MahjongRound Start(const VillageHelp& help, std::mt19937& random);
+  // A new round on a freshly dealt board, with 3 hints and 1 shuffle plus the village's extras.
+  static MahjongRound Start(const VillageHelp& help, std::mt19937& random);
 
-    // Takes tiles a and b away and pays them through help, with a streak when the previous
-    // standing match was of the same kind; none, changing nothing, when they cannot be matched.
-    [[nodiscard]] std::optional<MatchRecord> Match(int a, int b, const VillageHelp& help);
-    // Puts the last match back on the board and takes its gains off the tally; false when there is none.
-    [[nodiscard]] bool Undo();
-    // A pair that matches now, using up one hint; none, keeping the hint, when out of hints or stuck.
-    [[nodiscard]] std::optional<TilePair> UseHint();
-    // Shuffles the present tiles and uses a shuffle; false when none is left or the board is empty.
-    [[nodiscard]] bool UseShuffle(std::mt19937& random);
-    // Ends the round: on a cleared board a bonus of 2 each of three random everyday kinds and
-    // 1 Lantern, added to Earned; an empty bag when tiles are left.
-    ResourceBag Finish(std::mt19937& random);
+  // Takes tiles a and b away and pays them through help, with a streak when the previous
+  // standing match was of the same kind; none, changing nothing, when they cannot be matched.
+  [[nodiscard]] std::optional<MatchRecord> Match(int a, int b, const VillageHelp& help);
+  // Puts the last match back on the board and takes its gains off the tally; false when there is none.
+  [[nodiscard]] bool Undo();
+  // A pair that matches now, using up one hint; none, keeping the hint, when out of hints or stuck.
+  [[nodiscard]] std::optional<TilePair> UseHint();
+  // Shuffles the present tiles and uses a shuffle; false when none is left or the board is empty.
+  [[nodiscard]] bool UseShuffle(std::mt19937& random);
+  // Ends the round: on a cleared board a bonus of 2 each of three random everyday kinds and
+  // 1 Lantern, added to Earned; an empty bag when tiles are left.
+  ResourceBag Finish(std::mt19937& random);
 
-    // True when tiles are left but no two free tiles match.
-    bool IsStuck() const;
-    // What the last standing match paid, or none when nothing is left to undo.
-    std::optional<ResourceBag> LastGains() const;
+  // True when tiles are left but no two free tiles match.
+  bool IsStuck() const;
+  // What the last standing match paid, or none when nothing is left to undo.
+  std::optional<ResourceBag> LastGains() const;
 
-    bool operator==(const MahjongRound&) const = default;
+  bool operator==(const MahjongRound&) const = default;
 };
 
 }  // namespace jadestack

@@ -9,30 +9,30 @@
 namespace jadestack::ScanPath {
 
 const std::vector<int>& ReadingOrder() {
-    static const std::vector<int> order = [] {
-        const std::vector<TileSlot>& slots = TileLayout::Slots();
-        std::vector<int> tiles(slots.size());
-        std::iota(tiles.begin(), tiles.end(), 0);
-        std::stable_sort(tiles.begin(), tiles.end(), [&](int a, int b) {
-            const TileSlot& sa = slots[static_cast<std::size_t>(a)];
-            const TileSlot& sb = slots[static_cast<std::size_t>(b)];
-            return std::pair(sa.Y, sa.X) < std::pair(sb.Y, sb.X);
-        });
-        return tiles;
-    }();
-    return order;
+  static const std::vector<int> order = [] {
+    const std::vector<TileSlot>& slots = TileLayout::Slots();
+    std::vector<int> tiles(slots.size());
+    std::iota(tiles.begin(), tiles.end(), 0);
+    std::stable_sort(tiles.begin(), tiles.end(), [&](int a, int b) {
+      const TileSlot& sa = slots[static_cast<std::size_t>(a)];
+      const TileSlot& sb = slots[static_cast<std::size_t>(b)];
+      return std::pair(sa.Y, sa.X) < std::pair(sb.Y, sb.X);
+    });
+    return tiles;
+  }();
+  return order;
 }
 
 std::optional<int> NextPartner(const MahjongBoard& board, int tile) {
-    const std::vector<int>& order = ReadingOrder();
-    const auto at = std::find(order.begin(), order.end(), tile);
-    if (at == order.end()) return std::nullopt;
-    const std::size_t start = static_cast<std::size_t>(at - order.begin());
-    for (std::size_t step = 1; step < order.size(); ++step) {
-        const int other = order[(start + step) % order.size()];
-        if (board.CanMatch(tile, other)) return other;
-    }
-    return std::nullopt;
+  const std::vector<int>& order = ReadingOrder();
+  const auto at = std::find(order.begin(), order.end(), tile);
+  if (at == order.end()) return std::nullopt;
+  const std::size_t start = static_cast<std::size_t>(at - order.begin());
+  for (std::size_t step = 1; step < order.size(); ++step) {
+    const int other = order[(start + step) % order.size()];
+    if (board.CanMatch(tile, other)) return other;
+  }
+  return std::nullopt;
 }
 
 }  // namespace jadestack::ScanPath

@@ -4,10 +4,10 @@ namespace jadestack {
 
 // Two slot indices taken or shown together: a pair that can be matched, or a step of a clearing order.
 struct TilePair {
-    int First = 0;
-    int Second = 0;
+  int First = 0;
+  int Second = 0;
 
-    bool operator==(const TilePair&) const = default;
+  bool operator==(const TilePair&) const = default;
 };
 
 }  // namespace jadestack

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "jadestack/core/MahjongBoard.h"
-#include "jadestack/core/TileLayout.h"
 #include "jadestack/core/ScanPath.h"
+#include "jadestack/core/TileLayout.h"
 #include "jadestack/screens/MahjongScene.h"
 #include "ui/Theme.h"
 
@@ -39,14 +39,11 @@ Rectangle MahjongScene::TileRect(int tile) {
 }
 
 const std::vector<int>& MahjongScene::DrawOrder() {
-  static const std::vector<int> order =
-      SlotsSortedBy([](const TileSlot& s) { return std::tuple(s.Z, s.Y, s.X); });
+  static const std::vector<int> order = SlotsSortedBy([](const TileSlot& s) { return std::tuple(s.Z, s.Y, s.X); });
   return order;
 }
 
-const std::vector<int>& MahjongScene::ClickOrder() {
-  return ScanPath::ReadingOrder();
-}
+const std::vector<int>& MahjongScene::ClickOrder() { return ScanPath::ReadingOrder(); }
 
 int MahjongScene::TileAt(Vector2 point) const {
   const std::vector<int>& order = DrawOrder();
@@ -107,12 +104,12 @@ void MahjongScene::DrawTile(Gui& gui, int tile, bool hovered) {
   if (selected)
     Gui::RoundedOutline(face, TileRadius, 5, Theme::Accent);
   else if (hinted) {
-    Gui::RoundedOutline(face, TileRadius, 6,
-                        ColorAlpha(Theme::Sprout, Theme::HintGlowFaintest + (1 - Theme::HintGlowFaintest) *
-                                                                                (0.5f + 0.5f * std::sin(6 * gui.Time))));
+    Gui::RoundedOutline(
+        face, TileRadius, 6,
+        ColorAlpha(Theme::Sprout,
+                   Theme::HintGlowFaintest + (1 - Theme::HintGlowFaintest) * (0.5f + 0.5f * std::sin(6 * gui.Time))));
     gui.AnimateUntil(HintUntil);
-  }
-  else if (hovered && free)
+  } else if (hovered && free)
     Gui::RoundedOutline(face, TileRadius, 3, Theme::Gold);
 }
 

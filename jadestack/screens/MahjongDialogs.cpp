@@ -11,8 +11,8 @@ namespace jadestack {
 void MahjongScene::ShowStuck(Gui& gui) {
   std::vector<DialogButton> buttons;
   if (Round->ShufflesLeft > 0)
-    buttons.push_back({"Shuffle the tiles (" + std::to_string(Round->ShufflesLeft) + " left)",
-                       [this, &gui] { Shuffle(gui); }, true});
+    buttons.push_back(
+        {"Shuffle the tiles (" + std::to_string(Round->ShufflesLeft) + " left)", [this, &gui] { Shuffle(gui); }, true});
   if (CanUndo()) buttons.push_back({"Undo my last match", [this, &gui] { Undo(gui); }, false});
   buttons.push_back({"End the season", [this, &gui] { Finish(gui); }, buttons.empty()});
   gui.ShowDialog("No more matches",

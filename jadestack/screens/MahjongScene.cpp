@@ -61,8 +61,7 @@ void MahjongScene::Match(Gui& gui, int a, int b) {
   Vanishing.push_back({a, gui.Time});
   Vanishing.push_back({b, gui.Time});
   const Rectangle ra = TileRect(a), rb = TileRect(b);
-  Floaters.push_back({record->Gains.Describe("+"), gui.Time,
-                      {(ra.x + rb.x + TileWidth) / 2, (ra.y + rb.y) / 2}});
+  Floaters.push_back({record->Gains.Describe("+"), gui.Time, {(ra.x + rb.x + TileWidth) / 2, (ra.y + rb.y) / 2}});
 
   const std::string kind(MemberName(record->Kind));
   Message = record->IsStreak() ? "Streak bonus! Match another " + kind + " pair for even more."

@@ -26,9 +26,9 @@ class MahjongScene final : public IScene {
  public:
   // ---- Fixed layout, canvas units ----------------------------------------------------
   static constexpr Rectangle BoardArea{32, 248, 880, 728};                 // the green board
-  static constexpr float ButtonsTop = 736;                                   // top of the first button row
-  static constexpr Rectangle Panel{936, 248, 632, ButtonsTop - 248 - 20};   // the card above the buttons
-  static constexpr float TileWidth = 88;                                     // a tile's face
+  static constexpr float ButtonsTop = 736;                                 // top of the first button row
+  static constexpr Rectangle Panel{936, 248, 632, ButtonsTop - 248 - 20};  // the card above the buttons
+  static constexpr float TileWidth = 88;                                   // a tile's face
   static constexpr float TileHeight = 110;
   // Top left of the bottom layer: the 8 by 6 tile grid plus its 7-unit side
   // edge, centred in the board area.
@@ -60,20 +60,20 @@ class MahjongScene final : public IScene {
   MahjongScene(IGameHost& host, std::shared_ptr<MahjongRound> round, std::mt19937& random,
                std::function<void()> onFinished);
 
-  std::string Title = "Jadestack";        // given to the header bar
-  IGameHost& Host;                        // header, perks, messages, leaving
-  std::shared_ptr<MahjongRound> Round;    // the round shown; kept after the game drops it
-  std::mt19937& Random;                   // shuffles and the clearing bonus
-  std::function<void()> OnFinished;       // tells the game to drop its round
-  std::vector<VanishingTile> Vanishing;   // tiles just matched
-  std::vector<Floater> Floaters;          // gain labels rising
-  std::string Message = WelcomeMessage;   // the advice line in the panel
-  bool Finished = false;                  // the round is over: the board takes no input
-  std::optional<int> Selected;            // the first tile of a pair
-  std::optional<TilePair> HintPair;       // the pair shown by the last hint
-  float HintUntil = 0;                    // when the hint glow ends
-  int ShakeTile = -1;                     // the blocked tile clicked last, -1 for none
-  float ShakeUntil = 0;                   // when its shake ends
+  std::string Title = "Jadestack";       // given to the header bar
+  IGameHost& Host;                       // header, perks, messages, leaving
+  std::shared_ptr<MahjongRound> Round;   // the round shown; kept after the game drops it
+  std::mt19937& Random;                  // shuffles and the clearing bonus
+  std::function<void()> OnFinished;      // tells the game to drop its round
+  std::vector<VanishingTile> Vanishing;  // tiles just matched
+  std::vector<Floater> Floaters;         // gain labels rising
+  std::string Message = WelcomeMessage;  // the advice line in the panel
+  bool Finished = false;                 // the round is over: the board takes no input
+  std::optional<int> Selected;           // the first tile of a pair
+  std::optional<TilePair> HintPair;      // the pair shown by the last hint
+  float HintUntil = 0;                   // when the hint glow ends
+  int ShakeTile = -1;                    // the blocked tile clicked last, -1 for none
+  float ShakeUntil = 0;                  // when its shake ends
 
   // ---- Geometry (no drawing) -----------------------------------------------------------
   // The rectangle of a slot: upper layers 7 units left and 9 up per layer.

@@ -11,12 +11,12 @@ enum class CardFace { Pictures = 0, Words = 1, Letters = 2 };
 
 // The member name ("Pictures"), or the empty text for a value that is no member.
 constexpr std::string_view MemberName(CardFace value) {
-    switch (value) {
-        case CardFace::Pictures: return "Pictures";
-        case CardFace::Words: return "Words";
-        case CardFace::Letters: return "Letters";
-    }
-    return {};
+  switch (value) {
+    case CardFace::Pictures: return "Pictures";
+    case CardFace::Words: return "Words";
+    case CardFace::Letters: return "Letters";
+  }
+  return {};
 }
 
 }  // namespace pairfinder

@@ -8,13 +8,13 @@ namespace pairfinder {
 
 // One picture or word that a card can show: an item of a card set.
 struct CardFront {
-    CardSet Set;   // the set the front belongs to
-    int Item = 0;  // an index into Set.Cards
+  CardSet Set;   // the set the front belongs to
+  int Item = 0;  // an index into Set.Cards
 
-    // The card name, Set.Cards[Item].
-    const std::string& Name() const { return Set.Cards.at(static_cast<std::size_t>(Item)); }
+  // The card name, Set.Cards[Item].
+  const std::string& Name() const { return Set.Cards.at(static_cast<std::size_t>(Item)); }
 
-    bool operator==(const CardFront&) const = default;
+  bool operator==(const CardFront&) const = default;
 };
 
 }  // namespace pairfinder

@@ -11,13 +11,13 @@ enum class FlipOutcome { NotFlipped = 0, Opened = 1, Found = 2, Missed = 3 };
 
 // The member name ("NotFlipped"), or the empty text for a value that is no member.
 constexpr std::string_view MemberName(FlipOutcome value) {
-    switch (value) {
-        case FlipOutcome::NotFlipped: return "NotFlipped";
-        case FlipOutcome::Opened: return "Opened";
-        case FlipOutcome::Found: return "Found";
-        case FlipOutcome::Missed: return "Missed";
-    }
-    return {};
+  switch (value) {
+    case FlipOutcome::NotFlipped: return "NotFlipped";
+    case FlipOutcome::Opened: return "Opened";
+    case FlipOutcome::Found: return "Found";
+    case FlipOutcome::Missed: return "Missed";
+  }
+  return {};
 }
 
 }  // namespace pairfinder

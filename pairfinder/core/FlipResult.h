@@ -10,12 +10,12 @@ namespace pairfinder {
 
 // What one flip did and earned.
 struct FlipResult {
-    FlipOutcome Outcome = FlipOutcome::NotFlipped;  // what the flip did
-    std::optional<pairfinder::Surprise> Surprise;  // present when the flipped card hid one
-    ResourceBag Gains;                              // everything this flip earned, possibly nothing
-    bool Streak = false;  // the flip completed a set while the players were already on a streak
+  FlipOutcome Outcome = FlipOutcome::NotFlipped;  // what the flip did
+  std::optional<pairfinder::Surprise> Surprise;   // present when the flipped card hid one
+  ResourceBag Gains;                              // everything this flip earned, possibly nothing
+  bool Streak = false;                            // the flip completed a set while the players were already on a streak
 
-    bool operator==(const FlipResult&) const = default;
+  bool operator==(const FlipResult&) const = default;
 };
 
 }  // namespace pairfinder

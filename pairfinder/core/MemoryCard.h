@@ -4,10 +4,10 @@ namespace pairfinder {
 
 // A dealt card as the board keeps it: an index into the round's sets and an item of that set.
 struct MemoryCard {
-    int Set = 0;   // an index into the round's Sets
-    int Item = 0;  // an index into that set's Cards
+  int Set = 0;   // an index into the round's Sets
+  int Item = 0;  // an index into that set's Cards
 
-    bool operator==(const MemoryCard&) const = default;
+  bool operator==(const MemoryCard&) const = default;
 };
 
 }  // namespace pairfinder

@@ -11,12 +11,12 @@ enum class PlayMode { Alone = 0, TakingTurns = 1, CallItOut = 2 };
 
 // The member name ("Alone"), or the empty text for a value that is no member.
 constexpr std::string_view MemberName(PlayMode value) {
-    switch (value) {
-        case PlayMode::Alone: return "Alone";
-        case PlayMode::TakingTurns: return "TakingTurns";
-        case PlayMode::CallItOut: return "CallItOut";
-    }
-    return {};
+  switch (value) {
+    case PlayMode::Alone: return "Alone";
+    case PlayMode::TakingTurns: return "TakingTurns";
+    case PlayMode::CallItOut: return "CallItOut";
+  }
+  return {};
 }
 
 }  // namespace pairfinder

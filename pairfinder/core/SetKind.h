@@ -11,11 +11,11 @@ enum class SetKind { BelongTogether = 0, SamePicture = 1 };
 
 // The member name ("BelongTogether"), or the empty text for a value that is no member.
 constexpr std::string_view MemberName(SetKind value) {
-    switch (value) {
-        case SetKind::BelongTogether: return "BelongTogether";
-        case SetKind::SamePicture: return "SamePicture";
-    }
-    return {};
+  switch (value) {
+    case SetKind::BelongTogether: return "BelongTogether";
+    case SetKind::SamePicture: return "SamePicture";
+  }
+  return {};
 }
 
 }  // namespace pairfinder

@@ -11,11 +11,11 @@ enum class Surprise { Peek = 0, Gift = 1 };
 
 // The member name ("Peek"), or the empty text for a value that is no member.
 constexpr std::string_view MemberName(Surprise value) {
-    switch (value) {
-        case Surprise::Peek: return "Peek";
-        case Surprise::Gift: return "Gift";
-    }
-    return {};
+  switch (value) {
+    case Surprise::Peek: return "Peek";
+    case Surprise::Gift: return "Gift";
+  }
+  return {};
 }
 
 }  // namespace pairfinder

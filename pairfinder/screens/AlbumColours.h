@@ -13,7 +13,7 @@ struct Pattern {
   Color Accent;  // its corner triangles
 };
 
-inline constexpr Color BackBody{247, 238, 216, 255};     // the rim, notches and plaque of a back
+inline constexpr Color BackBody{247, 238, 216, 255};  // the rim, notches and plaque of a back
 inline constexpr std::array<Pattern, 2> Patterns{{
     {{47, 75, 110, 255}, {222, 168, 71, 255}},
     {{52, 108, 101, 255}, {217, 130, 112, 255}},

@@ -90,9 +90,8 @@ void DrawFront(Gui& gui, Rectangle area, const CardFront& front, CardFace face, 
   const std::string& name = front.Name();
   const std::optional<std::string> path = PictureOf(front, face);
   if (!path) {
-    DrawFrontForm(gui, area, "", footer, found, [&](Rectangle content) {
-      DrawWords(gui, name, Gui::Inset(content, 6, 0.04f * content.height));
-    });
+    DrawFrontForm(gui, area, "", footer, found,
+                  [&](Rectangle content) { DrawWords(gui, name, Gui::Inset(content, 6, 0.04f * content.height)); });
     return;
   }
   const Texture2D picture = gui.Assets.Picture(*path);

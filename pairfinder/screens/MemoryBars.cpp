@@ -29,8 +29,8 @@ void MemoryScene::DrawTop(Gui& gui) {
                            " sets found.   Tries: " + std::to_string(round.Tries);
   const float size = gui.FitSize(gui.Assets.Bold, text, 32, 1292);
   const Vector2 measured = gui.Measure(gui.Assets.Bold, text, size);
-  gui.Text(gui.Assets.Bold, text,
-           {card.x + (card.width - measured.x) / 2, card.y + (card.height - measured.y) / 2}, size, Theme::Ink);
+  gui.Text(gui.Assets.Bold, text, {card.x + (card.width - measured.x) / 2, card.y + (card.height - measured.y) / 2},
+           size, Theme::Ink);
 }
 
 void MemoryScene::DrawPlayer(Gui& gui, int player, Rectangle area) {

@@ -63,8 +63,7 @@ void MemoryScene::DrawCard(Gui& gui, int index) {
   }
   const int column = index % round.Columns;
   const int row = index / round.Columns;
-  const bool hovered =
-      gui.Enabled() && !Finished && round.CanFlip(index) && CheckCollisionPointRec(gui.Mouse, area);
+  const bool hovered = gui.Enabled() && !Finished && round.CanFlip(index) && CheckCollisionPointRec(gui.Mouse, area);
   const std::string label = round.LabelOf(index);
   Album::DrawBack(gui, narrowed, row + column, hovered,
                   squeeze > 0.8f ? std::optional<std::string_view>(label) : std::nullopt);

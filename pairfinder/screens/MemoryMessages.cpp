@@ -46,8 +46,8 @@ std::string MemoryScene::FoundMessage(int index, bool streak) const {
 
 std::string MemoryScene::Summary(bool cleared, const ResourceBag& bonus) const {
   const MemoryRound& round = *Round;
-  std::string text = std::to_string(round.SetsFound()) + " of " + std::to_string(round.SetCount()) +
-                     " sets found in " + Count(round.Tries, "try", "tries") + ".";
+  std::string text = std::to_string(round.SetsFound()) + " of " + std::to_string(round.SetCount()) + " sets found in " +
+                     Count(round.Tries, "try", "tries") + ".";
   if (!round.Players.empty()) {
     text += "\n";
     for (std::size_t i = 0; i < round.Players.size(); ++i) {

@@ -105,10 +105,9 @@ void MemoryScene::PeekAtCards(Gui& gui) {
 void MemoryScene::ConfirmEnd(Gui& gui) {
   std::weak_ptr<MemoryScene> self = weak_from_this();
   gui.ShowDialog("End this game now?", "You keep everything you gathered.",
-                 {{"Keep playing", {}, true},
-                  {"End the game", [self, &gui] {
-                     if (auto scene = self.lock()) scene->Finish(gui);
-                   }}});
+                 {{"Keep playing", {}, true}, {"End the game", [self, &gui] {
+                                                 if (auto scene = self.lock()) scene->Finish(gui);
+                                               }}});
 }
 
 void MemoryScene::Finish(Gui& gui) {

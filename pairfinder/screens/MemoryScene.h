@@ -28,23 +28,23 @@ struct FloatingText {
 
 class MemoryScene final : public IScene, public std::enable_shared_from_this<MemoryScene> {
  public:
-  static constexpr Rectangle BoardArea{32, 120, 1536, 736};     // where the cards lie
-  static constexpr Rectangle CarryOnArea{824, 884, 320, 84};    // "I'm ready" / "Flip them back"
-  static constexpr Rectangle PeekArea{1156, 884, 200, 84};      // "Peek (n)"
-  static constexpr Rectangle EndArea{1368, 884, 200, 84};       // "End game"
-  static constexpr Rectangle BackArea{1368, 24, 200, 68};       // "Back" to the setup menu
+  static constexpr Rectangle BoardArea{32, 120, 1536, 736};   // where the cards lie
+  static constexpr Rectangle CarryOnArea{824, 884, 320, 84};  // "I'm ready" / "Flip them back"
+  static constexpr Rectangle PeekArea{1156, 884, 200, 84};    // "Peek (n)"
+  static constexpr Rectangle EndArea{1368, 884, 200, 84};     // "End game"
+  static constexpr Rectangle BackArea{1368, 24, 200, 68};     // "Back" to the setup menu
 
   // The play screen of the table's round; cards already face up show at once.
   MemoryScene(MemoryTable& table, std::shared_ptr<MemoryRound> round);
 
-  MemoryTable& Table;                   // the host adapter
-  std::shared_ptr<MemoryRound> Round;   // the round played; kept after it finished, for the last look
-  std::vector<float> Progress;          // per card, 0 showing the back to 1 showing the front
-  std::vector<FloatingText> Floats;     // the texts floating now
-  std::string Message;                  // the one line that says what to do next
-  bool Finished = false;                // the game-over dialog was shown
-  bool Preloaded = false;               // the table and every front's picture are loaded
-  std::optional<int> TypedColumn;       // the column letter typed, waiting for a number
+  MemoryTable& Table;                  // the host adapter
+  std::shared_ptr<MemoryRound> Round;  // the round played; kept after it finished, for the last look
+  std::vector<float> Progress;         // per card, 0 showing the back to 1 showing the front
+  std::vector<FloatingText> Floats;    // the texts floating now
+  std::string Message;                 // the one line that says what to do next
+  bool Finished = false;               // the game-over dialog was shown
+  bool Preloaded = false;              // the table and every front's picture are loaded
+  std::optional<int> TypedColumn;      // the column letter typed, waiting for a number
 
   // Draws the table, the bars, the cards and the floats, reacts to the player,
   // and finishes the game once the board is cleared.

@@ -21,12 +21,12 @@ class MemoryTable final : public IScene {
   // unfinished, that round: it opens on its cards, otherwise on the setup menu.
   MemoryTable(IGameHost& host, MemorySetup setup, std::optional<MemoryRound> round, std::mt19937& random);
 
-  std::mt19937& Random;                  // the game window's generator, for every draw of the game
-  std::shared_ptr<IScene> Scene;         // the inner scene shown; the inner scenes replace it themselves
-  std::shared_ptr<IScene> LastScene;     // the inner scene of the previous frame
-  IGameHost& Host;                       // the game window
-  MemorySetup Setup;                     // what the players chose
-  std::shared_ptr<MemoryRound> Round;    // the round in progress, or none
+  std::mt19937& Random;                // the game window's generator, for every draw of the game
+  std::shared_ptr<IScene> Scene;       // the inner scene shown; the inner scenes replace it themselves
+  std::shared_ptr<IScene> LastScene;   // the inner scene of the previous frame
+  IGameHost& Host;                     // the game window
+  MemorySetup Setup;                   // what the players chose
+  std::shared_ptr<MemoryRound> Round;  // the round in progress, or none
 
   // Resets one-button scanning when the inner scene changed, then draws it.
   void Frame(Gui& gui) override;

@@ -63,8 +63,7 @@ void MenuScene::DrawChoices(Gui& gui, float y, std::string_view question, const 
 void MenuScene::DrawButtons(Gui& gui) {
   MemoryTable& table = Table;
   const bool hasRound = Table.Round != nullptr;
-  if (hasRound && gui.Button(ContinueArea, "Continue playing", true, true))
-    Change([&table] { table.ContinueRound(); });
+  if (hasRound && gui.Button(ContinueArea, "Continue playing", true, true)) Change([&table] { table.ContinueRound(); });
   if (gui.Button(PlayArea, hasRound ? "New game" : "Play", !hasRound, true))
     StartNew(gui, [&table] { table.StartRound(); });
   if (gui.Button(SurpriseArea, "Surprise me", false, true)) StartNew(gui, [&table] { table.SurpriseMe(); });

@@ -20,8 +20,7 @@ struct ModeText {
 ModeText TextOf(PlayMode mode) {
   switch (mode) {
     case PlayMode::TakingTurns:
-      return {"Taking turns",
-              "2 to " + std::to_string(MemorySetup::Looks().size()) + " players share one computer."};
+      return {"Taking turns", "2 to " + std::to_string(MemorySetup::Looks().size()) + " players share one computer."};
     case PlayMode::CallItOut: return {"Call it out", "Everyone calls out cards. One person turns them over."};
     case PlayMode::Alone: break;
   }

@@ -29,11 +29,11 @@ class MenuScene final : public IScene {
   // The menu of the table's setup.
   explicit MenuScene(MemoryTable& table);
 
-  MemoryTable& Table;                  // the setup, the round and the host
-  std::optional<std::size_t> Typing;   // the player whose name is being typed
-  bool Preloaded = false;              // the table and the first examples' pictures are loaded
-  bool ShowMore = false;               // the side panel shows "More options"
-  bool ScanPlaced = false;             // the ring was put on the main button
+  MemoryTable& Table;                 // the setup, the round and the host
+  std::optional<std::size_t> Typing;  // the player whose name is being typed
+  bool Preloaded = false;             // the table and the first examples' pictures are loaded
+  bool ShowMore = false;              // the side panel shows "More options"
+  bool ScanPlaced = false;            // the ring was put on the main button
 
   // Draws the menu and reacts to the player for one frame; Escape, unless a name
   // is being typed, goes back to the village.

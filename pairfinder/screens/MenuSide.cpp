@@ -66,8 +66,7 @@ void MenuScene::DrawPlayers(Gui& gui) {
   if (players.size() < MemorySetup::Looks().size() &&
       gui.Button(PlayerRow(static_cast<int>(players.size())), "Add a player", false, true))
     Change([this] { Table.Setup.AddPlayer(); });
-  gui.Paragraph("Click a badge to change it, or a name to type your own.", 980, 892, 568, 24, Theme::InkSoft,
-                false);
+  gui.Paragraph("Click a badge to change it, or a name to type your own.", 980, 892, 568, 24, Theme::InkSoft, false);
 }
 
 void MenuScene::DrawPlayer(Gui& gui, std::size_t player, Rectangle area) {
@@ -81,8 +80,7 @@ void MenuScene::DrawPlayer(Gui& gui, std::size_t player, Rectangle area) {
     Change({});
     Typing = player;
   }
-  if (setup.Players.size() > 2 &&
-      gui.Button({box.x + box.width + 10, area.y + 2, h, h - 8}, "X", false, true))
+  if (setup.Players.size() > 2 && gui.Button({box.x + box.width + 10, area.y + 2, h, h - 8}, "X", false, true))
     Change([&setup, player] { setup.RemovePlayer(player); });
 }
 
@@ -113,9 +111,8 @@ void MenuScene::DrawExample(Gui& gui, const std::vector<CardFront>& fronts, std:
   const float top = area.y + (area.height - height) / 2;
   for (std::size_t i = 0; i < fronts.size(); ++i) {
     const Rectangle card{left + static_cast<float>(i) * (width + 16), top, width, height};
-    gui.Tilted(card, 3 * (static_cast<float>(i) - 1), [&](Rectangle local) {
-      Album::DrawFront(gui, local, fronts[i], Table.Setup.Face, footer, false);
-    });
+    gui.Tilted(card, 3 * (static_cast<float>(i) - 1),
+               [&](Rectangle local) { Album::DrawFront(gui, local, fronts[i], Table.Setup.Face, footer, false); });
   }
 }
 

@@ -7,8 +7,8 @@ namespace pairfinder {
 PairfinderGame::PairfinderGame(std::mt19937& random) : Random(random) {}
 
 std::shared_ptr<IScene> PairfinderGame::Open(IGameHost& host, const std::optional<nlohmann::ordered_json>& board) {
-  Table = std::make_shared<MemoryTable>(host, MemorySave::ReadSetup(host.Choices()), MemorySave::ReadRound(board),
-                                        Random);
+  Table =
+      std::make_shared<MemoryTable>(host, MemorySave::ReadSetup(host.Choices()), MemorySave::ReadRound(board), Random);
   return Table;
 }
 

@@ -21,8 +21,8 @@ class PairfinderGame final : public IGame {
   // The game, drawing from the window's generator for the whole run.
   explicit PairfinderGame(std::mt19937& random);
 
-  std::mt19937& Random;                 // the game window's generator
-  std::shared_ptr<MemoryTable> Table;   // the table of the last Open, or none
+  std::mt19937& Random;                // the game window's generator
+  std::shared_ptr<MemoryTable> Table;  // the table of the last Open, or none
 
   // "pairfinder".
   std::string Key() const override { return "pairfinder"; }

@@ -14,7 +14,7 @@
 
 namespace {
 
-Font LoadFontFile(const std::string &path) {
+Font LoadFontFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::vector<int> codepoints;
@@ -30,7 +30,7 @@ Font LoadFontFile(const std::string &path) {
 // A 64 x 64 picture: four coloured quarters with a soft round spot.
 Texture2D MakePicture() {
   constexpr int size = 64;
-  auto *pixels = static_cast<Color *>(std::malloc(size * size * sizeof(Color)));
+  auto* pixels = static_cast<Color*>(std::malloc(size * size * sizeof(Color)));
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const bool right = x >= size / 2, bottom = y >= size / 2;
@@ -49,7 +49,7 @@ Texture2D MakePicture() {
   return texture;
 }
 
-void DrawScene(const Font &regular, const Font &bold, const Texture2D &picture, float time) {
+void DrawScene(const Font& regular, const Font& bold, const Texture2D& picture, float time) {
   const Color ink{40, 44, 52, 255}, card{250, 246, 236, 255}, edge{120, 110, 95, 255};
   DrawRectangleRounded({40, 40, 520, 300}, 0.2f, 12, {210, 90, 80, 255});
   DrawRectangleRoundedLinesEx({640, 40, 520, 300}, 0.2f, 12, 10, {60, 90, 170, 255});
@@ -84,7 +84,7 @@ void DrawScene(const Font &regular, const Font &bold, const Texture2D &picture, 
 
 }  // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 4.0;
   SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_MSAA_4X_HINT | FLAG_VSYNC_HINT);
   SetWindowAppId("hollowmere-demo");

@@ -10,14 +10,14 @@ namespace {
 
 constexpr Color Blue{0, 121, 241, 255};
 
-void ExpectNear(Vector2 a, Vector2 b, const char *what) {
+void ExpectNear(Vector2 a, Vector2 b, const char* what) {
   EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
   EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
 }
 
 TEST(Camera2D, MapsWorldToScreenAndBackExactly) {
   const struct {
-    const char *Name;
+    const char* Name;
     Camera2D Camera;
     Vector2 World;
     Vector2 Screen;
@@ -29,7 +29,7 @@ TEST(Camera2D, MapsWorldToScreenAndBackExactly) {
       {"rotated", {{100, 100}, {0, 0}, 90, 1}, {10, 0}, {100, 110}},
       {"everything", {{300, 200}, {40, -20}, 30, 1.5f}, {40, -20}, {300, 200}},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     ExpectNear(GetWorldToScreen2D(c.World, c.Camera), c.Screen, c.Name);
     ExpectNear(GetScreenToWorld2D(c.Screen, c.Camera), c.World, c.Name);
   }
@@ -42,7 +42,7 @@ class MatrixStack : public fixtures::HeadlessWindow {};
 
 TEST_F(MatrixStack, AppliesInsideTheCameraUntilPopped) {
   const Camera2D camera{{100, 0}, {0, 0}, 0, 0.5f};
-  const auto &frame = Frame([&] {
+  const auto& frame = Frame([&] {
     BeginMode2D(camera);
     rlPushMatrix();
     rlTranslatef(400, 200, 0);
@@ -56,7 +56,7 @@ TEST_F(MatrixStack, AppliesInsideTheCameraUntilPopped) {
     DrawRectangleRec({0, 0, 10, 10}, Blue);
   });
   ASSERT_EQ(frame.Calls.size(), 4u);
-  const auto &tilted = frame.Calls[0];
+  const auto& tilted = frame.Calls[0];
   EXPECT_EQ(tilted.Design.width, 40);  // as passed
   // In the world the tilted rectangle spans x 390..410 and y 180..220; on screen half that, shifted by 100.
   EXPECT_NEAR(tilted.Screen.x, 100 + 390 * 0.5f, 1e-3f);

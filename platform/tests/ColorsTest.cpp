@@ -21,7 +21,7 @@ TEST(ColorBrightness, MovesChannelsTowardWhiteOrScalesThemAndKeepsAlpha) {
       {{100, 40, 200, 255}, 3.0f, {255, 255, 255, 255}},  // factors beyond ±1 are clamped
       {{100, 40, 200, 255}, -3.0f, {0, 0, 0, 255}},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     const Color out = ColorBrightness(c.In, c.Factor);
     EXPECT_EQ(out.r, c.Out.r) << "factor " << c.Factor;
     EXPECT_EQ(out.g, c.Out.g) << "factor " << c.Factor;
@@ -35,7 +35,7 @@ TEST(ColorAlpha, SetsAlphaFromTheClampedFraction) {
     float Alpha;
     unsigned char Expected;
   } cases[] = {{1.0f, 255}, {0.45f, 114}, {0.0f, 0}, {2.0f, 255}, {-1.0f, 0}, {std::nanf(""), 0}};
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     const Color out = ColorAlpha({10, 20, 30, 200}, c.Alpha);
     EXPECT_EQ(out.a, c.Expected) << c.Alpha;
     EXPECT_EQ(out.r, 10);
@@ -48,9 +48,9 @@ TEST(CheckCollisionPointRec, IncludesTheTopLeftEdgesAndExcludesTheBottomRight) {
   const struct {
     Vector2 Point;
     bool Inside;
-  } cases[] = {{{10, 20}, true}, {{39.9f, 59.9f}, true}, {{40, 30}, false},
-               {{20, 60}, false}, {{9.9f, 30}, false},  {{20, 19.9f}, false}};
-  for (const auto &c : cases)
+  } cases[] = {{{10, 20}, true},  {{39.9f, 59.9f}, true}, {{40, 30}, false},
+               {{20, 60}, false}, {{9.9f, 30}, false},    {{20, 19.9f}, false}};
+  for (const auto& c : cases)
     EXPECT_EQ(CheckCollisionPointRec(c.Point, rec), c.Inside) << c.Point.x << ", " << c.Point.y;
 }
 

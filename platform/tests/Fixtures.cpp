@@ -12,7 +12,7 @@
 
 namespace fixtures {
 
-std::vector<unsigned char> ReadFile(const std::string &path) {
+std::vector<unsigned char> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -27,7 +27,7 @@ std::string BoldFontPath() {
          "/node_modules/@expo-google-fonts/atkinson-hyperlegible/700Bold/AtkinsonHyperlegible_700Bold.ttf";
 }
 
-const std::vector<int> &GameCodepoints() {
+const std::vector<int>& GameCodepoints() {
   static const std::vector<int> codepoints = [] {
     std::vector<int> all;
     for (int c = 32; c <= 126; ++c) all.push_back(c);
@@ -37,31 +37,31 @@ const std::vector<int> &GameCodepoints() {
   return codepoints;
 }
 
-Font LoadGameFont(const std::string &path) {
+Font LoadGameFont(const std::string& path) {
   const std::vector<unsigned char> bytes = ReadFile(path);
   EXPECT_FALSE(bytes.empty()) << path;
   return LoadFontFromMemory(".ttf", bytes.data(), static_cast<int>(bytes.size()), 96, GameCodepoints().data(),
                             static_cast<int>(GameCodepoints().size()));
 }
 
-std::vector<unsigned char> MakePng(int width, int height, const std::vector<Color> &pixels) {
+std::vector<unsigned char> MakePng(int width, int height, const std::vector<Color>& pixels) {
   std::vector<unsigned char> png;
   stbi_write_png_to_func(
-      [](void *context, void *data, int size) {
-        auto *out = static_cast<std::vector<unsigned char> *>(context);
-        out->insert(out->end(), static_cast<unsigned char *>(data), static_cast<unsigned char *>(data) + size);
+      [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
+        out->insert(out->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
       },
       &png, width, height, 4, pixels.data(), width * 4);
   return png;
 }
 
-bool Covers(const std::vector<Vector2> &triangles, Vector2 p) {
+bool Covers(const std::vector<Vector2>& triangles, Vector2 p) {
   auto side = [](Vector2 a, Vector2 b, Vector2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const float d1 = side(triangles[i], triangles[i + 1], p);
     const float d2 = side(triangles[i + 1], triangles[i + 2], p);
     const float d3 = side(triangles[i + 2], triangles[i], p);
-    const bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+    const bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
     if (!(negative && positive)) return true;
   }
   return false;

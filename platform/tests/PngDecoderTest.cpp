@@ -33,7 +33,7 @@ Bytes Texels(int width, int height, int channels) {
   return texels;
 }
 
-Bytes AsRgba(const Bytes &texels, int channels) {
+Bytes AsRgba(const Bytes& texels, int channels) {
   Bytes rgba;
   for (std::size_t i = 0; i < texels.size(); i += static_cast<std::size_t>(channels)) {
     rgba.insert(rgba.end(), texels.begin() + static_cast<std::ptrdiff_t>(i),
@@ -44,20 +44,20 @@ Bytes AsRgba(const Bytes &texels, int channels) {
 }
 
 // A PNG written by stb with every row in the given filter (-1: its own choice per row).
-Bytes Encode(const Bytes &texels, int width, int height, int channels, int filter) {
+Bytes Encode(const Bytes& texels, int width, int height, int channels, int filter) {
   Bytes png;
   stbi_write_force_png_filter = filter;
   stbi_write_png_to_func(
-      [](void *context, void *data, int size) {
-        auto *out = static_cast<Bytes *>(context);
-        out->insert(out->end(), static_cast<unsigned char *>(data), static_cast<unsigned char *>(data) + size);
+      [](void* context, void* data, int size) {
+        auto* out = static_cast<Bytes*>(context);
+        out->insert(out->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
       },
       &png, width, height, channels, texels.data(), width * channels);
   stbi_write_force_png_filter = -1;
   return png;
 }
 
-void AppendChunk(Bytes &png, const std::string &type, const Bytes &data) {
+void AppendChunk(Bytes& png, const std::string& type, const Bytes& data) {
   auto be32 = [&png](std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<unsigned char>(v >> shift));
   };
@@ -70,27 +70,27 @@ void AppendChunk(Bytes &png, const std::string &type, const Bytes &data) {
 
 // A PNG built by hand: the header fields as given and the already filtered
 // rows compressed into one IDAT, with extra chunks before it.
-Bytes Handmade(std::uint32_t width, std::uint32_t height, int colourType, const Bytes &filteredRows,
-               const std::vector<std::pair<std::string, Bytes>> &extra = {}) {
+Bytes Handmade(std::uint32_t width, std::uint32_t height, int colourType, const Bytes& filteredRows,
+               const std::vector<std::pair<std::string, Bytes>>& extra = {}) {
   Bytes png = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
   Bytes header;
   for (std::uint32_t v : {width, height})
     for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<unsigned char>(v >> shift));
   header.insert(header.end(), {8, static_cast<unsigned char>(colourType), 0, 0, 0});
   AppendChunk(png, "IHDR", header);
-  for (const auto &[type, data] : extra) AppendChunk(png, type, data);
-  libdeflate_compressor *compressor = libdeflate_alloc_compressor(6);
+  for (const auto& [type, data] : extra) AppendChunk(png, type, data);
+  libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
   Bytes compressed(libdeflate_zlib_compress_bound(compressor, filteredRows.size()));
-  compressed.resize(
-      libdeflate_zlib_compress(compressor, filteredRows.data(), filteredRows.size(), compressed.data(), compressed.size()));
+  compressed.resize(libdeflate_zlib_compress(compressor, filteredRows.data(), filteredRows.size(), compressed.data(),
+                                             compressed.size()));
   libdeflate_free_compressor(compressor);
   AppendChunk(png, "IDAT", compressed);
   AppendChunk(png, "IEND", {});
   return png;
 }
 
-Bytes Decoded(const platform::RgbaPicture &picture) {
-  const unsigned char *texels = picture.Texels.get();
+Bytes Decoded(const platform::RgbaPicture& picture) {
+  const unsigned char* texels = picture.Texels.get();
   return {texels, texels + static_cast<std::size_t>(picture.Width) * picture.Height * 4};
 }
 
@@ -123,7 +123,7 @@ TEST(PngDecoder, LeavesOtherKindsToTheGeneralDecoder) {
   const Bytes grey = Texels(Width, Height, 1), greyAlpha = Texels(Width, Height, 2);
   const Bytes rgbRow = {0, 10, 20, 30};  // one unfiltered RGB texel
   const struct {
-    const char *Name;
+    const char* Name;
     Bytes Png;
   } cases[] = {
       {"grey", Encode(grey, Width, Height, 1, -1)},
@@ -131,7 +131,7 @@ TEST(PngDecoder, LeavesOtherKindsToTheGeneralDecoder) {
       {"RGB with a colour key", Handmade(1, 1, 2, rgbRow, {{"tRNS", {0, 10, 0, 20, 0, 30}}})},
       {"RGB with a suggested palette", Handmade(1, 1, 2, rgbRow, {{"PLTE", {1, 2, 3}}})},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     EXPECT_FALSE(platform::DecodePlainPng(c.Png).has_value());
     Image image = LoadImageFromMemory(".png", c.Png.data(), static_cast<int>(c.Png.size()));
@@ -150,7 +150,7 @@ TEST(PngDecoder, RefusesBrokenFilesWithoutReadingPastThem) {
   Bytes flipped = good;
   flipped[flipped.size() - 20] ^= 0x55;  // inside the compressed rows
   const struct {
-    const char *Name;
+    const char* Name;
     Bytes Png;
   } cases[] = {
       {"nothing", {}},
@@ -165,7 +165,7 @@ TEST(PngDecoder, RefusesBrokenFilesWithoutReadingPastThem) {
       {"a zero width", Handmade(0, 1, 6, Bytes(1, 0))},
       {"an unknown critical chunk", Handmade(1, 1, 2, rgbRow, {{"ABCD", {1, 2}}})},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     EXPECT_FALSE(platform::DecodePlainPng(c.Png).has_value());
   }
@@ -173,7 +173,7 @@ TEST(PngDecoder, RefusesBrokenFilesWithoutReadingPastThem) {
 
 TEST(PreparedPicture, PremultipliesAndBuildsTheWholeChain) {
   const std::vector<Color> texels = {{200, 100, 50, 255}, {200, 100, 50, 128}, {255, 255, 255, 0},
-                                     {10, 20, 30, 255},  {90, 90, 90, 64},    {0, 0, 0, 255}};
+                                     {10, 20, 30, 255},   {90, 90, 90, 64},    {0, 0, 0, 255}};
   const platform::PreparedPicture picture = platform::PreparePicture(fixtures::MakePng(3, 2, texels));
   ASSERT_TRUE(picture.Base.Texels);
   const Bytes base = Decoded(picture.Base);

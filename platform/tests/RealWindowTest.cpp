@@ -22,9 +22,9 @@ class Screen {
  public:
   explicit Screen(Image image) : image_(image) {}
   ~Screen() { UnloadImage(image_); }
-  Screen(const Screen &) = delete;
-  Screen &operator=(const Screen &) = delete;
-  Color At(int x, int y) const { return static_cast<const Color *>(image_.data)[y * image_.width + x]; }
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+  Color At(int x, int y) const { return static_cast<const Color*>(image_.data)[y * image_.width + x]; }
   int Width() const { return image_.width; }
   int Height() const { return image_.height; }
 
@@ -36,7 +36,7 @@ bool Near(Color a, Color b, int tolerance = 4) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-::testing::AssertionResult PixelIs(const Screen &screen, int x, int y, Color expected) {
+::testing::AssertionResult PixelIs(const Screen& screen, int x, int y, Color expected) {
   const Color c = screen.At(x, y);
   if (Near(c, expected)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "pixel " << x << ", " << y << " is " << int{c.r} << " " << int{c.g} << " "
@@ -69,13 +69,13 @@ TEST_F(RealWindow, DrawsTheSceneWhereTheHeadlessGeometrySaysItIs) {
   UnloadImage(image);
   ASSERT_NE(texture.id, 0u);
 
-  const char *text = "Hollowmere";
+  const char* text = "Hollowmere";
   const Vector2 textAt{420, 420};
   const float size = 40;
   BeginDrawing();
   ClearBackground(Background);
-  DrawRectangleRounded({50, 50, 300, 200}, 0.4f, 12, Fill);                 // corner radius 40
-  DrawRectangleRoundedLinesEx({50, 320, 300, 200}, 0.3f, 12, 12, Band);       // radius 30, band outside
+  DrawRectangleRounded({50, 50, 300, 200}, 0.4f, 12, Fill);              // corner radius 40
+  DrawRectangleRoundedLinesEx({50, 320, 300, 200}, 0.3f, 12, 12, Band);  // radius 30, band outside
   DrawTexturePro(texture, {0, 0, 2, 2}, {500, 50, 200, 200}, {}, 0, {255, 255, 255, 255});
   DrawTextEx(font, text, textAt, size, size * 0.02f, Ink);
   const Screen screen(LoadImageFromScreen());
@@ -84,13 +84,13 @@ TEST_F(RealWindow, DrawsTheSceneWhereTheHeadlessGeometrySaysItIs) {
 
   ASSERT_EQ(screen.Width(), 800);
   ASSERT_EQ(screen.Height(), 600);
-  EXPECT_TRUE(PixelIs(screen, 200, 150, Fill));        // inside the shape
-  EXPECT_TRUE(PixelIs(screen, 53, 53, Background));    // in the cut corner
-  EXPECT_TRUE(PixelIs(screen, 62, 62, Fill));          // just inside the arc
-  EXPECT_TRUE(PixelIs(screen, 44, 420, Band));         // the band left of the outlined rectangle
-  EXPECT_TRUE(PixelIs(screen, 200, 314, Band));        // and above it
-  EXPECT_TRUE(PixelIs(screen, 56, 420, Background));   // inside the outline is untouched
-  EXPECT_TRUE(PixelIs(screen, 36, 420, Background));   // beyond the band too
+  EXPECT_TRUE(PixelIs(screen, 200, 150, Fill));         // inside the shape
+  EXPECT_TRUE(PixelIs(screen, 53, 53, Background));     // in the cut corner
+  EXPECT_TRUE(PixelIs(screen, 62, 62, Fill));           // just inside the arc
+  EXPECT_TRUE(PixelIs(screen, 44, 420, Band));          // the band left of the outlined rectangle
+  EXPECT_TRUE(PixelIs(screen, 200, 314, Band));         // and above it
+  EXPECT_TRUE(PixelIs(screen, 56, 420, Background));    // inside the outline is untouched
+  EXPECT_TRUE(PixelIs(screen, 36, 420, Background));    // beyond the band too
   EXPECT_TRUE(PixelIs(screen, 550, 100, Quarters[0]));  // the texture, upright and unmirrored
   EXPECT_TRUE(PixelIs(screen, 650, 100, Quarters[1]));
   EXPECT_TRUE(PixelIs(screen, 550, 200, Quarters[2]));
@@ -102,7 +102,8 @@ TEST_F(RealWindow, DrawsTheSceneWhereTheHeadlessGeometrySaysItIs) {
   for (int y = 380; y < 500; ++y) {
     for (int x = 400; x < 800; ++x) {
       if (Near(screen.At(x, y), Background, 8)) continue;
-      const bool inside = x >= textAt.x - 1 && x <= textAt.x + box.x + 1 && y >= textAt.y - 1 && y <= textAt.y + box.y + 1;
+      const bool inside =
+          x >= textAt.x - 1 && x <= textAt.x + box.x + 1 && y >= textAt.y - 1 && y <= textAt.y + box.y + 1;
       EXPECT_TRUE(inside) << "text pixel outside the measured box at " << x << ", " << y;
       if (!inside) return;
       ++inked;
@@ -127,7 +128,9 @@ TEST_F(RealWindow, DrawsEveryQuadOfFramesLargerThanTheStreamBuffers) {
   // 200 x 150 cells of 4 x 4 pixels: a shape in each (over three batches' worth of
   // vertices in one run), and in the last rows a picture over every seventh cell.
   constexpr int Columns = 200, Rows = 150, Cell = 4, PictureRows = 10;
-  const auto pictureAt = [](int column, int row) { return row >= Rows - PictureRows && (row * Columns + column) % 7 == 0; };
+  const auto pictureAt = [](int column, int row) {
+    return row >= Rows - PictureRows && (row * Columns + column) % 7 == 0;
+  };
   const auto colourOf = [](int column, int row) { return (column + row) % 2 ? Fill : Band; };
   for (int frame = 0; frame < 3; ++frame) {
     BeginDrawing();
@@ -172,7 +175,7 @@ TEST_F(RealWindow, SmoothsShapeEdgesByTheCoveredShareOfEachPixel) {
   EXPECT_TRUE(PixelIs(screen, 99, 40, White));
   EXPECT_TRUE(PixelIs(screen, 100, 40, {128, 128, 128, 255}));  // half covered
   EXPECT_TRUE(PixelIs(screen, 101, 40, Black));
-  EXPECT_TRUE(PixelIs(screen, 199, 40, Black));                  // the right edge on the grid stays sharp
+  EXPECT_TRUE(PixelIs(screen, 199, 40, Black));  // the right edge on the grid stays sharp
   EXPECT_TRUE(PixelIs(screen, 200, 40, White));
   for (Vector2 inside : {Vector2{100, 200}, Vector2{140, 230}, Vector2{62, 190}, Vector2{100, 145}})
     EXPECT_TRUE(PixelIs(screen, static_cast<int>(inside.x), static_cast<int>(inside.y), {127, 127, 127, 255}))

@@ -14,7 +14,7 @@ constexpr Color Ink{40, 40, 40, 255};
 class Text : public fixtures::HeadlessFonts {};
 
 TEST_F(Text, EveryRequestedCodepointHasItsOwnEntryAndOthersMapToQuestionMark) {
-  for (const Font &font : {Regular, Bold}) {
+  for (const Font& font : {Regular, Bold}) {
     EXPECT_EQ(font.baseSize, 96);
     EXPECT_EQ(font.glyphCount, static_cast<int>(fixtures::GameCodepoints().size()));
     for (int c : fixtures::GameCodepoints()) ASSERT_EQ(font.glyphs[GetGlyphIndex(font, c)].value, c) << c;
@@ -24,7 +24,7 @@ TEST_F(Text, EveryRequestedCodepointHasItsOwnEntryAndOthersMapToQuestionMark) {
 }
 
 // Sum of advances x size / baseSize, plus spacing between code points.
-float ExpectedWidth(const Font &font, const std::vector<int> &codepoints, float size, float spacing) {
+float ExpectedWidth(const Font& font, const std::vector<int>& codepoints, float size, float spacing) {
   float width = 0;
   for (int c : codepoints) width += static_cast<float>(font.glyphs[GetGlyphIndex(font, c)].advanceX) * size / 96;
   return width + spacing * static_cast<float>(codepoints.size() - 1);
@@ -32,14 +32,14 @@ float ExpectedWidth(const Font &font, const std::vector<int> &codepoints, float 
 
 TEST_F(Text, MeasuresAdvancesPlusSpacingPerCodepoint) {
   const struct {
-    const char *Utf8;
+    const char* Utf8;
     std::vector<int> Codepoints;
   } texts[] = {
       {"Hollowmere", {'H', 'o', 'l', 'l', 'o', 'w', 'm', 'e', 'r', 'e'}},
       {"caf\xC3\xA9 \xC5\xBF", {'c', 'a', 'f', 0xE9, ' ', 0x17F}},  // two-byte sequences are one code point each
       {"+3 Bamboo", {'+', '3', ' ', 'B', 'a', 'm', 'b', 'o', 'o'}},
   };
-  for (const auto &t : texts) {
+  for (const auto& t : texts) {
     for (float size : {16.0f, 26.0f, 40.0f, 72.0f}) {
       const float spacing = 0.02f * size;
       const Vector2 measured = MeasureTextEx(Regular, t.Utf8, size, spacing);
@@ -53,18 +53,20 @@ TEST_F(Text, MeasuresAdvancesPlusSpacingPerCodepoint) {
 
 TEST_F(Text, InvalidUtf8BytesBecomeQuestionMarks) {
   const struct {
-    const char *Bytes;
-    const char *SameAs;
+    const char* Bytes;
+    const char* SameAs;
   } cases[] = {
-      {"a\xFF" "b", "a?b"},
-      {"end\xC3", "end?"},                 // truncated two-byte sequence
-      {"\xC0\xAF", "??"},                  // overlong '/'
-      {"\xED\xA0\x80", "???"},             // a surrogate half
-      {"\xE2\x82", "??"},                  // truncated three-byte sequence
-      {"\xF4\x90\x80\x80", "????"},        // beyond U+10FFFF
-      {"\xC3\xA9\x80", "\xC3\xA9?"},       // a stray continuation byte
+      {"a\xFF"
+       "b",
+       "a?b"},
+      {"end\xC3", "end?"},            // truncated two-byte sequence
+      {"\xC0\xAF", "??"},             // overlong '/'
+      {"\xED\xA0\x80", "???"},        // a surrogate half
+      {"\xE2\x82", "??"},             // truncated three-byte sequence
+      {"\xF4\x90\x80\x80", "????"},   // beyond U+10FFFF
+      {"\xC3\xA9\x80", "\xC3\xA9?"},  // a stray continuation byte
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     EXPECT_EQ(MeasureTextEx(Regular, c.Bytes, 40, 1).x, MeasureTextEx(Regular, c.SameAs, 40, 1).x) << c.SameAs;
   }
 }
@@ -74,8 +76,8 @@ TEST_F(Text, EachGlyphIsDrawnWhereTheMeasuredPrefixEnds) {
   for (float size : {16.0f, 40.0f, 72.0f}) {
     const float spacing = 0.02f * size, scale = size / 96;
     const Vector2 at{123.25f, 456.5f};
-    const auto &frame = Frame([&] { DrawTextEx(Bold, text.c_str(), at, size, spacing, Ink); });
-    const headless::DrawCall &call = frame.Calls.at(0);
+    const auto& frame = Frame([&] { DrawTextEx(Bold, text.c_str(), at, size, spacing, Ink); });
+    const headless::DrawCall& call = frame.Calls.at(0);
     EXPECT_EQ(call.Text, text);
     EXPECT_NEAR(call.Design.width, MeasureTextEx(Bold, text.c_str(), size, spacing).x, 1e-3f);
 
@@ -105,11 +107,11 @@ TEST_F(Text, EachGlyphIsDrawnWhereTheMeasuredPrefixEnds) {
 TEST_F(Text, InkStaysInsideTheMeasuredBox) {
   // Glyph quads include an empty padding; without it every glyph lies in the
   // measured box, give or take the bearings of the first and last glyph.
-  const char *text = "Quiet pond, kind Hedgehog";
+  const char* text = "Quiet pond, kind Hedgehog";
   const float size = 40, scale = size / 96, pad = static_cast<float>(Regular.glyphPadding) * scale;
-  const auto &frame = Frame([&] { DrawTextEx(Regular, text, {0, 0}, size, 0.8f, Ink); });
-  const auto &call = frame.Calls.at(0);
-  for (const Vector2 &p : call.Triangles) {
+  const auto& frame = Frame([&] { DrawTextEx(Regular, text, {0, 0}, size, 0.8f, Ink); });
+  const auto& call = frame.Calls.at(0);
+  for (const Vector2& p : call.Triangles) {
     EXPECT_GE(p.x + pad, -0.1f * size);
     EXPECT_LE(p.x - pad, call.Design.width + 0.1f * size);
     EXPECT_GE(p.y + pad, -0.05f * size);
@@ -124,9 +126,9 @@ TEST_F(FontBytes, BytesThatAreNoFontGiveAnEmptyFontThatDrawsNothing) {
   const std::vector<unsigned char> garbage(4096, 0xAB);
   const std::vector<unsigned char> truncated(real.begin(), real.begin() + 2000);
   const struct {
-    const char *Name;
-    const char *Type;
-    const unsigned char *Data;
+    const char* Name;
+    const char* Type;
+    const unsigned char* Data;
     int Size;
   } cases[] = {
       {"garbage", ".ttf", garbage.data(), static_cast<int>(garbage.size())},
@@ -135,11 +137,11 @@ TEST_F(FontBytes, BytesThatAreNoFontGiveAnEmptyFontThatDrawsNothing) {
       {"null", ".ttf", nullptr, 100},
       {"not a font type", ".png", real.data(), static_cast<int>(real.size())},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     const Font font = LoadFontFromMemory(c.Type, c.Data, c.Size, 96, nullptr, 0);
     EXPECT_EQ(font.glyphCount, 0) << c.Name;
     EXPECT_EQ(MeasureTextEx(font, "abc", 20, 1).x, 0) << c.Name;
-    const auto &frame = Frame([&] { DrawTextEx(font, "abc", {0, 0}, 20, 1, Ink); });
+    const auto& frame = Frame([&] { DrawTextEx(font, "abc", {0, 0}, 20, 1, Ink); });
     EXPECT_TRUE(frame.Calls.empty()) << c.Name;
     UnloadFont(font);
   }
@@ -158,7 +160,7 @@ TEST_F(FontBytes, WithoutCodepointsAFontGetsPrintableAscii) {
 
 namespace {
 
-bool Overlap(const Rectangle &a, const Rectangle &b) {
+bool Overlap(const Rectangle& a, const Rectangle& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 

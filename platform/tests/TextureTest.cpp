@@ -20,7 +20,7 @@ TEST_F(Textures, PngBytesDecodeToRgbaWithTheirSize) {
   ASSERT_TRUE(IsImageValid(image));
   EXPECT_EQ(image.width, 3);
   EXPECT_EQ(image.height, 2);
-  const auto *rgba = static_cast<const Color *>(image.data);
+  const auto* rgba = static_cast<const Color*>(image.data);
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     EXPECT_EQ(rgba[i].r, pixels[i].r) << i;
     EXPECT_EQ(rgba[i].a, pixels[i].a) << i;
@@ -40,9 +40,9 @@ TEST_F(Textures, BytesThatDoNotDecodeGiveAnInvalidImageAndAnEmptyTexture) {
   std::vector<unsigned char> corrupt = good;
   for (std::size_t i = 40; i < corrupt.size(); ++i) corrupt[i] ^= 0xFF;
   const struct {
-    const char *Name;
-    const char *Type;
-    const unsigned char *Data;
+    const char* Name;
+    const char* Type;
+    const unsigned char* Data;
     int Size;
   } cases[] = {
       {"garbage", ".png", garbage.data(), static_cast<int>(garbage.size())},
@@ -52,7 +52,7 @@ TEST_F(Textures, BytesThatDoNotDecodeGiveAnInvalidImageAndAnEmptyTexture) {
       {"null", ".png", nullptr, 10},
       {"another file type", ".jpg", good.data(), static_cast<int>(good.size())},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     Image image = LoadImageFromMemory(c.Type, c.Data, c.Size);
     EXPECT_FALSE(IsImageValid(image)) << c.Name;
     const Texture2D texture = LoadTextureFromImage(image);
@@ -60,7 +60,7 @@ TEST_F(Textures, BytesThatDoNotDecodeGiveAnInvalidImageAndAnEmptyTexture) {
     UnloadImage(image);
   }
   EXPECT_EQ(GetLiveTextureCount(), 0);
-  const auto &frame = Frame([] { DrawTexturePro({}, {0, 0, 1, 1}, {0, 0, 50, 50}, {}, 0, White); });
+  const auto& frame = Frame([] { DrawTexturePro({}, {0, 0, 1, 1}, {0, 0, 50, 50}, {}, 0, White); });
   EXPECT_TRUE(frame.Calls.empty());
   EXPECT_EQ(frame.DrawCalls, 0);
 }
@@ -115,7 +115,7 @@ TEST_F(Textures, TexturedQuadsFollowDestinationOriginAndRotation) {
   Image image = LoadImageFromMemory(".png", png.data(), static_cast<int>(png.size()));
   const Texture2D picture = LoadTextureFromImage(image);
   UnloadImage(image);
-  const auto &frame = Frame([&] {
+  const auto& frame = Frame([&] {
     DrawTexturePro(picture, {0, 0, -4, 2}, {100, 100, 40, 20}, {0, 0}, 0, White);  // mirrored source
     DrawTexturePro(picture, {0, 0, 4, 2}, {100, 100, 40, 20}, {20, 10}, 90, White);
   });

@@ -10,14 +10,14 @@ namespace quadrille {
 
 // One step on a grid: the card that was current, where it went (none for a skip) and what it paid.
 struct CardMove {
-    // The card that was current.
-    quadrille::Card Card;
-    // The place it was put on; none for a skipped card.
-    std::optional<std::int32_t> Place;
-    // What the step paid; empty for a skip or a placement that completed no paying line.
-    ResourceBag Gains;
+  // The card that was current.
+  quadrille::Card Card;
+  // The place it was put on; none for a skipped card.
+  std::optional<std::int32_t> Place;
+  // What the step paid; empty for a skip or a placement that completed no paying line.
+  ResourceBag Gains;
 
-    bool operator==(const CardMove&) const = default;
+  bool operator==(const CardMove&) const = default;
 };
 
 }  // namespace quadrille

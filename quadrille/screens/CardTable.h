@@ -22,14 +22,14 @@ class CardTable final : public IScene {
   // stopped); without one, the player chooses a rule set first.
   CardTable(std::string title, IGameHost& host, std::shared_ptr<CardRound> round, std::mt19937& random);
 
-  std::mt19937& Random;               // every shuffle of the game
-  std::shared_ptr<IScene> Scene;      // the inner screen shown: the rule choice or the grid
+  std::mt19937& Random;           // every shuffle of the game
+  std::shared_ptr<IScene> Scene;  // the inner screen shown: the rule choice or the grid
   // The inner screen of the previous frame. Held, not just compared, so that a
   // screen replaced from inside its own Frame lives until the next frame.
   std::shared_ptr<IScene> LastScene;
-  std::string Title;                  // shown in the header bar
-  IGameHost& Host;                    // messages, perks, leaving
-  std::shared_ptr<CardRound> Round;   // the round in play (saved); none while choosing and once finished
+  std::string Title;                 // shown in the header bar
+  IGameHost& Host;                   // messages, perks, leaving
+  std::shared_ptr<CardRound> Round;  // the round in play (saved); none while choosing and once finished
 
   // Puts the one-button ring back on the first target when the inner screen
   // changed since the last frame, then runs the inner screen.

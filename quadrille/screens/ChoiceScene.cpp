@@ -71,8 +71,8 @@ void ChoiceScene::DrawChoice(Gui& gui, int column, CardGame game, const std::vec
     float width = gui.Measure(gui.Assets.Bold, sum, size).x;
     if (width > 206) size *= 206 / width;
     Vector2 measured = gui.Measure(gui.Assets.Bold, sum, size);
-    gui.Text(gui.Assets.Bold, sum,
-             {box.x + (box.width - measured.x) * 0.5f, box.y + (box.height - measured.y) * 0.5f}, size, Theme::Ink);
+    gui.Text(gui.Assets.Bold, sum, {box.x + (box.width - measured.x) * 0.5f, box.y + (box.height - measured.y) * 0.5f},
+             size, Theme::Ink);
   }
 
   gui.Paragraph(description, x + 32, y + ExampleHeight + 28, w - 64, 26, Theme::Ink, false);

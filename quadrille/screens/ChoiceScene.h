@@ -17,9 +17,9 @@ class CardTable;
 
 class ChoiceScene final : public IScene {
  public:
-  static constexpr Rectangle Area{32, 248, 1536, 632};            // both choice cards
-  static constexpr Rectangle BackButton{550, 904, 500, 72};       // "Back to village"
-  static constexpr float ChoiceWidth = (Area.width - 24) / 2;     // one choice card's width
+  static constexpr Rectangle Area{32, 248, 1536, 632};         // both choice cards
+  static constexpr Rectangle BackButton{550, 904, 500, 72};    // "Back to village"
+  static constexpr float ChoiceWidth = (Area.width - 24) / 2;  // one choice card's width
 
   // A screen that starts its rounds on the table.
   explicit ChoiceScene(CardTable& table);
@@ -36,8 +36,7 @@ class ChoiceScene final : public IScene {
   // The header, both choices and the way back (button or Escape).
   void Frame(Gui& gui) override;
   // One choice card; a click on it or on its button starts that rule set.
-  void DrawChoice(Gui& gui, int column, CardGame game, const std::vector<Card>& examples,
-                  std::string_view description);
+  void DrawChoice(Gui& gui, int column, CardGame game, const std::vector<Card>& examples, std::string_view description);
 };
 
 }  // namespace quadrille

@@ -21,7 +21,8 @@ std::vector<std::pair<std::string, int>> Grouped(std::vector<LineScore> scores) 
   std::stable_sort(scores.begin(), scores.end(), [](const LineScore& a, const LineScore& b) { return a.Pay > b.Pay; });
   std::vector<std::pair<std::string, int>> groups;
   for (const LineScore& score : scores) {
-    auto same = std::find_if(groups.begin(), groups.end(), [&](const auto& group) { return group.first == score.Name; });
+    auto same =
+        std::find_if(groups.begin(), groups.end(), [&](const auto& group) { return group.first == score.Name; });
     if (same == groups.end())
       groups.emplace_back(score.Name, 1);
     else

@@ -8,8 +8,8 @@
 
 namespace quadrille::GridLayout {
 
-inline constexpr Rectangle Board{32, 248, 880, 728};        // the green board
-inline constexpr Rectangle BoardShadow{32, 253, 880, 728};  // the board's shadow, 5 lower
+inline constexpr Rectangle Board{32, 248, 880, 728};           // the green board
+inline constexpr Rectangle BoardShadow{32, 253, 880, 728};     // the board's shadow, 5 lower
 inline constexpr Rectangle NextGridButton{964, 498, 576, 84};  // shown while a full grid waits
 
 // The size of one place on a grid of side size.

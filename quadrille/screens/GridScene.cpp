@@ -58,7 +58,8 @@ void GridScene::Place(Gui& gui, std::int32_t place) {
     Table.Host.Report(BoardChanged{});
   } else {
     Rectangle area = GridLayout::PlaceRect(Round->Rules().Size(), place);
-    Floating.push_back({move->Gains.Describe("+"), gui.Time, {area.x + area.width * 0.5f, area.y + area.height * 0.5f}});
+    Floating.push_back(
+        {move->Gains.Describe("+"), gui.Time, {area.x + area.width * 0.5f, area.y + area.height * 0.5f}});
     Table.Host.Report(Earned{move->Gains});
   }
   if (Round->IsGridFull()) gui.MoveScan(GridLayout::NextGridButton, 0);

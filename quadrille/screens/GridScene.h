@@ -36,15 +36,15 @@ class GridScene final : public IScene {
   // A screen on the table's round.
   GridScene(CardTable& table, std::shared_ptr<CardRound> round);
 
-  CardTable& Table;                     // starts and finishes rounds; the host and the title
-  std::shared_ptr<CardRound> Round;     // the round shown; kept after the table drops it at the end
-  std::vector<FloatingGain> Floating;   // gain labels still rising
-  std::string Message = PlaceHint;      // the sentence in the panel
-  std::vector<std::int32_t> Flashed;    // the full lines the last placement completed
-  float LastSkipTime = -0.5f;           // when the last skip was taken
-  bool Finished = false;                // the season has been closed on this screen
-  bool ShowLast = false;                // outline the place of the last placed card
-  std::int32_t LastPlace = 0;           // that place
+  CardTable& Table;                    // starts and finishes rounds; the host and the title
+  std::shared_ptr<CardRound> Round;    // the round shown; kept after the table drops it at the end
+  std::vector<FloatingGain> Floating;  // gain labels still rising
+  std::string Message = PlaceHint;     // the sentence in the panel
+  std::vector<std::int32_t> Flashed;   // the full lines the last placement completed
+  float LastSkipTime = -0.5f;          // when the last skip was taken
+  bool Finished = false;               // the season has been closed on this screen
+  bool ShowLast = false;               // outline the place of the last placed card
+  std::int32_t LastPlace = 0;          // that place
 
   // One frame: header, keys, grid, side, floating gains, then the finish once
   // the round is complete (in the very frame of the last card).

@@ -28,9 +28,8 @@ void GridScene::DrawSide(Gui& gui) {
   auto next = [&] { return GridLayout::ButtonRect(index++, count); };
 
   if (gui.Button(next(), "Undo (" + std::to_string(Round->UndosLeft) + ")", false, CanUndo())) Undo(gui);
-  if (Round->Rules().Skips() > 0 &&
-      gui.Button(next(), "Skip this card (" + std::to_string(Round->SkipsLeft) + ")", false,
-                 !Finished && Round->CanSkip()))
+  if (Round->Rules().Skips() > 0 && gui.Button(next(), "Skip this card (" + std::to_string(Round->SkipsLeft) + ")",
+                                               false, !Finished && Round->CanSkip()))
     Skip(gui);
   if (gui.Button(next(), "How to play", false, true)) ShowHelp(gui);
   if (gui.Button(next(), "End season", false, !Finished)) ConfirmEnd(gui);
@@ -52,8 +51,8 @@ void GridScene::DrawPanel(Gui& gui, Rectangle panel) {
   y += gui.LineHeight(32);
 
   std::int32_t toGo = Round->CardsToGo();
-  Fitted(gui, gui.Assets.Regular, toGo == 1 ? "1 card to go" : std::to_string(toGo) + " cards to go", 24, width,
-         {x, y}, Theme::InkSoft);
+  Fitted(gui, gui.Assets.Regular, toGo == 1 ? "1 card to go" : std::to_string(toGo) + " cards to go", 24, width, {x, y},
+         Theme::InkSoft);
   y += gui.LineHeight(24) + 12;
 
   std::optional<Card> current = Round->Current();
@@ -68,7 +67,8 @@ void GridScene::DrawPanel(Gui& gui, Rectangle panel) {
       NextGrid(gui);
   }
 
-  std::string season = "This season: " + (Round->Earned.IsEmpty() ? std::string("nothing yet") : Round->Earned.Describe());
+  std::string season =
+      "This season: " + (Round->Earned.IsEmpty() ? std::string("nothing yet") : Round->Earned.Describe());
   float height = gui.ParagraphHeight(season, 24, width);
   gui.Paragraph(season, x, panel.y + panel.height - 14 - height, width, 24, Theme::InkSoft, false);
 }

@@ -22,7 +22,7 @@ std::optional<nlohmann::ordered_json> ParseBoard(const std::uint8_t* data, std::
 
 // Aborts through Fail unless holds.
 inline void Require(bool holds, const char* property) {
-    if (!holds) Fail(property);
+  if (!holds) Fail(property);
 }
 
 // Perks that reach every paying path: all kinds doubled, wind gives sun, the larger streak bonus.

@@ -16,47 +16,47 @@ using jadestack::MahjongRound;
 using jadestack::MahjongSave;
 
 void RequireRoundTrip(const MahjongRound& round, const char* property) {
-    const auto again = MahjongSave::Read(MahjongSave::Write(round));
-    Require(again.has_value() && *again == round, property);
+  const auto again = MahjongSave::Read(MahjongSave::Write(round));
+  Require(again.has_value() && *again == round, property);
 }
 
 // What the tile screen asks of a round while drawing it.
 void DescribeRound(const MahjongRound& round) {
-    for (int tile = 0; tile < static_cast<int>(round.Board.Removed.size()); ++tile) {
-        (void)jadestack::MahjongBoard::IsFree(tile, round.Board.Removed);
-    }
-    (void)round.IsStuck();
-    (void)round.LastGains();
-    (void)round.Board.Remaining();
+  for (int tile = 0; tile < static_cast<int>(round.Board.Removed.size()); ++tile) {
+    (void)jadestack::MahjongBoard::IsFree(tile, round.Board.Removed);
+  }
+  (void)round.IsStuck();
+  (void)round.LastGains();
+  (void)round.Board.Remaining();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto board = fuzzcheck::ParseBoard(data, size);
-    if (!board) return 0;
-    const auto read = MahjongSave::Read(*board);
-    if (!read) return 0;
-    RequireRoundTrip(*read, "an accepted round writes and reads back equal");
-    DescribeRound(*read);
+  const auto board = fuzzcheck::ParseBoard(data, size);
+  if (!board) return 0;
+  const auto read = MahjongSave::Read(*board);
+  if (!read) return 0;
+  RequireRoundTrip(*read, "an accepted round writes and reads back equal");
+  DescribeRound(*read);
 
-    const VillageHelp help = fuzzcheck::GenerousHelp();
-    std::mt19937 random = fuzzcheck::RandomFor(data, size);
-    const std::vector<std::function<void(MahjongRound&)>> steps{
-        [&](MahjongRound& r) {
-            if (const auto pair = r.Board.FindPair()) r.Match(pair->First, pair->Second, help);
-        },
-        [&](MahjongRound& r) { r.Match(0, 1, help); },
-        [](MahjongRound& r) { r.UseHint(); },
-        [](MahjongRound& r) { r.Undo(); },
-        [&](MahjongRound& r) { r.UseShuffle(random); },
-        [&](MahjongRound& r) { r.Finish(random); },
-    };
-    for (const auto& step : steps) {
-        MahjongRound round = *read;
-        step(round);
-        if (!round.Board.IsCleared()) RequireRoundTrip(round, "a round after one step writes and reads back equal");
-        DescribeRound(round);
-    }
-    return 0;
+  const VillageHelp help = fuzzcheck::GenerousHelp();
+  std::mt19937 random = fuzzcheck::RandomFor(data, size);
+  const std::vector<std::function<void(MahjongRound&)>> steps{
+      [&](MahjongRound& r) {
+        if (const auto pair = r.Board.FindPair()) r.Match(pair->First, pair->Second, help);
+      },
+      [&](MahjongRound& r) { r.Match(0, 1, help); },
+      [](MahjongRound& r) { r.UseHint(); },
+      [](MahjongRound& r) { r.Undo(); },
+      [&](MahjongRound& r) { r.UseShuffle(random); },
+      [&](MahjongRound& r) { r.Finish(random); },
+  };
+  for (const auto& step : steps) {
+    MahjongRound round = *read;
+    step(round);
+    if (!round.Board.IsCleared()) RequireRoundTrip(round, "a round after one step writes and reads back equal");
+    DescribeRound(round);
+  }
+  return 0;
 }

@@ -13,17 +13,24 @@ struct KeyName {
 
 // Keys the screens and dialogs answer to, and some they ignore.
 constexpr std::array<KeyName, 24> Keys{{
-    {KEY_ESCAPE, "Escape"}, {KEY_ENTER, "Enter"},     {KEY_SPACE, "Space"}, {KEY_BACKSPACE, "Backspace"},
-    {KEY_A, "A"},           {KEY_C, "C"},             {KEY_D, "D"},         {KEY_E, "E"},
-    {KEY_H, "H"},           {KEY_P, "P"},             {KEY_S, "S"},         {KEY_U, "U"},
-    {KEY_ONE, "1"},         {KEY_TWO, "2"},           {KEY_THREE, "3"},     {KEY_FOUR, "4"},
-    {KEY_KP_1, "KP1"},      {KEY_KP_3, "KP3"},        {KEY_TAB, "Tab"},     {KEY_LEFT, "Left"},
-    {KEY_UP, "Up"},         {KEY_KP_ENTER, "KPEnter"}, {KEY_Z, "Z"},        {KEY_F11, "F11"},
+    {KEY_ESCAPE, "Escape"}, {KEY_ENTER, "Enter"},
+    {KEY_SPACE, "Space"},   {KEY_BACKSPACE, "Backspace"},
+    {KEY_A, "A"},           {KEY_C, "C"},
+    {KEY_D, "D"},           {KEY_E, "E"},
+    {KEY_H, "H"},           {KEY_P, "P"},
+    {KEY_S, "S"},           {KEY_U, "U"},
+    {KEY_ONE, "1"},         {KEY_TWO, "2"},
+    {KEY_THREE, "3"},       {KEY_FOUR, "4"},
+    {KEY_KP_1, "KP1"},      {KEY_KP_3, "KP3"},
+    {KEY_TAB, "Tab"},       {KEY_LEFT, "Left"},
+    {KEY_UP, "Up"},         {KEY_KP_ENTER, "KPEnter"},
+    {KEY_Z, "Z"},           {KEY_F11, "F11"},
 }};
 
 // Code points to type: letters and digits, accented and wide letters, a
 // combining mark, an emoji, a private-use and a non-character code point.
-constexpr std::array<int, 12> Unusual{0xE9, 0xDF, 0x438, 0x65E5, 0x301, 0x1F600, 0xE000, 0xFFFF, 0x10FFFF, 0x7E, 0x20, 0xA0};
+constexpr std::array<int, 12> Unusual{0xE9,   0xDF,   0x438,    0x65E5, 0x301, 0x1F600,
+                                      0xE000, 0xFFFF, 0x10FFFF, 0x7E,   0x20,  0xA0};
 
 // About how many draw calls of a frame's end belong to a dialog's box and buttons.
 constexpr std::size_t DialogCalls = 30;
@@ -37,7 +44,9 @@ bool Aimable(const headless::DrawCall& call, float screenArea) {
   return area < 0.4f * screenArea && call.Screen.width >= 0 && call.Screen.height >= 0;
 }
 
-std::string Point(Vector2 p) { return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)); }
+std::string Point(Vector2 p) {
+  return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+}
 
 }  // namespace
 
@@ -68,7 +77,8 @@ std::string MonkeyHand::Single(const headless::Frame& last, const Gui& gui) {
   if (roll < 550) return Click(last, true, gui.Dialog.has_value());
   if (roll < 610) return ClickAnywhere();
   if (roll < 660) {
-    headless::SetMousePosition({static_cast<float>(Below(GetScreenWidth())), static_cast<float>(Below(GetScreenHeight()))});
+    headless::SetMousePosition(
+        {static_cast<float>(Below(GetScreenWidth())), static_cast<float>(Below(GetScreenHeight()))});
     return "move";
   }
   if (roll < 780) return PressSomeKey(gui);
@@ -112,10 +122,12 @@ std::string MonkeyHand::Click(const headless::Frame& last, bool textOnly, bool d
   const headless::DrawCall& call = *pick;
   // Somewhere in the middle 80 % of what was drawn.
   std::uniform_real_distribution<float> spread(0.1f, 0.9f);
-  const Vector2 at{call.Screen.x + spread(Random) * call.Screen.width, call.Screen.y + spread(Random) * call.Screen.height};
+  const Vector2 at{call.Screen.x + spread(Random) * call.Screen.width,
+                   call.Screen.y + spread(Random) * call.Screen.height};
   headless::SetMousePosition(at);
   headless::PressMouseButton(MOUSE_BUTTON_LEFT);
-  const std::string what = call.Kind == headless::DrawKind::Text ? "\"" + call.Text + "\"" : headless::DrawKindName(call.Kind);
+  const std::string what =
+      call.Kind == headless::DrawKind::Text ? "\"" + call.Text + "\"" : headless::DrawKindName(call.Kind);
   return "click " + Point(at) + " on " + what;
 }
 

@@ -70,11 +70,11 @@ class Monkey {
   std::unique_ptr<StoreLedger> Ledger;
   MonkeyResult Result;
   std::optional<std::string> MessageFault;
-  std::string LastText;    // the save file as last read
-  SaveData LastRead;       // and as it parsed
+  std::string LastText;                             // the save file as last read
+  SaveData LastRead;                                // and as it parsed
   std::optional<nlohmann::ordered_json> LastBoard;  // the open game's board after the last frame
-  int Messages = 0;        // messages sent in this frame
-  bool RefusedUndo = false;  // a TakenBack was refused in this frame
+  int Messages = 0;                                 // messages sent in this frame
+  bool RefusedUndo = false;                         // a TakenBack was refused in this frame
   int Starts = 0;
 
   void Start();
@@ -135,8 +135,9 @@ void Monkey::Restart(bool clean) {
   Program.reset();
   Start();
   ++Result.Reached[clean ? "quits and closes" : "kills"];
-  if (!(Program->Data == before)) Fail(std::string("the program started again with other data than it had ") +
-                                       (clean ? "when it quit" : "when it was stopped"));
+  if (!(Program->Data == before))
+    Fail(std::string("the program started again with other data than it had ") +
+         (clean ? "when it quit" : "when it was stopped"));
 }
 
 void Monkey::Remember(std::string action) {
@@ -215,7 +216,7 @@ void Monkey::CheckFile(const char* when) {
   }
   if (LastRead == Program->Data) return;
   const SaveData& data = Program->Data;
-  std::string part = !(LastRead.Village == data.Village)   ? "the village"
+  std::string part = !(LastRead.Village == data.Village)     ? "the village"
                      : !(LastRead.Settings == data.Settings) ? "the settings"
                      : LastRead.Games != data.Games          ? "the games' boards"
                      : LastRead.Choices != data.Choices      ? "the remembered choices"
@@ -237,7 +238,8 @@ void Monkey::CheckBoards(IGame* openBefore, const nlohmann::ordered_json& boards
       const auto kept = Program->Data.Games.find(key);
       if (kept == Program->Data.Games.end() || *kept != boardsBefore[key])
         return Fail("the " + key + " board saved before the opening did not come back as it was: before " +
-                    boardsBefore[key].dump() + (kept == Program->Data.Games.end() ? ", now none" : ", now " + kept->dump()));
+                    boardsBefore[key].dump() +
+                    (kept == Program->Data.Games.end() ? ", now none" : ", now " + kept->dump()));
     }
   }
   std::optional<nlohmann::ordered_json> board = game->SaveBoard();

@@ -14,11 +14,11 @@
 #include "app/App.h"
 
 struct MonkeyOptions {
-  std::uint32_t Seed = 1;            // every choice of the run follows from it
-  long long Frames = 5000;           // frames to run unless a fault stops the run
-  std::filesystem::path Folder;      // an existing folder for the save file
-  bool Trace = false;                // print every frame's input as it happens
-  std::vector<GameFactory> Games;    // the games to host; none means the installed ones
+  std::uint32_t Seed = 1;          // every choice of the run follows from it
+  long long Frames = 5000;         // frames to run unless a fault stops the run
+  std::filesystem::path Folder;    // an existing folder for the save file
+  bool Trace = false;              // print every frame's input as it happens
+  std::vector<GameFactory> Games;  // the games to host; none means the installed ones
 };
 
 struct MonkeyResult {

@@ -12,8 +12,8 @@ namespace seedprocesses {
 // What became of one seed's child.
 struct Outcome {
   std::uint32_t Seed = 0;
-  bool Passed = false;   // the child ran the body to the end and it returned true
-  std::string Death;     // "" when the child exited; otherwise how it died
+  bool Passed = false;  // the child ran the body to the end and it returned true
+  std::string Death;    // "" when the child exited; otherwise how it died
 };
 
 // Runs body(seed) for the seeds first, first + 1, ... (count of them), at most

@@ -73,12 +73,11 @@ std::optional<std::string> StoreLedger::Check(const VillageState& village) {
 
 std::optional<std::string> StoreLedger::Fault(const VillageState& village) const {
   for (const auto& [kind, n] : village.Resources.Counts) {
-    if (n <= 0)
-      return "the store holds " + std::to_string(n) + " " + std::string(MemberName(kind));
+    if (n <= 0) return "the store holds " + std::to_string(n) + " " + std::string(MemberName(kind));
   }
   if (Widened(village.Resources) != Expected)
-    return "the store holds " + DescribeCounts(Widened(village.Resources)) + " but the games paid and the buildings cost " +
-           DescribeCounts(Expected);
+    return "the store holds " + DescribeCounts(Widened(village.Resources)) +
+           " but the games paid and the buildings cost " + DescribeCounts(Expected);
   if (village.Rank < Rank) return "the rank fell from " + std::to_string(Rank) + " to " + std::to_string(village.Rank);
   if (village.SeasonsPlayed != Seasons)
     return "seasons played is " + std::to_string(village.SeasonsPlayed) + " after " + std::to_string(Seasons) +

@@ -27,8 +27,8 @@ class StoreLedger {
   std::optional<std::string> Check(const VillageState& village);
 
   // Totals for the run's summary.
-  long long Built = 0;         // buildings that appeared
-  long long Removed = 0;       // buildings that went
+  long long Built = 0;    // buildings that appeared
+  long long Removed = 0;  // buildings that went
 
  private:
   std::map<Resource, long long> Expected;

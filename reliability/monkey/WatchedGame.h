@@ -15,11 +15,11 @@
 
 // One Send as the host saw it.
 struct SentMessage {
-  GameMessage Message;                 // what the game sent
-  bool Accepted = false;               // what Accepts answered just before
-  bool Refused = false;                // what Send returned
-  std::map<Resource, int> Before;      // the store before the call
-  std::map<Resource, int> After;       // the store after it
+  GameMessage Message;             // what the game sent
+  bool Accepted = false;           // what Accepts answered just before
+  bool Refused = false;            // what Send returned
+  std::map<Resource, int> Before;  // the store before the call
+  std::map<Resource, int> After;   // the store after it
 };
 
 // Called for every message a watched game sends.

@@ -1,9 +1,8 @@
 // The monkey player:
 //   monkey [--seeds N] [--first-seed S | --seed S] [--frames N] [--jobs N] [--trace]
 // Runs the seeds S, S+1, ... each in a child process for the frames asked, at
-// most N at a time (by default half the processors, at most four), and ends with "N passed, N failed"; a failing or crashing
-// seed is printed with the command that replays it. Exit code 0 only when
-// every seed passed.
+// most N at a time (by default half the processors, at most four), and ends with "N passed, N failed"; a failing or
+// crashing seed is printed with the command that replays it. Exit code 0 only when every seed passed.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -71,10 +70,10 @@ class SaveFolder {
   SaveFolder() {
     std::error_code error;
     const std::filesystem::path shm = "/dev/shm";
-    const std::filesystem::path base =
-        std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory(shm, error) && ::access(shm.c_str(), W_OK) == 0
-            ? shm
-            : std::filesystem::temp_directory_path();
+    const std::filesystem::path base = std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory(shm, error) &&
+                                               ::access(shm.c_str(), W_OK) == 0
+                                           ? shm
+                                           : std::filesystem::temp_directory_path();
     std::string pattern = (base / "hollowmere-monkey-XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr) Path = pattern;
   }

@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < CueNames.size(); ++i) {
       const auto cue = static_cast<Cue>(i);
       for (int step = 1; step <= (cue == Cue::PairTaken ? Sounds::StreakSteps : 1); ++step)
-        names[app.Sounds->Of(cue, step).id] = std::string(CueNames[i]) + (cue == Cue::PairTaken ? std::to_string(step) : "");
+        names[app.Sounds->Of(cue, step).id] =
+            std::string(CueNames[i]) + (cue == Cue::PairTaken ? std::to_string(step) : "");
     }
     for (const headless::PlayedSound& played : headless::PlayedSounds()) ++heard[names[played.Id]];
   }

@@ -38,9 +38,9 @@ class AssetCache : public ::testing::Test {
   static PictureSet& Pictures() {
     static PictureSet set = [] {
       PictureSet s;
-      for (const char* path : {"Images/Pairfinder/house.png", "Images/Pairfinder/cards/Owl.png",
-                               "Images/Pairfinder/cards/Hot dog.png", "Images/buildings/Pagoda.png",
-                               "Images/Pairfinders.png"})
+      for (const char* path :
+           {"Images/Pairfinder/house.png", "Images/Pairfinder/cards/Owl.png", "Images/Pairfinder/cards/Hot dog.png",
+            "Images/buildings/Pagoda.png", "Images/Pairfinders.png"})
         s.AddPicture(path);
       s.Add("Images/broken.png", {'n', 'o', 't', ' ', 'p', 'n', 'g'});
       return s;
@@ -78,7 +78,8 @@ TEST_F(AssetCache, ReleaseUnloadsExactlyTheFolder) {
   EXPECT_EQ(GetLiveTextureCount(), before - 3);
   std::vector<std::string> kept;
   for (const auto& [path, texture] : assets.Pictures) kept.push_back(path);
-  EXPECT_EQ(kept, (std::vector<std::string>{"Images/Pairfinders.png", "Images/broken.png", "Images/buildings/Pagoda.png"}));
+  EXPECT_EQ(kept,
+            (std::vector<std::string>{"Images/Pairfinders.png", "Images/broken.png", "Images/buildings/Pagoda.png"}));
   EXPECT_NE(assets.Symbol(Resource::Lantern).id, 0u);
 
   Texture2D back = assets.Picture("Images/Pairfinder/cards/Owl.png");
@@ -140,8 +141,10 @@ TEST_F(AssetCache, PreloadOfAnUnknownPathLoadsTheOthersAndAPlaceholder) {
 
 TEST_F(AssetCache, CanWriteWhatTheFontHas) {
   const std::pair<int, bool> cases[] = {
-      {'?', true}, {'a', true}, {0xE9, true} /* é */, {0x17F, true} /* ſ, the last loaded */,
-      {0x4E00, false}, {0x20AC, false} /* € is past Latin Extended-A */, {31, false},
+      {'?', true},          {'a', true},
+      {0xE9, true} /* é */, {0x17F, true} /* ſ, the last loaded */,
+      {0x4E00, false},      {0x20AC, false} /* € is past Latin Extended-A */,
+      {31, false},
   };
   for (auto [codepoint, writable] : cases) EXPECT_EQ(assets.CanWrite(codepoint), writable) << codepoint;
 }

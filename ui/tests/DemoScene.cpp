@@ -45,9 +45,10 @@ void DemoScene::Frame(Gui& gui) {
 
   Rectangle note{560, 700, 980, 260};
   gui.Card(note, 24);
-  gui.Paragraph("Earn 3 Bamboo and 2 Stone for every pair you find, and +1 Lantern when the table is clear. "
-                "Words such as Extraordinarily never break.\n\nThe season moves on when the round ends.",
-                note.x + 36, note.y + 30, note.width - 72, 26, Theme::Ink, false);
+  gui.Paragraph(
+      "Earn 3 Bamboo and 2 Stone for every pair you find, and +1 Lantern when the table is clear. "
+      "Words such as Extraordinarily never break.\n\nThe season moves on when the round ends.",
+      note.x + 36, note.y + 30, note.width - 72, 26, Theme::Ink, false);
 }
 
 void DemoScene::AskToLeave(Gui& gui) {

@@ -23,9 +23,9 @@ class Dialogs : public GuiFixture {
   }
 
   void Ask(std::vector<std::string>& log) {
-    gui.ShowDialog("Leave the round?", "It is kept for later.",
-                   {{"Stay", [&log] { log.push_back("Stay"); }, false},
-                    {"Leave", [&log] { log.push_back("Leave"); }, true}});
+    gui.ShowDialog(
+        "Leave the round?", "It is kept for later.",
+        {{"Stay", [&log] { log.push_back("Stay"); }, false}, {"Leave", [&log] { log.push_back("Leave"); }, true}});
   }
 
   const headless::Frame* last = nullptr;

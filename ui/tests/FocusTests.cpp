@@ -30,7 +30,7 @@ TEST(FocusNeighbour, MovesOnAGridAndInOrder) {
   };
   const Case cases[] = {
       {4, FocusMove::Right, 5}, {4, FocusMove::Left, 3},     {4, FocusMove::Up, 1},   {4, FocusMove::Down, 7},
-      {2, FocusMove::Right, 2}, {0, FocusMove::Up, 0},        {6, FocusMove::Down, 6}, {3, FocusMove::Left, 3},
+      {2, FocusMove::Right, 2}, {0, FocusMove::Up, 0},       {6, FocusMove::Down, 6}, {3, FocusMove::Left, 3},
       {8, FocusMove::Next, 0},  {0, FocusMove::Previous, 8}, {4, FocusMove::Next, 5}, {4, FocusMove::None, 4},
   };
   const std::vector<Rectangle> grid = Grid();
@@ -121,8 +121,8 @@ TEST_F(FocusRing, HiddenFocusLeavesEnterAloneAndTheMouseHidesIt) {
 TEST_F(FocusRing, EnterInADialogChoosesTheFocusedButtonNotThePrimary) {
   std::vector<std::string> log;
   const auto ask = [&] {
-    gui.ShowDialog("Leave?", "", {{"Stay", [&] { log.push_back("Stay"); }, false},
-                                  {"Leave", [&] { log.push_back("Leave"); }, true}});
+    gui.ShowDialog("Leave?", "",
+                   {{"Stay", [&] { log.push_back("Stay"); }, false}, {"Leave", [&] { log.push_back("Leave"); }, true}});
   };
   ask();
   Frame({});

@@ -11,8 +11,8 @@
 
 #include "platform/Desktop.h"
 #include "platform/Headless.h"
-#include "ui/tests/SkippedFrame.h"
 #include "ui/Theme.h"
+#include "ui/tests/SkippedFrame.h"
 #include "ui/tests/TestWindow.h"
 
 namespace shelltest {
@@ -23,9 +23,9 @@ constexpr double End = 10;  // every script closes the window then
 
 struct LoopCase {
   const char* Name;
-  std::function<void(Gui&)> Draw;         // what the scene does every frame
-  std::function<void()> Event;            // scripted at 4 s, if any
-  std::vector<double> Expected;           // the times frames are presented at
+  std::function<void(Gui&)> Draw;  // what the scene does every frame
+  std::function<void()> Event;     // scripted at 4 s, if any
+  std::vector<double> Expected;    // the times frames are presented at
   friend void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.Name; }
 };
 
@@ -56,8 +56,7 @@ TEST_P(Loop, PresentsFramesOnlyWhenSomethingCanChange) {
   window->Run();
   const std::vector<double>& presented = headless::PresentTimes();
   ASSERT_EQ(presented.size(), c.Expected.size()) << ::testing::PrintToString(presented);
-  for (std::size_t i = 0; i < presented.size(); ++i)
-    EXPECT_NEAR(presented[i], c.Expected[i], 1e-4) << "frame " << i;
+  for (std::size_t i = 0; i < presented.size(); ++i) EXPECT_NEAR(presented[i], c.Expected[i], 1e-4) << "frame " << i;
 }
 
 void Nothing(Gui&) {}
@@ -69,10 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"AStillScreenGetsOneFrame", Nothing, {}, {0}},
         // A key is answered at once, and one more frame shows what it changed.
         LoopCase{"AKeyWakesTheLoopAtOnce", Nothing, PressA, {0, 4, 4 + Step}},
-        LoopCase{"AClickWakesTheLoopAtOnce", Nothing, [] { headless::PressMouseButton(MOUSE_BUTTON_LEFT); },
+        LoopCase{"AClickWakesTheLoopAtOnce",
+                 Nothing,
+                 [] { headless::PressMouseButton(MOUSE_BUTTON_LEFT); },
                  {0, 4, 4 + Step}},
         LoopCase{"TypingWakesTheLoopAtOnce", Nothing, [] { headless::TypeText("a"); }, {0, 4, 4 + Step}},
-        LoopCase{"TheMouseMovingWakesTheLoop", Nothing, [] { headless::SetMousePosition({30, 40}); },
+        LoopCase{"TheMouseMovingWakesTheLoop",
+                 Nothing,
+                 [] {
+                   headless::SetMousePosition({30, 40});
+                 },
                  {0, 4, 4 + Step}},
         LoopCase{"AResizeWakesTheLoop", Nothing, [] { headless::SetScreenSize(1200, 800); }, {0, 4, 4 + Step}},
         LoopCase{"AnExposeOrFocusWakesTheLoop", Nothing, [] { headless::PostWindowEvent(); }, {0, 4, 4 + Step}},
@@ -80,24 +85,25 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Gui& gui) {
                    if (gui.Time < 3) gui.WakeAt(3);
                  },
-                 {}, {0, 3}},
+                 {},
+                 {0, 3}},
         LoopCase{"TheEarliestTimerWins",
                  [](Gui& gui) {
                    if (gui.Time < 2) gui.WakeAt(2);
                    if (gui.Time < 7) gui.WakeAt(7);
                  },
-                 {}, {0, 2, 7}},
+                 {},
+                 {0, 2, 7}},
         LoopCase{"MotionGetsEveryRefreshUntilItEnds", [](Gui& gui) { gui.AnimateUntil(1); }, {}, Every(0, 1)},
         LoopCase{"InputDuringMotionAddsNoFrames", [](Gui& gui) { gui.AnimateUntil(4.5f); }, PressA, Every(0, 4.5)},
-        LoopCase{"MotionWithoutEndKeepsFramesComing", [](Gui& gui) { gui.Animate(); }, {},
-                 Every(0, End - 1.5 * Step)},
+        LoopCase{"MotionWithoutEndKeepsFramesComing", [](Gui& gui) { gui.Animate(); }, {}, Every(0, End - 1.5 * Step)},
         LoopCase{"MotionStartedByAKey",
                  [](Gui& gui) {
                    if (IsKeyPressed(KEY_A)) gui.Dialog = ::Dialog{"Moving", "", {}};
                    if (gui.Dialog) gui.AnimateUntil(5);
                    if (gui.Time >= 5) gui.Dialog.reset();
                  },
-                 PressA, Join({0}, Every(4, 5)) }),
+                 PressA, Join({0}, Every(4, 5))}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(WindowTest, TheScanRingWakesTheLoopForEachStepOnly) {
@@ -129,7 +135,8 @@ TEST_F(WindowTest, TheCaretGetsAFrameAtEachBlinkOnly) {
   for (double t : presented)
     EXPECT_TRUE(std::any_of(blinks.begin(), blinks.end(), [&](double b) { return near(t, b); })) << "a frame at " << t;
   for (double b : blinks)
-    EXPECT_TRUE(std::any_of(presented.begin(), presented.end(), [&](double t) { return near(t, b); })) << "no frame at " << b;
+    EXPECT_TRUE(std::any_of(presented.begin(), presented.end(), [&](double t) { return near(t, b); }))
+        << "no frame at " << b;
 }
 
 TEST_F(WindowTest, AfterALongWaitTheFrameTimeIsAnOrdinaryStep) {

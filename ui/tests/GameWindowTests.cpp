@@ -12,7 +12,7 @@ namespace {
 struct PlacementCase {
   const char* Name;
   bool Fullscreen, Maximized;
-  int Width, Height;          // saved window size
+  int Width, Height;  // saved window size
   int MonitorWidth, MonitorHeight, MonitorX;
   headless::WindowInfo Expected;  // only X, Y, Width, Height, Maximized, Decorated are compared
   friend void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.Name; }
@@ -261,8 +261,11 @@ TEST_F(WindowTest, AGameOpenedAgainAtOnceKeepsItsPictures) {
 
 TEST_F(WindowTest, SeasonTextCountsSeasonsAndYears) {
   auto window = StartPlain();
-  const std::pair<int, const char*> cases[] = {
-      {0, "Spring, year 1"}, {1, "Summer, year 1"}, {5, "Summer, year 2"}, {7, "Winter, year 2"}, {8, "Spring, year 3"}};
+  const std::pair<int, const char*> cases[] = {{0, "Spring, year 1"},
+                                               {1, "Summer, year 1"},
+                                               {5, "Summer, year 2"},
+                                               {7, "Winter, year 2"},
+                                               {8, "Spring, year 3"}};
   for (const auto& [played, text] : cases) {
     window->Data.Village.SeasonsPlayed = played;
     EXPECT_EQ(window->SeasonText(), text) << played;

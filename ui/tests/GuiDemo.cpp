@@ -6,21 +6,24 @@
 #include <cstring>
 #include <iostream>
 
+#include "assets/ShellAssets.h"
 #include "platform/Desktop.h"
 #include "ui/AssetFiles.h"
 #include "ui/Assets.h"
 #include "ui/Theme.h"
 #include "ui/tests/DemoScene.h"
-#include "assets/ShellAssets.h"
 
 int main(int argc, char** argv) {
   TextSize size = TextSize::Normal;
   bool dialog = false;
   int ring = 4;  // the first picture card, after three buttons and the field
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "dialog") == 0) dialog = true;
-    else if (std::strcmp(argv[i], "ring") == 0 && i + 1 < argc) ring = std::atoi(argv[++i]);
-    else size = static_cast<TextSize>(std::atoi(argv[i]));
+    if (std::strcmp(argv[i], "dialog") == 0)
+      dialog = true;
+    else if (std::strcmp(argv[i], "ring") == 0 && i + 1 < argc)
+      ring = std::atoi(argv[++i]);
+    else
+      size = static_cast<TextSize>(std::atoi(argv[i]));
   }
 
   SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_MSAA_4X_HINT);

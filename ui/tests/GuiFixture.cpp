@@ -64,15 +64,18 @@ std::vector<unsigned char> MakeWave(int frames, unsigned sampleRate) {
   tag("RIFF"), put(36 + data, 4), tag("WAVE");
   tag("fmt "), put(16, 4), put(1, 2), put(1, 2), put(sampleRate, 4), put(sampleRate * 2, 4), put(2, 2), put(16, 2);
   tag("data"), put(data, 4);
-  for (int i = 0; i < frames; ++i) put(static_cast<std::uint16_t>(static_cast<std::int16_t>(1000.0 * std::sin(i * 0.3))), 2);
+  for (int i = 0; i < frames; ++i)
+    put(static_cast<std::uint16_t>(static_cast<std::int16_t>(1000.0 * std::sin(i * 0.3))), 2);
   return file;
 }
 
 PictureSet& ShellFiles() {
   static PictureSet files = [] {
     PictureSet set;
-    const std::string fonts = std::string(HOLLOWMERE_SOURCE_DIR) + "/node_modules/@expo-google-fonts/atkinson-hyperlegible/";
-    set.Add("Fonts/AtkinsonHyperlegible-Regular.ttf", ReadFile(fonts + "400Regular/AtkinsonHyperlegible_400Regular.ttf"));
+    const std::string fonts =
+        std::string(HOLLOWMERE_SOURCE_DIR) + "/node_modules/@expo-google-fonts/atkinson-hyperlegible/";
+    set.Add("Fonts/AtkinsonHyperlegible-Regular.ttf",
+            ReadFile(fonts + "400Regular/AtkinsonHyperlegible_400Regular.ttf"));
     set.Add("Fonts/AtkinsonHyperlegible-Bold.ttf", ReadFile(fonts + "700Bold/AtkinsonHyperlegible_700Bold.ttf"));
     for (Resource kind : AllMembers<Resource>())
       set.AddPicture("Images/symbols/" + std::string(MemberName(kind)) + ".png");

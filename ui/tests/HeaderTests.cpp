@@ -64,8 +64,8 @@ TEST_F(HeaderTest, ResourceRowShowsEveryKindWithZeroForMissingOnes) {
   const headless::Frame& frame = Draw("Hamlet");
   const float width = (1536 - 7 * 12) / 8.0f;
   const std::pair<Resource, const char*> expected[] = {
-      {Resource::Bamboo, "0"}, {Resource::Stone, "12"}, {Resource::Water, "0"}, {Resource::Sun, "0"},
-      {Resource::Blossom, "0"}, {Resource::Seed, "0"}, {Resource::Wind, "0"}, {Resource::Lantern, "3"}};
+      {Resource::Bamboo, "0"},  {Resource::Stone, "12"}, {Resource::Water, "0"}, {Resource::Sun, "0"},
+      {Resource::Blossom, "0"}, {Resource::Seed, "0"},   {Resource::Wind, "0"},  {Resource::Lantern, "3"}};
   std::vector<headless::DrawCall> counts, names;
   for (const headless::DrawCall& call : frame.OfKind(headless::DrawKind::Text)) {
     if (call.Design.y < 146) continue;

@@ -79,8 +79,8 @@ TEST_F(RowScan, TheRingGoesRoundWholeRowsAndSingleTargetsAreRowsOfTheirOwn) {
     StepOnce();
     rings.push_back(Ring());
   }
-  const std::vector<Rectangle> expected{Header, {100, 200, 640, 100}, {100, 320, 640, 100}, {100, 440, 640, 100},
-                                        After,  Header};
+  const std::vector<Rectangle> expected{Header, {100, 200, 640, 100}, {100, 320, 640, 100}, {100, 440, 640, 100}, After,
+                                        Header};
   ASSERT_EQ(rings.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(Gui::SameArea(rings[i], expected[i])) << i;
 }

@@ -82,8 +82,8 @@ TEST_F(SettingsDialogTest, OneButtonRowUnderTheScanKeyNeverReachesOff) {
 }
 
 TEST_F(SettingsDialogTest, TextSizeRowStepsWrapsAndAppliesAtOnce) {
-  const std::pair<const char*, float> steps[] = {{"Text size: Extra large", 1.3f}, {"Text size: Normal", 1.0f},
-                                                 {"Text size: Large", 1.15f}};
+  const std::pair<const char*, float> steps[] = {
+      {"Text size: Extra large", 1.3f}, {"Text size: Normal", 1.0f}, {"Text size: Large", 1.15f}};
   window->OpenSettings();
   for (const auto& [label, scale] : steps) {
     window->SaveDue = false;
@@ -96,8 +96,10 @@ TEST_F(SettingsDialogTest, TextSizeRowStepsWrapsAndAppliesAtOnce) {
 }
 
 TEST_F(SettingsDialogTest, OneButtonRowStepsWrapsAndAppliesAtOnce) {
-  const std::pair<const char*, float> steps[] = {{"One-button play: Slow", 2.5f}, {"One-button play: Medium", 1.6f},
-                                                 {"One-button play: Fast", 1.0f}, {"One-button play: Off", 0.0f}};
+  const std::pair<const char*, float> steps[] = {{"One-button play: Slow", 2.5f},
+                                                 {"One-button play: Medium", 1.6f},
+                                                 {"One-button play: Fast", 1.0f},
+                                                 {"One-button play: Off", 0.0f}};
   window->OpenSettings();
   for (const auto& [label, seconds] : steps) {
     window->SaveDue = false;

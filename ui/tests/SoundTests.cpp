@@ -223,9 +223,14 @@ TEST(WaveFile, ReadsSixteenBitPcmAndRefusesEverythingElse) {
     int Value;
   };
   const Case cases[] = {
-      {"cut inside the header", 30, -1}, {"cut inside the samples", 50, -1}, {"not RIFF", 0, 'X'},
-      {"not PCM", 20, 3},                {"three channels", 22, 3},          {"8-bit", 34, 8},
-      {"a chunk longer than the file", 40, 0xFF},  {"no samples", 40, 0},
+      {"cut inside the header", 30, -1},
+      {"cut inside the samples", 50, -1},
+      {"not RIFF", 0, 'X'},
+      {"not PCM", 20, 3},
+      {"three channels", 22, 3},
+      {"8-bit", 34, 8},
+      {"a chunk longer than the file", 40, 0xFF},
+      {"no samples", 40, 0},
   };
   for (const Case& c : cases) {
     std::vector<unsigned char> bad = good;
@@ -237,8 +242,8 @@ TEST(WaveFile, ReadsSixteenBitPcmAndRefusesEverythingElse) {
     EXPECT_FALSE(platform::ReadWaveFile(bad).has_value()) << c.What;
   }
   // An odd-length last chunk, padded past the end of the file: read to its end and no further.
-  const std::vector<unsigned char> odd{'R', 'I', 'F', 'F', 13, 0, 0, 0, 'W', 'A', 'V', 'E',
-                                       'j', 'u', 'n', 'k', 1, 0, 0, 0, 'Z'};
+  const std::vector<unsigned char> odd{'R', 'I', 'F', 'F', 13,  0, 0, 0, 'W', 'A', 'V',
+                                       'E', 'j', 'u', 'n', 'k', 1, 0, 0, 0,   'Z'};
   EXPECT_FALSE(platform::ReadWaveFile(odd).has_value());
 }
 

@@ -19,7 +19,8 @@ namespace shelltest {
 class TestWindow final : public GameWindow {
  public:
   TestWindow(SaveStore store, std::vector<AssetSource> sources)
-      : GameWindow(std::move(store), "Test", "Images/icon.png", std::move(sources)), Village(std::make_shared<FakeScene>()) {
+      : GameWindow(std::move(store), "Test", "Images/icon.png", std::move(sources)),
+        Village(std::make_shared<FakeScene>()) {
     Scene = Village;
   }
   void DrawHeader(::Gui&, std::string_view) override {}
@@ -63,8 +64,8 @@ class WindowTest : public ::testing::Test {
                                     int monitorX = 0) {
     headless::Use(width, height);
     headless::SetMonitor(monitorWidth, monitorHeight, monitorX, 0);
-    return std::make_unique<TestWindow>(SaveStore(SavePath), std::vector<AssetSource>{WindowPictures().Source(),
-                                                                                      uitest::ShellFiles().Source()});
+    return std::make_unique<TestWindow>(
+        SaveStore(SavePath), std::vector<AssetSource>{WindowPictures().Source(), uitest::ShellFiles().Source()});
   }
 
   // Starts a 1600 x 1000 window (not maximized) on a large monitor.

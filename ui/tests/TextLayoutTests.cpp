@@ -53,7 +53,8 @@ TEST_F(TextLayout, WrappedLinesFitTheWidthAndKeepEveryWord) {
 TEST_F(TextLayout, ParagraphDrawsLineByLineAndReportsItsHeight) {
   gui.Scale = 1.3f;
   float height = 0;
-  const headless::Frame& frame = RunFrame([&](Gui& g) { height = g.Paragraph("Alpha\nBeta\nGamma", 100, 200, 600, 20, Theme::Ink, true); });
+  const headless::Frame& frame =
+      RunFrame([&](Gui& g) { height = g.Paragraph("Alpha\nBeta\nGamma", 100, 200, 600, 20, Theme::Ink, true); });
   std::vector<headless::DrawCall> texts = frame.OfKind(headless::DrawKind::Text);
   ASSERT_EQ(texts.size(), 3u);
   const float lineHeight = 20 * 1.3f * 1.3f;

@@ -31,7 +31,7 @@ TEST(Theme, TextSizesGiveScaleAndLabel) {
 
 TEST(Theme, ScanSpeedsGiveSecondsPerStep) {
   const std::pair<ScanSpeed, float> cases[] = {
-      {ScanSpeed::Off, 0}, {ScanSpeed::Slow, 2.5f}, {ScanSpeed::Medium, 1.6f},
+      {ScanSpeed::Off, 0},     {ScanSpeed::Slow, 2.5f},        {ScanSpeed::Medium, 1.6f},
       {ScanSpeed::Fast, 1.0f}, {static_cast<ScanSpeed>(9), 0},
   };
   for (auto [speed, seconds] : cases) EXPECT_FLOAT_EQ(Theme::ScanSeconds(speed), seconds);

@@ -22,10 +22,10 @@ TEST_F(Widgets, ButtonLooksAndAnswersByState) {
   struct Case {
     const char* Name;
     bool Primary, Enabled, MouseInside;
-    bool Result;        // the mouse button goes down in every case
-    float FaceY;        // raised by 2 when hovered
-    Color Face;         // before the opacity
-    Color Label;        // as drawn
+    bool Result;  // the mouse button goes down in every case
+    float FaceY;  // raised by 2 when hovered
+    Color Face;   // before the opacity
+    Color Label;  // as drawn
     bool Outline;
     float Alpha;
   };
@@ -116,7 +116,9 @@ TEST_F(Widgets, TextBoxAnswersAClick) {
 }
 
 TEST_F(Widgets, CardIsAShadowThenPaper) {
-  std::vector<DrawCall> shapes = RunFrame([](Gui& g) { g.Card({10, 20, 200, 100}, 20); }).OfKind(DrawKind::RoundedRectangle);
+  std::vector<DrawCall> shapes = RunFrame([](Gui& g) {
+                                   g.Card({10, 20, 200, 100}, 20);
+                                 }).OfKind(DrawKind::RoundedRectangle);
   ASSERT_EQ(shapes.size(), 2u);
   EXPECT_FLOAT_EQ(shapes[0].Design.y, 24);
   EXPECT_TRUE(Same(shapes[0].Tint, Theme::Shadow));
@@ -128,8 +130,7 @@ TEST_F(Widgets, CardIsAShadowThenPaper) {
 
 TEST_F(Widgets, BackdropFillsTheMarginsWithDarkerMirrorImages) {
   Texture2D picture = assets.Symbol(Resource::Water);
-  std::vector<DrawCall> copies =
-      RunFrame([&](Gui& g) { g.Backdrop(picture, {0, 0, 8, 6}); }).OfKind(DrawKind::Texture);
+  std::vector<DrawCall> copies = RunFrame([&](Gui& g) { g.Backdrop(picture, {0, 0, 8, 6}); }).OfKind(DrawKind::Texture);
   ASSERT_EQ(copies.size(), 9u);
   int centred = 0;
   for (const DrawCall& copy : copies) {

@@ -44,7 +44,8 @@ class RealWindow : public ::testing::Test {
   // The pixel at a canvas point (the window is as large as the canvas).
   static Color At(const ::Image& shot, float x, float y) {
     const auto* pixels = static_cast<const unsigned char*>(shot.data);
-    std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.width) + static_cast<std::size_t>(x)) * 4;
+    std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.width) + static_cast<std::size_t>(x)) * 4;
     return Color{pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
   }
 

@@ -11,154 +11,167 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 std::string CrLfLines(std::initializer_list<const char*> lines) {
-    std::string text;
-    for (const char* line : lines) text += std::string(line) + "\r\n";
-    return text;
+  std::string text;
+  for (const char* line : lines) text += std::string(line) + "\r\n";
+  return text;
 }
 
 TEST(SaveFormat, NewSaveBytesArePinned) {
-    const std::string expected = CrLfLines({
-        "{",
-        "  \"Version\": 1,",
-        "  \"Village\": {",
-        "    \"Plots\": [",
-        "      null,", "      null,", "      null,", "      null,", "      null,", "      null,",
-        "      null,", "      null,", "      null,", "      null,", "      null,", "      null,",
-        "      null,", "      null,", "      null,", "      null,", "      null,",
-        "      null",
-        "    ],",
-        "    \"Resources\": {",
-        "      \"Counts\": {}",
-        "    },",
-        "    \"SeasonsPlayed\": 0,",
-        "    \"Rank\": 0",
-        "  },",
-        "  \"Games\": {},",
-        "  \"Choices\": {},",
-        "  \"Settings\": {",
-        "    \"TextSize\": \"Large\",",
-        "    \"OneButton\": \"Off\",",
-        "    \"Fullscreen\": false,",
-        "    \"Maximized\": true,",
-        "    \"WindowWidth\": 1280,",
-        "    \"WindowHeight\": 800,",
-        "    \"OneButtonLast\": \"Slow\",",
-        "    \"Scan\": \"OneByOne\",",
-        "    \"Sound\": true",
-        "  }",
-        "}",
-    });
-    EXPECT_EQ(SaveFormat::Write(SaveData{}), expected);
+  const std::string expected = CrLfLines({
+      "{",
+      "  \"Version\": 1,",
+      "  \"Village\": {",
+      "    \"Plots\": [",
+      "      null,",
+      "      null,",
+      "      null,",
+      "      null,",
+      "      null,",
+      "      null,",
+      "      null,",
+      "      null,",
+      "      null,",
+      "      null,",
+      "      null,",
+      "      null,",
+      "      null,",
+      "      null,",
+      "      null,",
+      "      null,",
+      "      null,",
+      "      null",
+      "    ],",
+      "    \"Resources\": {",
+      "      \"Counts\": {}",
+      "    },",
+      "    \"SeasonsPlayed\": 0,",
+      "    \"Rank\": 0",
+      "  },",
+      "  \"Games\": {},",
+      "  \"Choices\": {},",
+      "  \"Settings\": {",
+      "    \"TextSize\": \"Large\",",
+      "    \"OneButton\": \"Off\",",
+      "    \"Fullscreen\": false,",
+      "    \"Maximized\": true,",
+      "    \"WindowWidth\": 1280,",
+      "    \"WindowHeight\": 800,",
+      "    \"OneButtonLast\": \"Slow\",",
+      "    \"Scan\": \"OneByOne\",",
+      "    \"Sound\": true",
+      "  }",
+      "}",
+  });
+  EXPECT_EQ(SaveFormat::Write(SaveData{}), expected);
 }
 
 TEST(SaveFormat, WritesNamesAndKeepsGameValuesAsGiven) {
-    SaveData data;
-    data.Village.Plots[1] = BuildingKind::KoiPond;
-    data.Village.Resources.Add(Resource::Wind, 2);
-    data.Village.Resources.Add(Resource::Bamboo, 5);
-    data.Games = Json::parse(R"({"zeta": {"b": 1.5, "a": "Kōi \n"}, "alpha": [true, null]})");
-    data.Settings.OneButton = ScanSpeed::Medium;
-    const std::string text = SaveFormat::Write(data);
-    EXPECT_NE(text.find("      null,\r\n      \"KoiPond\",\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\"Counts\": {\r\n        \"Bamboo\": 5,\r\n        \"Wind\": 2\r\n      }"), std::string::npos);
-    EXPECT_NE(text.find("\"OneButton\": \"Medium\""), std::string::npos);
-    EXPECT_LT(text.find("\"zeta\""), text.find("\"alpha\""));
-    EXPECT_NE(text.find("\"a\": \"Kōi \\n\""), std::string::npos) << "UTF-8 written as is, line breaks escaped";
-    EXPECT_EQ(SaveFormat::Read(text), data);
+  SaveData data;
+  data.Village.Plots[1] = BuildingKind::KoiPond;
+  data.Village.Resources.Add(Resource::Wind, 2);
+  data.Village.Resources.Add(Resource::Bamboo, 5);
+  data.Games = Json::parse(R"({"zeta": {"b": 1.5, "a": "Kōi \n"}, "alpha": [true, null]})");
+  data.Settings.OneButton = ScanSpeed::Medium;
+  const std::string text = SaveFormat::Write(data);
+  EXPECT_NE(text.find("      null,\r\n      \"KoiPond\",\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\"Counts\": {\r\n        \"Bamboo\": 5,\r\n        \"Wind\": 2\r\n      }"), std::string::npos);
+  EXPECT_NE(text.find("\"OneButton\": \"Medium\""), std::string::npos);
+  EXPECT_LT(text.find("\"zeta\""), text.find("\"alpha\""));
+  EXPECT_NE(text.find("\"a\": \"Kōi \\n\""), std::string::npos) << "UTF-8 written as is, line breaks escaped";
+  EXPECT_EQ(SaveFormat::Read(text), data);
 }
 
 TEST(SaveFormat, AcceptsMemberNumbersAndWritesNames) {
-    const auto data = SaveFormat::Read(
-        R"({"Village": {"Plots": [9, "Fence", null]}, "Settings": {"TextSize": 2, "OneButton": 3}})");
-    ASSERT_TRUE(data.has_value());
-    EXPECT_EQ(data->Village.Plots, (std::vector<std::optional<BuildingKind>>{BuildingKind::CherryGrove,
-                                                                             BuildingKind::Fence, std::nullopt}));
-    EXPECT_EQ(data->Settings.TextSize, TextSize::ExtraLarge);
-    EXPECT_EQ(data->Settings.OneButton, ScanSpeed::Fast);
-    const std::string text = SaveFormat::Write(*data);
-    EXPECT_NE(text.find("\"TextSize\": \"ExtraLarge\""), std::string::npos);
-    EXPECT_NE(text.find("\"OneButton\": \"Fast\""), std::string::npos);
+  const auto data =
+      SaveFormat::Read(R"({"Village": {"Plots": [9, "Fence", null]}, "Settings": {"TextSize": 2, "OneButton": 3}})");
+  ASSERT_TRUE(data.has_value());
+  EXPECT_EQ(data->Village.Plots,
+            (std::vector<std::optional<BuildingKind>>{BuildingKind::CherryGrove, BuildingKind::Fence, std::nullopt}));
+  EXPECT_EQ(data->Settings.TextSize, TextSize::ExtraLarge);
+  EXPECT_EQ(data->Settings.OneButton, ScanSpeed::Fast);
+  const std::string text = SaveFormat::Write(*data);
+  EXPECT_NE(text.find("\"TextSize\": \"ExtraLarge\""), std::string::npos);
+  EXPECT_NE(text.find("\"OneButton\": \"Fast\""), std::string::npos);
 }
 
 TEST(SaveFormat, ScanSettingsReadBackAndOlderSavesScanOneByOne) {
-    const auto older = SaveFormat::Read(R"({"Settings": {"OneButton": "Fast"}})");
-    ASSERT_TRUE(older.has_value());
-    EXPECT_EQ(older->Settings.Scan, ScanMode::OneByOne);
-    EXPECT_EQ(older->Settings.OneButtonLast, ScanSpeed::Slow);
-    SaveData data;
-    data.Settings.Scan = ScanMode::ByRows;
-    data.Settings.OneButtonLast = ScanSpeed::Medium;
-    const std::string text = SaveFormat::Write(data);
-    EXPECT_NE(text.find("\"Scan\": \"ByRows\""), std::string::npos);
-    EXPECT_EQ(SaveFormat::Read(text), data);
-    EXPECT_FALSE(SaveFormat::Read(R"({"Settings": {"Scan": "byrows"}})").has_value()) << "an unknown name is refused";
+  const auto older = SaveFormat::Read(R"({"Settings": {"OneButton": "Fast"}})");
+  ASSERT_TRUE(older.has_value());
+  EXPECT_EQ(older->Settings.Scan, ScanMode::OneByOne);
+  EXPECT_EQ(older->Settings.OneButtonLast, ScanSpeed::Slow);
+  SaveData data;
+  data.Settings.Scan = ScanMode::ByRows;
+  data.Settings.OneButtonLast = ScanSpeed::Medium;
+  const std::string text = SaveFormat::Write(data);
+  EXPECT_NE(text.find("\"Scan\": \"ByRows\""), std::string::npos);
+  EXPECT_EQ(SaveFormat::Read(text), data);
+  EXPECT_FALSE(SaveFormat::Read(R"({"Settings": {"Scan": "byrows"}})").has_value()) << "an unknown name is refused";
 }
 
 TEST(SaveFormat, KeepsASettingNumberThatIsNoMember) {
-    const auto data = SaveFormat::Read(R"({"Settings": {"TextSize": 7, "OneButton": -1}})");
-    ASSERT_TRUE(data.has_value());
-    EXPECT_EQ(static_cast<int>(data->Settings.TextSize), 7);
-    EXPECT_EQ(static_cast<int>(data->Settings.OneButton), -1);
-    const std::string text = SaveFormat::Write(*data);
-    EXPECT_NE(text.find("\"TextSize\": 7,"), std::string::npos);
-    EXPECT_NE(text.find("\"OneButton\": -1,"), std::string::npos);
+  const auto data = SaveFormat::Read(R"({"Settings": {"TextSize": 7, "OneButton": -1}})");
+  ASSERT_TRUE(data.has_value());
+  EXPECT_EQ(static_cast<int>(data->Settings.TextSize), 7);
+  EXPECT_EQ(static_cast<int>(data->Settings.OneButton), -1);
+  const std::string text = SaveFormat::Write(*data);
+  EXPECT_NE(text.find("\"TextSize\": 7,"), std::string::npos);
+  EXPECT_NE(text.find("\"OneButton\": -1,"), std::string::npos);
 }
 
 TEST(SaveFormat, AbsentAndUnknownPropertiesKeepNewSaveValues) {
-    // Letter case counts: "rank" and "settings" are unknown properties.
-    const auto data = SaveFormat::Read(
-        R"({"Village": {"rank": 2, "SeasonsPlayed": 6, "Extra": [1]}, "settings": {"TextSize": 0}, "Beauty": 5})");
-    ASSERT_TRUE(data.has_value());
-    SaveData expected;
-    expected.Village.SeasonsPlayed = 6;
-    EXPECT_EQ(*data, expected);
+  // Letter case counts: "rank" and "settings" are unknown properties.
+  const auto data = SaveFormat::Read(
+      R"({"Village": {"rank": 2, "SeasonsPlayed": 6, "Extra": [1]}, "settings": {"TextSize": 0}, "Beauty": 5})");
+  ASSERT_TRUE(data.has_value());
+  SaveData expected;
+  expected.Village.SeasonsPlayed = 6;
+  EXPECT_EQ(*data, expected);
 }
 
 TEST(SaveFormat, ReadsResourceKeysByNameOrNumber) {
-    const auto data = SaveFormat::Read(R"({"Village": {"Resources": {"Counts": {"Stone": 3, "7": 1, "Sun": 0}}}})");
-    ASSERT_TRUE(data.has_value());
-    EXPECT_EQ(data->Village.Resources.Counts, (std::map<Resource, int>{{Resource::Stone, 3}, {Resource::Lantern, 1}}));
+  const auto data = SaveFormat::Read(R"({"Village": {"Resources": {"Counts": {"Stone": 3, "7": 1, "Sun": 0}}}})");
+  ASSERT_TRUE(data.has_value());
+  EXPECT_EQ(data->Village.Resources.Counts, (std::map<Resource, int>{{Resource::Stone, 3}, {Resource::Lantern, 1}}));
 }
 
 // A value nested depth levels deep: arrays round a number.
 std::string Nested(int depth) {
-    return std::string(static_cast<std::size_t>(depth), '[') + "1" + std::string(static_cast<std::size_t>(depth), ']');
+  return std::string(static_cast<std::size_t>(depth), '[') + "1" + std::string(static_cast<std::size_t>(depth), ']');
 }
 
 TEST(SaveFormat, AValueNestedTooDeeplyInAGameEntryCostsThatEntryOnly) {
-    // The save's own levels: the root, "Games" and the entry itself hold the first three.
-    const std::string atTheLimit = Nested(254);
-    const std::string pastIt = Nested(400);
-    const std::string rest = R"("Village": {"SeasonsPlayed": 7}, "Settings": {"Maximized": false})";
-    const struct {
-        const char* what;
-        std::string text;
-        std::optional<Json> games;  // none: the file is refused
-        Json choices;
-    } cases[] = {
-        {"a board nested to the limit is kept",
-         R"({"Games": {"pairfinder": )" + atTheLimit + "}, " + rest + "}",
-         Json::parse(R"({"pairfinder": )" + atTheLimit + "}"), Json::object()},
-        {"a board nested past it is dropped, the other boards kept",
-         R"({"Games": {"quadrille": {"Game": "Make21"}, "pairfinder": {"Sets": )" + pastIt +
-             R"(}, "jadestack": [2]}, )" + rest + "}",
-         Json::parse(R"({"quadrille": {"Game": "Make21"}, "jadestack": [2]})"), Json::object()},
-        {"remembered choices nested past it are dropped",
-         R"({"Choices": {"pairfinder": )" + pastIt + R"(, "other": 3}, )" + rest + "}", Json::object(),
-         Json::parse(R"({"other": 3})")},
-        {"past it in the village", R"({"Village": {"Extra": )" + pastIt + "}}", std::nullopt, Json::object()},
-        {"past it beside the games", R"({"Extra": )" + pastIt + ", " + rest + "}", std::nullopt, Json::object()},
-        {"past it in a games list that is no map", R"({"Games": [)" + pastIt + "]}", std::nullopt, Json::object()},
-    };
-    for (const auto& c : cases) {
-        const std::optional<SaveData> data = SaveFormat::Read(c.text);
-        ASSERT_EQ(data.has_value(), c.games.has_value()) << c.what;
-        if (!data) continue;
-        EXPECT_EQ(data->Games, *c.games) << c.what;
-        EXPECT_EQ(data->Choices, c.choices) << c.what;
-        EXPECT_EQ(data->Village.SeasonsPlayed, 7) << c.what;
-        EXPECT_FALSE(data->Settings.Maximized) << c.what;
-    }
+  // The save's own levels: the root, "Games" and the entry itself hold the first three.
+  const std::string atTheLimit = Nested(254);
+  const std::string pastIt = Nested(400);
+  const std::string rest = R"("Village": {"SeasonsPlayed": 7}, "Settings": {"Maximized": false})";
+  const struct {
+    const char* what;
+    std::string text;
+    std::optional<Json> games;  // none: the file is refused
+    Json choices;
+  } cases[] = {
+      {"a board nested to the limit is kept", R"({"Games": {"pairfinder": )" + atTheLimit + "}, " + rest + "}",
+       Json::parse(R"({"pairfinder": )" + atTheLimit + "}"), Json::object()},
+      {"a board nested past it is dropped, the other boards kept",
+       R"({"Games": {"quadrille": {"Game": "Make21"}, "pairfinder": {"Sets": )" + pastIt + R"(}, "jadestack": [2]}, )" +
+           rest + "}",
+       Json::parse(R"({"quadrille": {"Game": "Make21"}, "jadestack": [2]})"), Json::object()},
+      {"remembered choices nested past it are dropped",
+       R"({"Choices": {"pairfinder": )" + pastIt + R"(, "other": 3}, )" + rest + "}", Json::object(),
+       Json::parse(R"({"other": 3})")},
+      {"past it in the village", R"({"Village": {"Extra": )" + pastIt + "}}", std::nullopt, Json::object()},
+      {"past it beside the games", R"({"Extra": )" + pastIt + ", " + rest + "}", std::nullopt, Json::object()},
+      {"past it in a games list that is no map", R"({"Games": [)" + pastIt + "]}", std::nullopt, Json::object()},
+  };
+  for (const auto& c : cases) {
+    const std::optional<SaveData> data = SaveFormat::Read(c.text);
+    ASSERT_EQ(data.has_value(), c.games.has_value()) << c.what;
+    if (!data) continue;
+    EXPECT_EQ(data->Games, *c.games) << c.what;
+    EXPECT_EQ(data->Choices, c.choices) << c.what;
+    EXPECT_EQ(data->Village.SeasonsPlayed, 7) << c.what;
+    EXPECT_FALSE(data->Settings.Maximized) << c.what;
+  }
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
+#include "BoardFixtures.h"
 #include "jadestack/core/MahjongBoard.h"
 #include "jadestack/core/TileLayout.h"
-#include "BoardFixtures.h"
 
 namespace jadestack {
 namespace {
@@ -23,174 +23,173 @@ constexpr int Seeds = 200;
 // A deal that could not be made fails at once; the loops over seeds stop at the first bad seed,
 // so a fault in the rules costs one check, not two hundred.
 MahjongBoard DealtBoard(std::mt19937& random) {
-    std::optional<MahjongBoard> board = MahjongBoard::Deal(random);
-    if (!board) ADD_FAILURE() << "no clearing order found for a new deal";
-    return board ? *board : MahjongBoard::DealInAnyOrder(random);
+  std::optional<MahjongBoard> board = MahjongBoard::Deal(random);
+  if (!board) ADD_FAILURE() << "no clearing order found for a new deal";
+  return board ? *board : MahjongBoard::DealInAnyOrder(random);
 }
 
 TEST(MahjongBoard, FreshDealHasTheSymbolSplitAndCanBeCleared) {
-    std::set<int> lanternLayers;
-    for (int seed = 0; seed < Seeds; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937 random(seed);
-        const std::optional<MahjongBoard> board = MahjongBoard::Deal(random);
-        ASSERT_TRUE(board.has_value());
-        ASSERT_EQ(board->Kinds.size(), 64u);
-        ASSERT_EQ(board->Remaining(), 64);
+  std::set<int> lanternLayers;
+  for (int seed = 0; seed < Seeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const std::optional<MahjongBoard> board = MahjongBoard::Deal(random);
+    ASSERT_TRUE(board.has_value());
+    ASSERT_EQ(board->Kinds.size(), 64u);
+    ASSERT_EQ(board->Remaining(), 64);
 
-        std::map<Resource, int> counts = PresentCounts(*board);
-        ASSERT_EQ(counts[Resource::Lantern], 4);
-        counts.erase(Resource::Lantern);
-        std::multiset<int> everyday;
-        for (const auto& [kind, count] : counts) everyday.insert(count);
-        ASSERT_EQ(everyday, (std::multiset<int>{8, 8, 8, 8, 8, 10, 10}));
+    std::map<Resource, int> counts = PresentCounts(*board);
+    ASSERT_EQ(counts[Resource::Lantern], 4);
+    counts.erase(Resource::Lantern);
+    std::multiset<int> everyday;
+    for (const auto& [kind, count] : counts) everyday.insert(count);
+    ASSERT_EQ(everyday, (std::multiset<int>{8, 8, 8, 8, 8, 10, 10}));
 
-        ASSERT_TRUE(board->FindPair().has_value());
-        ASSERT_TRUE(Solver().Clear(*board).has_value());
-        for (int i = 0; i < TileLayout::SlotCount(); ++i) {
-            if (board->Kinds[i] == Resource::Lantern) lanternLayers.insert(TileLayout::Slots()[i].Z);
-        }
+    ASSERT_TRUE(board->FindPair().has_value());
+    ASSERT_TRUE(Solver().Clear(*board).has_value());
+    for (int i = 0; i < TileLayout::SlotCount(); ++i) {
+      if (board->Kinds[i] == Resource::Lantern) lanternLayers.insert(TileLayout::Slots()[i].Z);
     }
-    // The symbols are shuffled over the clearing order, so the rare kind is not always the last
-    // to be freed, deep in the stack.
-    EXPECT_EQ(lanternLayers, (std::set<int>{0, 1, 2}));
+  }
+  // The symbols are shuffled over the clearing order, so the rare kind is not always the last
+  // to be freed, deep in the stack.
+  EXPECT_EQ(lanternLayers, (std::set<int>{0, 1, 2}));
 }
 
 TEST(MahjongBoard, ADealInAnyOrderHasEveryTileAndTheSymbolSplit) {
-    std::mt19937 random(4);
-    const MahjongBoard board = MahjongBoard::DealInAnyOrder(random);
-    ASSERT_EQ(board.Remaining(), 64);
-    std::map<Resource, int> counts = PresentCounts(board);
-    EXPECT_EQ(counts[Resource::Lantern], 4);
-    for (const auto& [kind, count] : counts) EXPECT_EQ(count % 2, 0) << MemberName(kind);
+  std::mt19937 random(4);
+  const MahjongBoard board = MahjongBoard::DealInAnyOrder(random);
+  ASSERT_EQ(board.Remaining(), 64);
+  std::map<Resource, int> counts = PresentCounts(board);
+  EXPECT_EQ(counts[Resource::Lantern], 4);
+  for (const auto& [kind, count] : counts) EXPECT_EQ(count % 2, 0) << MemberName(kind);
 }
 
 TEST(MahjongBoard, DealsDifferWithTheGenerator) {
-    std::mt19937 random(11);
-    const MahjongBoard first = DealtBoard(random);
-    const MahjongBoard second = DealtBoard(random);
-    EXPECT_NE(first.Kinds, second.Kinds);
+  std::mt19937 random(11);
+  const MahjongBoard first = DealtBoard(random);
+  const MahjongBoard second = DealtBoard(random);
+  EXPECT_NE(first.Kinds, second.Kinds);
 }
 
 TEST(MahjongBoard, TopLayerIsFreeOnAFreshBoard) {
-    std::mt19937 random(1);
-    const MahjongBoard board = DealtBoard(random);
-    for (int slot = 60; slot < 64; ++slot) EXPECT_TRUE(MahjongBoard::IsFree(slot, board.Removed)) << slot;
-    EXPECT_FALSE(MahjongBoard::IsFree(SlotAt(6, 4, 1), board.Removed));
-    EXPECT_FALSE(MahjongBoard::IsFree(SlotAt(4, 4, 0), board.Removed));
+  std::mt19937 random(1);
+  const MahjongBoard board = DealtBoard(random);
+  for (int slot = 60; slot < 64; ++slot) EXPECT_TRUE(MahjongBoard::IsFree(slot, board.Removed)) << slot;
+  EXPECT_FALSE(MahjongBoard::IsFree(SlotAt(6, 4, 1), board.Removed));
+  EXPECT_FALSE(MahjongBoard::IsFree(SlotAt(4, 4, 0), board.Removed));
 }
 
 TEST(MahjongBoard, FreeNeedsNothingOnTopAndOneOpenSide) {
-    const int tile = SlotAt(6, 4, 0);
-    const int left = SlotAt(4, 4, 0);
-    const int right = SlotAt(8, 4, 0);
-    const int top = SlotAt(6, 4, 1);
-    const struct {
-        const char* name;
-        std::vector<int> present;
-        bool free;
-    } cases[] = {
-        {"alone", {tile}, true},
-        {"left gone, right present", {tile, right}, true},
-        {"right gone, left present", {tile, left}, true},
-        {"both sides present", {tile, left, right}, false},
-        {"left gone, tile on top", {tile, right, top}, false},
-        {"removed itself", {left}, false},
-    };
-    for (const auto& c : cases) {
-        std::map<int, Resource> present;
-        for (int slot : c.present) present[slot] = Resource::Stone;
-        EXPECT_EQ(MahjongBoard::IsFree(tile, BoardWith(present).Removed), c.free) << c.name;
-    }
+  const int tile = SlotAt(6, 4, 0);
+  const int left = SlotAt(4, 4, 0);
+  const int right = SlotAt(8, 4, 0);
+  const int top = SlotAt(6, 4, 1);
+  const struct {
+    const char* name;
+    std::vector<int> present;
+    bool free;
+  } cases[] = {
+      {"alone", {tile}, true},
+      {"left gone, right present", {tile, right}, true},
+      {"right gone, left present", {tile, left}, true},
+      {"both sides present", {tile, left, right}, false},
+      {"left gone, tile on top", {tile, right, top}, false},
+      {"removed itself", {left}, false},
+  };
+  for (const auto& c : cases) {
+    std::map<int, Resource> present;
+    for (int slot : c.present) present[slot] = Resource::Stone;
+    EXPECT_EQ(MahjongBoard::IsFree(tile, BoardWith(present).Removed), c.free) << c.name;
+  }
 }
 
 TEST(MahjongBoard, CanMatchNeedsTwoDifferentFreeTilesOfOneKind) {
-    const int freeWater = 60, freeWaterToo = 61, freeStone = 62;
-    const int coveredWater = SlotAt(6, 4, 1);
-    const MahjongBoard board = BoardWith({{freeWater, Resource::Water},
-                                          {freeWaterToo, Resource::Water},
-                                          {freeStone, Resource::Stone},
-                                          {coveredWater, Resource::Water}});
-    EXPECT_TRUE(board.CanMatch(freeWater, freeWaterToo));
-    EXPECT_FALSE(board.CanMatch(freeWater, freeWater));
-    EXPECT_FALSE(board.CanMatch(freeWater, freeStone));
-    EXPECT_FALSE(board.CanMatch(freeWater, coveredWater));
-    EXPECT_FALSE(board.CanMatch(coveredWater, freeWater));
+  const int freeWater = 60, freeWaterToo = 61, freeStone = 62;
+  const int coveredWater = SlotAt(6, 4, 1);
+  const MahjongBoard board = BoardWith({{freeWater, Resource::Water},
+                                        {freeWaterToo, Resource::Water},
+                                        {freeStone, Resource::Stone},
+                                        {coveredWater, Resource::Water}});
+  EXPECT_TRUE(board.CanMatch(freeWater, freeWaterToo));
+  EXPECT_FALSE(board.CanMatch(freeWater, freeWater));
+  EXPECT_FALSE(board.CanMatch(freeWater, freeStone));
+  EXPECT_FALSE(board.CanMatch(freeWater, coveredWater));
+  EXPECT_FALSE(board.CanMatch(coveredWater, freeWater));
 }
 
 TEST(MahjongBoard, FindPairReturnsTheFirstFreeTilesOfARepeatedKind) {
-    // Row ends of layer 0 are free once their rows are otherwise empty.
-    const int a = SlotAt(2, 0, 0), b = SlotAt(12, 0, 0), c = SlotAt(0, 2, 0), d = SlotAt(14, 2, 0);
-    const int buried = SlotAt(4, 4, 0);
-    EXPECT_EQ(BoardWith({{a, Resource::Seed}, {b, Resource::Wind}, {c, Resource::Wind}, {d, Resource::Seed}})
-                  .FindPair(),
-              (TilePair{b, c}));
-    // A blocked tile of the kind does not count.
-    EXPECT_EQ(BoardWith({{a, Resource::Sun},
-                         {buried, Resource::Sun},
-                         {SlotAt(2, 4, 0), Resource::Seed},
-                         {SlotAt(6, 4, 0), Resource::Wind}})
-                  .FindPair(),
-              std::nullopt);
-    EXPECT_EQ(BoardWith({}).FindPair(), std::nullopt);
+  // Row ends of layer 0 are free once their rows are otherwise empty.
+  const int a = SlotAt(2, 0, 0), b = SlotAt(12, 0, 0), c = SlotAt(0, 2, 0), d = SlotAt(14, 2, 0);
+  const int buried = SlotAt(4, 4, 0);
+  EXPECT_EQ(BoardWith({{a, Resource::Seed}, {b, Resource::Wind}, {c, Resource::Wind}, {d, Resource::Seed}}).FindPair(),
+            (TilePair{b, c}));
+  // A blocked tile of the kind does not count.
+  EXPECT_EQ(BoardWith({{a, Resource::Sun},
+                       {buried, Resource::Sun},
+                       {SlotAt(2, 4, 0), Resource::Seed},
+                       {SlotAt(6, 4, 0), Resource::Wind}})
+                .FindPair(),
+            std::nullopt);
+  EXPECT_EQ(BoardWith({}).FindPair(), std::nullopt);
 }
 
 TEST(MahjongBoard, ShuffleKeepsEachKindsCountAndTheRemovedTiles) {
-    for (int seed = 0; seed < Seeds; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937 random(seed);
-        MahjongBoard board = DealtBoard(random);
-        ASSERT_FALSE(HasFailure());
-        // Take away a few pairs as a player would.
-        for (int k = 0; k < seed % 20; ++k) {
-            const std::optional<TilePair> pair = board.FindPair();
-            if (!pair) break;
-            board.Removed[pair->First] = board.Removed[pair->Second] = true;
-        }
-        const MahjongBoard before = board;
-        board.Shuffle(random);
-
-        ASSERT_EQ(board.Removed, before.Removed);
-        ASSERT_EQ(PresentCounts(board), PresentCounts(before));
-        for (int i = 0; i < TileLayout::SlotCount(); ++i) {
-            if (before.Removed[i]) {
-                ASSERT_EQ(board.Kinds[i], before.Kinds[i]) << "slot " << i;
-            }
-        }
-        ASSERT_TRUE(Solver().Clear(board).has_value());
+  for (int seed = 0; seed < Seeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    MahjongBoard board = DealtBoard(random);
+    ASSERT_FALSE(HasFailure());
+    // Take away a few pairs as a player would.
+    for (int k = 0; k < seed % 20; ++k) {
+      const std::optional<TilePair> pair = board.FindPair();
+      if (!pair) break;
+      board.Removed[pair->First] = board.Removed[pair->Second] = true;
     }
+    const MahjongBoard before = board;
+    board.Shuffle(random);
+
+    ASSERT_EQ(board.Removed, before.Removed);
+    ASSERT_EQ(PresentCounts(board), PresentCounts(before));
+    for (int i = 0; i < TileLayout::SlotCount(); ++i) {
+      if (before.Removed[i]) {
+        ASSERT_EQ(board.Kinds[i], before.Kinds[i]) << "slot " << i;
+      }
+    }
+    ASSERT_TRUE(Solver().Clear(board).has_value());
+  }
 }
 
 TEST(MahjongBoard, ShuffleUnblocksAStuckBoardThatHasAClearingOrder) {
-    // Two stacks of two whose free tops differ: stuck, though tops first, then bottoms clears it.
-    const int topA = SlotAt(6, 4, 2), lowA = SlotAt(6, 4, 1), topB = SlotAt(8, 6, 2), lowB = SlotAt(8, 6, 1);
-    MahjongBoard board = BoardWith(
-        {{topA, Resource::Water}, {lowA, Resource::Stone}, {topB, Resource::Stone}, {lowB, Resource::Water}});
-    ASSERT_EQ(board.FindPair(), std::nullopt);
+  // Two stacks of two whose free tops differ: stuck, though tops first, then bottoms clears it.
+  const int topA = SlotAt(6, 4, 2), lowA = SlotAt(6, 4, 1), topB = SlotAt(8, 6, 2), lowB = SlotAt(8, 6, 1);
+  MahjongBoard board =
+      BoardWith({{topA, Resource::Water}, {lowA, Resource::Stone}, {topB, Resource::Stone}, {lowB, Resource::Water}});
+  ASSERT_EQ(board.FindPair(), std::nullopt);
 
-    for (int seed = 0; seed < 10; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        MahjongBoard shuffled = board;
-        std::mt19937 random(seed);
-        shuffled.Shuffle(random);
-        ASSERT_EQ(shuffled.FindPair(), (TilePair{topA, topB}));
-        ASSERT_TRUE(Solver().Clear(shuffled).has_value());
-    }
+  for (int seed = 0; seed < 10; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    MahjongBoard shuffled = board;
+    std::mt19937 random(seed);
+    shuffled.Shuffle(random);
+    ASSERT_EQ(shuffled.FindPair(), (TilePair{topA, topB}));
+    ASSERT_TRUE(Solver().Clear(shuffled).has_value());
+  }
 }
 
 TEST(MahjongBoard, TwoStackedTilesAreNeverFreeTogether) {
-    const int lower = SlotAt(6, 4, 0), upper = SlotAt(6, 4, 1);
-    MahjongBoard board = BoardWith({{lower, Resource::Blossom}, {upper, Resource::Blossom}});
-    EXPECT_TRUE(MahjongBoard::IsFree(upper, board.Removed));
-    EXPECT_FALSE(MahjongBoard::IsFree(lower, board.Removed));
-    EXPECT_EQ(board.FindPair(), std::nullopt);
+  const int lower = SlotAt(6, 4, 0), upper = SlotAt(6, 4, 1);
+  MahjongBoard board = BoardWith({{lower, Resource::Blossom}, {upper, Resource::Blossom}});
+  EXPECT_TRUE(MahjongBoard::IsFree(upper, board.Removed));
+  EXPECT_FALSE(MahjongBoard::IsFree(lower, board.Removed));
+  EXPECT_EQ(board.FindPair(), std::nullopt);
 
-    std::mt19937 random(9);
-    EXPECT_EQ(board.PlayableOrder({lower, upper}, random), std::nullopt);
-    const MahjongBoard before = board;
-    board.Shuffle(random);
-    EXPECT_EQ(board, before);
-    EXPECT_EQ(board.FindPair(), std::nullopt);
+  std::mt19937 random(9);
+  EXPECT_EQ(board.PlayableOrder({lower, upper}, random), std::nullopt);
+  const MahjongBoard before = board;
+  board.Shuffle(random);
+  EXPECT_EQ(board, before);
+  EXPECT_EQ(board.FindPair(), std::nullopt);
 }
 
 }  // namespace

@@ -12,36 +12,40 @@ using testing::BoardWith;
 using testing::SlotAt;
 
 TEST(ScanPath, ReadsRowByRowAndVisitsEverySlotOnce) {
-    const std::vector<int>& order = ScanPath::ReadingOrder();
-    ASSERT_EQ(static_cast<int>(order.size()), TileLayout::SlotCount());
-    const auto& slots = TileLayout::Slots();
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        const TileSlot& a = slots[static_cast<std::size_t>(order[i - 1])];
-        const TileSlot& b = slots[static_cast<std::size_t>(order[i])];
-        EXPECT_TRUE(a.Y < b.Y || (a.Y == b.Y && a.X <= b.X)) << i;
-    }
+  const std::vector<int>& order = ScanPath::ReadingOrder();
+  ASSERT_EQ(static_cast<int>(order.size()), TileLayout::SlotCount());
+  const auto& slots = TileLayout::Slots();
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    const TileSlot& a = slots[static_cast<std::size_t>(order[i - 1])];
+    const TileSlot& b = slots[static_cast<std::size_t>(order[i])];
+    EXPECT_TRUE(a.Y < b.Y || (a.Y == b.Y && a.X <= b.X)) << i;
+  }
 }
 
 TEST(ScanPath, NextPartnerIsTheNextFreeMatchInReadingOrder) {
-    const int a = SlotAt(2, 0, 0), b = SlotAt(6, 0, 0), c = SlotAt(10, 0, 0);
-    const int d = SlotAt(2, 4, 0), left = SlotAt(0, 4, 0), right = SlotAt(4, 4, 0);
-    // d is Bamboo like a and c, but held in between two Stone tiles.
-    const MahjongBoard board = BoardWith({{a, Resource::Bamboo}, {b, Resource::Stone}, {c, Resource::Bamboo},
-                                          {d, Resource::Bamboo}, {left, Resource::Stone}, {right, Resource::Stone}});
-    ASSERT_FALSE(MahjongBoard::IsFree(d, board.Removed));
-    struct Case {
-        int Tile;
-        std::optional<int> Partner;
-    };
-    const Case cases[] = {
-        {a, c},     // the next one along the row
-        {c, a},     // wraps round, past the blocked d
-        {b, left},  // down to the next row
-        {right, b}, // wraps to the first row
-    };
-    for (const Case& e : cases) EXPECT_EQ(ScanPath::NextPartner(board, e.Tile), e.Partner) << e.Tile;
-    const MahjongBoard lone = BoardWith({{a, Resource::Bamboo}, {b, Resource::Stone}});
-    EXPECT_EQ(ScanPath::NextPartner(lone, a), std::nullopt) << "no partner: the ring stays as it is";
+  const int a = SlotAt(2, 0, 0), b = SlotAt(6, 0, 0), c = SlotAt(10, 0, 0);
+  const int d = SlotAt(2, 4, 0), left = SlotAt(0, 4, 0), right = SlotAt(4, 4, 0);
+  // d is Bamboo like a and c, but held in between two Stone tiles.
+  const MahjongBoard board = BoardWith({{a, Resource::Bamboo},
+                                        {b, Resource::Stone},
+                                        {c, Resource::Bamboo},
+                                        {d, Resource::Bamboo},
+                                        {left, Resource::Stone},
+                                        {right, Resource::Stone}});
+  ASSERT_FALSE(MahjongBoard::IsFree(d, board.Removed));
+  struct Case {
+    int Tile;
+    std::optional<int> Partner;
+  };
+  const Case cases[] = {
+      {a, c},      // the next one along the row
+      {c, a},      // wraps round, past the blocked d
+      {b, left},   // down to the next row
+      {right, b},  // wraps to the first row
+  };
+  for (const Case& e : cases) EXPECT_EQ(ScanPath::NextPartner(board, e.Tile), e.Partner) << e.Tile;
+  const MahjongBoard lone = BoardWith({{a, Resource::Bamboo}, {b, Resource::Stone}});
+  EXPECT_EQ(ScanPath::NextPartner(lone, a), std::nullopt) << "no partner: the ring stays as it is";
 }
 
 }  // namespace

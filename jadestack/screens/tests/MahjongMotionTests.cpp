@@ -24,8 +24,13 @@ class MahjongMotion : public SceneTest, public ::testing::WithParamInterface<Mot
 
 TEST_P(MahjongMotion, FramesComeWhileItMovesAndStopAfter) {
   const MotionCase& c = GetParam();
-  Show(RoundWith({{TopA, R::Water}, {TopC, R::Water}, {TopB, R::Stone}, {TopD, R::Stone},
-                  {SlotAt(2, 4, 0), R::Seed}, {SlotAt(4, 4, 0), R::Seed}, {SlotAt(6, 4, 0), R::Stone}}));
+  Show(RoundWith({{TopA, R::Water},
+                  {TopC, R::Water},
+                  {TopB, R::Stone},
+                  {TopD, R::Stone},
+                  {SlotAt(2, 4, 0), R::Seed},
+                  {SlotAt(4, 4, 0), R::Seed},
+                  {SlotAt(6, 4, 0), R::Stone}}));
   const auto frame = [&] { Frame(); };
   Frame();
   EXPECT_EQ(uitest::SkippedFrameChange(gui, frame), "");
@@ -40,14 +45,13 @@ TEST_P(MahjongMotion, FramesComeWhileItMovesAndStopAfter) {
   EXPECT_EQ(gui.NextWake(), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jadestack, MahjongMotion,
-    ::testing::Values(
-        // The pair shrinks away in 0.35 s, its gain rises for 1.6 s.
-        MotionCase{"AMatchVanishesAndItsGainRises", {TopA, TopC}, 0, 1.6},
-        MotionCase{"ABlockedTileShakes", {SlotAt(4, 4, 0)}, 0, 0.3},  // between two tiles
-        MotionCase{"AHintGlows", {}, KEY_H, 4}),
-    [](const auto& param) { return std::string(param.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Jadestack, MahjongMotion,
+                         ::testing::Values(
+                             // The pair shrinks away in 0.35 s, its gain rises for 1.6 s.
+                             MotionCase{"AMatchVanishesAndItsGainRises", {TopA, TopC}, 0, 1.6},
+                             MotionCase{"ABlockedTileShakes", {SlotAt(4, 4, 0)}, 0, 0.3},  // between two tiles
+                             MotionCase{"AHintGlows", {}, KEY_H, 4}),
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 }  // namespace
 }  // namespace jadestack::screentest

@@ -65,8 +65,8 @@ TEST_F(MahjongSceneTest, ASecondClickPutsTheTileDownAndAMismatchSelectsTheNewTil
 
 TEST_F(MahjongSceneTest, MatchesPayTheVillageWithStreaksAndShowTheirGainsRising) {
   const int left = SlotAt(2, 0, 0), right = SlotAt(12, 0, 0);
-  Show(RoundWith({{TopA, R::Water}, {TopC, R::Water}, {TopB, R::Water}, {TopD, R::Water}, {left, R::Seed},
-                  {right, R::Seed}}));
+  Show(RoundWith(
+      {{TopA, R::Water}, {TopC, R::Water}, {TopB, R::Water}, {TopD, R::Water}, {left, R::Seed}, {right, R::Seed}}));
 
   ClickTile(TopA);
   const headless::Frame& first = ClickTile(TopC);
@@ -150,9 +150,8 @@ TEST_F(MahjongSceneTest, TheLastMatchClearsTheBoardWithItsBonus) {
   EXPECT_EQ(gui.Dialog->Title, "Board cleared!");
   ResourceBag gathered = finished->Bonus;
   gathered.Add(R::Water, 1);
-  EXPECT_EQ(gui.Dialog->Message, "Wonderful! You cleared every tile.\nClearing bonus: " +
-                                     finished->Bonus.Describe("") + ".\nThis season you gathered " +
-                                     gathered.Describe("") + ".");
+  EXPECT_EQ(gui.Dialog->Message, "Wonderful! You cleared every tile.\nClearing bonus: " + finished->Bonus.Describe("") +
+                                     ".\nThis season you gathered " + gathered.Describe("") + ".");
   EXPECT_EQ(DialogLabels(), std::vector<std::string>{"Visit the village"});
   EXPECT_TRUE(Drew(frame, "0 tiles left"));
   EXPECT_TRUE(Primary(frame, "Back to village"));
@@ -295,7 +294,10 @@ TEST_F(MahjongSceneTest, EndSeasonAsksFirstAndKeepsWhatWasGathered) {
 TEST_F(MahjongSceneTest, TheScanRingVisitsTheFreeTilesInReadingOrder) {
   gui.ScanSeconds = 1;
   const int blocked = SlotAt(4, 4, 0);
-  Show(RoundWith({{SlotAt(2, 4, 0), R::Seed}, {blocked, R::Seed}, {SlotAt(6, 4, 0), R::Stone}, {TopA, R::Water},
+  Show(RoundWith({{SlotAt(2, 4, 0), R::Seed},
+                  {blocked, R::Seed},
+                  {SlotAt(6, 4, 0), R::Stone},
+                  {TopA, R::Water},
                   {TopD, R::Water}}));
   // The header's Settings button comes first and the panel's buttons after the tiles.
   // (6, 4, 0) and TopA share a row and a column: the lower slot index comes first.

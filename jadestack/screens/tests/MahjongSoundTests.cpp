@@ -19,8 +19,8 @@ class MahjongSoundTest : public SceneTest {
 
 TEST_F(MahjongSoundTest, PickingMatchingAndUndoingEachSound) {
   const int left = SlotAt(2, 0, 0), right = SlotAt(12, 0, 0);
-  Show(RoundWith({{TopA, R::Water}, {TopB, R::Water}, {TopC, R::Water}, {TopD, R::Water}, {left, R::Seed},
-                  {right, R::Seed}}));
+  Show(RoundWith(
+      {{TopA, R::Water}, {TopB, R::Water}, {TopC, R::Water}, {TopD, R::Water}, {left, R::Seed}, {right, R::Seed}}));
   heard.Take();
   ClickTile(TopA);
   EXPECT_EQ(heard.Take(), Heard{"TileSelected"});

@@ -42,9 +42,7 @@ TEST_P(MemoryMotion, FramesComeWhileItMovesAndStopAfter) {
 
   const MemoryRound& round = *Scene().Round;
   switch (GetParam().What) {
-    case Move::TurnOneCard:
-      ClickCard(0);
-      break;
+    case Move::TurnOneCard: ClickCard(0); break;
     case Move::FindASet: {
       const std::vector<int> set = pairfindertest::SetsOnTable(round).front();
       for (int card : set) ClickCard(card);
@@ -66,12 +64,11 @@ TEST_P(MemoryMotion, FramesComeWhileItMovesAndStopAfter) {
   EXPECT_EQ(gui.NextWake(), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairfinder, MemoryMotion,
-    ::testing::Values(
-        MotionCase{"ACardTurns", Move::TurnOneCard, 0.2},         // a fifth of a second
-        MotionCase{"AFoundSetsGainRises", Move::FindASet, 2.6},   // the gain floats for 2.6 s
-        MotionCase{"AMissTurnsBack", Move::MissThenTurnBack, 0.2}),
-    [](const auto& param) { return std::string(param.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Pairfinder, MemoryMotion,
+                         ::testing::Values(MotionCase{"ACardTurns", Move::TurnOneCard, 0.2},  // a fifth of a second
+                                           MotionCase{"AFoundSetsGainRises", Move::FindASet,
+                                                      2.6},  // the gain floats for 2.6 s
+                                           MotionCase{"AMissTurnsBack", Move::MissThenTurnBack, 0.2}),
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 }  // namespace

@@ -71,13 +71,19 @@ TEST_F(SetupMenu, EveryAnswerTabBadgeAndModeIsStoredAtOnce) {
        [](const MemorySetup& s) { return s.Kind == SetKind::SamePicture; }},
       {"category", [&] { ClickLabel(*Table, "Food"); }, [](const MemorySetup& s) { return s.Pack == "Food"; }},
       {"set size", [&] { ClickLabel(*Table, "4"); }, [](const MemorySetup& s) { return s.SetSize == 4; }},
-      {"badge", [&] { Click(*Table, {976, 434, 66, 66}); },
+      {"badge",
+       [&] {
+         Click(*Table, {976, 434, 66, 66});
+       },
        [](const MemorySetup& s) { return s.Players[0].Look != PlayerLook::Circle; }},
       {"add a player", [&] { ClickLabel(*Table, "Add a player"); },
        [](const MemorySetup& s) { return s.Players.size() == 3; }},
       {"tab", [&] { ClickLabel(*Table, "More options"); }, [&](const MemorySetup&) { return Menu()->ShowMore; }},
       {"second question", [&] { ClickLabel(*Table, "Yes"); }, [](const MemorySetup& s) { return s.SurpriseCards; }},
-      {"first question", [&] { Click(*Table, {976, 462, 278, 54}); },
+      {"first question",
+       [&] {
+         Click(*Table, {976, 462, 278, 54});
+       },
        [](const MemorySetup& s) { return s.LookFirst; }},
   };
   for (const Step& step : steps) {

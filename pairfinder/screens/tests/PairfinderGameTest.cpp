@@ -39,7 +39,8 @@ TEST_F(GameAdapter, WithoutAReadableBoardItOpensOnTheMenuWithTheRememberedSetup)
   for (auto& set : unknownCards["Sets"])
     for (auto& card : set["Cards"]) card = "Xyzzy";
   for (const std::optional<nlohmann::ordered_json>& board :
-       {std::optional<nlohmann::ordered_json>(), std::optional<nlohmann::ordered_json>(nlohmann::ordered_json{{"Cards", 3}}),
+       {std::optional<nlohmann::ordered_json>(),
+        std::optional<nlohmann::ordered_json>(nlohmann::ordered_json{{"Cards", 3}}),
         std::optional<nlohmann::ordered_json>(unknownCards)}) {
     std::shared_ptr<IScene> scene = Game.Open(Host, board);
     Frame(*scene);

@@ -34,8 +34,8 @@ class PairfinderHosting : public shelltest::WindowTest {
     headless::Use(1600, 1000);
     headless::SetMonitor(2560, 1440);
     Window = std::make_unique<shelltest::TestWindow>(
-        SaveStore(SavePath),
-        std::vector<AssetSource>{PairfinderAssets(), shelltest::WindowPictures().Source(), uitest::ShellFiles().Source()});
+        SaveStore(SavePath), std::vector<AssetSource>{PairfinderAssets(), shelltest::WindowPictures().Source(),
+                                                      uitest::ShellFiles().Source()});
     Game = std::make_unique<PairfinderGame>(Window->Random);
   }
   const headless::Frame& Frame() {

@@ -13,21 +13,21 @@ using testing::RoundWith;
 enum class Perk { None, Pagoda, KoiPond };
 
 VillageHelp HelpWith(Perk perk) {
-    VillageHelp help;
-    if (perk == Perk::Pagoda) help.StreakBonus = 2;
-    if (perk == Perk::KoiPond) help.Doubled = {Resource::Water};
-    return help;
+  VillageHelp help;
+  if (perk == Perk::Pagoda) help.StreakBonus = 2;
+  if (perk == Perk::KoiPond) help.Doubled = {Resource::Water};
+  return help;
 }
 
 struct PayCase {
-    const char* what;
-    CardGame game;
-    std::map<int, std::string_view> grid;
-    const char* current;
-    int place;
-    std::map<int, Resource> signs;
-    Perk perk;
-    ResourceAmounts expected;
+  const char* what;
+  CardGame game;
+  std::map<int, std::string_view> grid;
+  const char* current;
+  int place;
+  std::map<int, Resource> signs;
+  Perk perk;
+  ResourceAmounts expected;
 };
 
 // Poker Hands: row 2 (places 10–14) becomes a full house and column 2 (2, 7, 12, 17, 22) a pair
@@ -48,12 +48,12 @@ const std::map<int, std::string_view> kKingBothTooHigh{{0, "10C"}, {1, "5D"}, {5
 class PlacePaysTest : public ::testing::TestWithParam<PayCase> {};
 
 TEST_P(PlacePaysTest, PaysTheCompletedLines) {
-    const PayCase& c = GetParam();
-    CardRound round = RoundWith(c.game, c.grid, c.current, c.signs);
-    const std::optional<CardMove> move = round.Place(c.place, HelpWith(c.perk));
-    ASSERT_TRUE(move.has_value());
-    EXPECT_EQ(move->Gains, Bag(c.expected)) << move->Gains.Describe();
-    EXPECT_EQ(round.Earned, Bag(c.expected));
+  const PayCase& c = GetParam();
+  CardRound round = RoundWith(c.game, c.grid, c.current, c.signs);
+  const std::optional<CardMove> move = round.Place(c.place, HelpWith(c.perk));
+  ASSERT_TRUE(move.has_value());
+  EXPECT_EQ(move->Gains, Bag(c.expected)) << move->Gains.Describe();
+  EXPECT_EQ(round.Earned, Bag(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, PlacePaysTest,
@@ -124,40 +124,40 @@ INSTANTIATE_TEST_SUITE_P(Lines, PlacePaysTest,
                          [](const auto& c) { return std::string(c.param.what); });
 
 TEST(CardRoundTest, PlaceRecordsTheStepAndDealsTheNextCard) {
-    CardRound round = RoundWith(CardGame::Make21, kKingRowOnly, "KS", {{0, Resource::Sun}});
-    const Card next = round.Deck[1];
-    const std::optional<CardMove> move = round.Place(2, {});
-    ASSERT_TRUE(move.has_value());
-    EXPECT_EQ(*move, (CardMove{CardOf("KS"), 2, Bag({{Resource::Sun, 2}})}));
-    EXPECT_EQ(round.History, std::vector<CardMove>{*move});
-    EXPECT_EQ(round.Grid[2], CardOf("KS"));
-    EXPECT_EQ(round.Current(), next);
+  CardRound round = RoundWith(CardGame::Make21, kKingRowOnly, "KS", {{0, Resource::Sun}});
+  const Card next = round.Deck[1];
+  const std::optional<CardMove> move = round.Place(2, {});
+  ASSERT_TRUE(move.has_value());
+  EXPECT_EQ(*move, (CardMove{CardOf("KS"), 2, Bag({{Resource::Sun, 2}})}));
+  EXPECT_EQ(round.History, std::vector<CardMove>{*move});
+  EXPECT_EQ(round.Grid[2], CardOf("KS"));
+  EXPECT_EQ(round.Current(), next);
 }
 
 TEST(CardRoundTest, PlaceRefusesOccupiedAndOutsidePlaces) {
-    const CardRound before = RoundWith(CardGame::PokerHands, {{3, "5H"}}, "9C");
-    for (int place : {3, 25, -1}) {
-        CardRound round = before;
-        EXPECT_FALSE(round.Place(place, {}).has_value()) << place;
-        EXPECT_EQ(round, before) << place;
-    }
+  const CardRound before = RoundWith(CardGame::PokerHands, {{3, "5H"}}, "9C");
+  for (int place : {3, 25, -1}) {
+    CardRound round = before;
+    EXPECT_FALSE(round.Place(place, {}).has_value()) << place;
+    EXPECT_EQ(round, before) << place;
+  }
 }
 
 TEST(CardRoundTest, LinesThroughCentreAndCorners) {
-    const CardRound poker = RoundWith(CardGame::PokerHands, {}, "2S");
-    EXPECT_EQ(poker.LinesThrough(12), (std::vector<std::int32_t>{2, 7, 10, 11}));
-    EXPECT_EQ(poker.LinesThrough(4), (std::vector<std::int32_t>{0, 9, 11}));
-    const CardRound make21 = RoundWith(CardGame::Make21, {}, "2S");
-    EXPECT_EQ(make21.LinesThrough(0), (std::vector<std::int32_t>{0, 3, 6}));
-    EXPECT_EQ(make21.LinesThrough(1), (std::vector<std::int32_t>{0, 4}));
+  const CardRound poker = RoundWith(CardGame::PokerHands, {}, "2S");
+  EXPECT_EQ(poker.LinesThrough(12), (std::vector<std::int32_t>{2, 7, 10, 11}));
+  EXPECT_EQ(poker.LinesThrough(4), (std::vector<std::int32_t>{0, 9, 11}));
+  const CardRound make21 = RoundWith(CardGame::Make21, {}, "2S");
+  EXPECT_EQ(make21.LinesThrough(0), (std::vector<std::int32_t>{0, 3, 6}));
+  EXPECT_EQ(make21.LinesThrough(1), (std::vector<std::int32_t>{0, 4}));
 }
 
 TEST(CardRoundTest, CardsInAndScoreOfAPartlyFilledLine) {
-    const CardRound round = RoundWith(CardGame::Make21, {{0, "7C"}, {2, "KS"}, {5, "9H"}, {8, "5S"}}, "2S");
-    EXPECT_EQ(round.CardsIn(0), testing::Cards("7C KS"));
-    EXPECT_FALSE(round.ScoreOf(0).has_value());
-    EXPECT_EQ(round.CardsIn(5), testing::Cards("KS 9H 5S"));
-    EXPECT_EQ(round.ScoreOf(5), (LineScore{"24 is too high", 0}));
+  const CardRound round = RoundWith(CardGame::Make21, {{0, "7C"}, {2, "KS"}, {5, "9H"}, {8, "5S"}}, "2S");
+  EXPECT_EQ(round.CardsIn(0), testing::Cards("7C KS"));
+  EXPECT_FALSE(round.ScoreOf(0).has_value());
+  EXPECT_EQ(round.CardsIn(5), testing::Cards("KS 9H 5S"));
+  EXPECT_EQ(round.ScoreOf(5), (LineScore{"24 is too high", 0}));
 }
 
 }  // namespace

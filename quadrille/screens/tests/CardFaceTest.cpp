@@ -29,8 +29,8 @@ TEST_F(Face, RedAndBlackLetters) {
     std::string Letter;
     Color Colour;
   };
-  const Case cases[] = {{"QH", "Q", CardFace::Red}, {"AD", "A", CardFace::Red}, {"7S", "7", Theme::Ink},
-                        {"JC", "J", Theme::Ink}};
+  const Case cases[] = {
+      {"QH", "Q", CardFace::Red}, {"AD", "A", CardFace::Red}, {"7S", "7", Theme::Ink}, {"JC", "J", Theme::Ink}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Letter);
     auto [letter, suit] = Draw(c.Card, {100, 100, 134.8f, 112});

@@ -181,9 +181,9 @@ TEST_F(GridActions, TheLastCardClosesTheSeasonInTheSameFrame) {
   // The last card, the king of hearts, ends the bottom row 9H 10H JH QH KH.
   ResourceBag earned = Bag({{Resource::Bamboo, 6}});
   earned.Add(finished->Bonus.Counts);
-  EXPECT_EQ(gui.Dialog->Message, "Your last card: Straight flush. You get 6 Bamboo.\nBonus at the end: " +
-                                     finished->Bonus.Describe() + ".\nThis season you gathered " +
-                                     earned.Describe() + ".");
+  EXPECT_EQ(gui.Dialog->Message,
+            "Your last card: Straight flush. You get 6 Bamboo.\nBonus at the end: " + finished->Bonus.Describe() +
+                ".\nThis season you gathered " + earned.Describe() + ".");
   EXPECT_EQ(table->Round, nullptr) << "a finished round is no longer saved";
   EXPECT_TRUE(Grid().Finished);
   EXPECT_EQ(Grid().Message, "The season is over. Your village is waiting.");
@@ -245,7 +245,8 @@ TEST_F(GridActions, PlayAgainDealsAFreshRoundAndReportsItOnce) {
   EXPECT_EQ(table->Round->Game, CardGame::Make21);
   EXPECT_NE(table->Round->Deck, old->Deck);
   EXPECT_NE(table->Round->Signs, old->Signs);
-  EXPECT_TRUE(std::none_of(table->Round->Grid.begin(), table->Round->Grid.end(), [](auto& p) { return p.has_value(); }));
+  EXPECT_TRUE(
+      std::none_of(table->Round->Grid.begin(), table->Round->Grid.end(), [](auto& p) { return p.has_value(); }));
   EXPECT_EQ(Grid().Round, table->Round);
   EXPECT_FALSE(Grid().Finished);
 }

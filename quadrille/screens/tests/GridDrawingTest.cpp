@@ -45,10 +45,25 @@ TEST_F(GridDrawing, SignsShowTheLineStateAndThePayWithThePerks) {
   host.Village.Plots[0] = BuildingKind::KoiPond;  // doubles Water
   // Row 0 a pair in Water, row 1 a pair in Stone, row 2 no hand, row 3 four cards.
   Continue(RoundWith(CardGame::PokerHands,
-                     {{0, "2H"}, {1, "2S"}, {2, "5D"}, {3, "8C"}, {4, "JD"},
-                      {5, "3H"}, {6, "3S"}, {7, "6D"}, {8, "9C"}, {9, "QD"},
-                      {10, "4H"}, {11, "7S"}, {12, "10D"}, {13, "KC"}, {14, "AD"},
-                      {15, "4C"}, {16, "6S"}, {17, "8H"}, {18, "JC"}},
+                     {{0, "2H"},
+                      {1, "2S"},
+                      {2, "5D"},
+                      {3, "8C"},
+                      {4, "JD"},
+                      {5, "3H"},
+                      {6, "3S"},
+                      {7, "6D"},
+                      {8, "9C"},
+                      {9, "QD"},
+                      {10, "4H"},
+                      {11, "7S"},
+                      {12, "10D"},
+                      {13, "KC"},
+                      {14, "AD"},
+                      {15, "4C"},
+                      {16, "6S"},
+                      {17, "8H"},
+                      {18, "JC"}},
                      "5C", {{0, Resource::Water}, {1, Resource::Stone}}));
   const headless::Frame& frame = Frame();
 
@@ -58,10 +73,9 @@ TEST_F(GridDrawing, SignsShowTheLineStateAndThePayWithThePerks) {
     std::string Text;
   };
   const Case cases[] = {
-      {0, Theme::Gold, "+2"},   // one pair pays 1, doubled by the koi pond
-      {1, Theme::Gold, "+1"},
-      {2, Theme::Pebble, "0"},
-      {3, Theme::Paper, ""},    // not full; Poker Hands shows no running total
+      {0, Theme::Gold, "+2"},  // one pair pays 1, doubled by the koi pond
+      {1, Theme::Gold, "+1"}, {2, Theme::Pebble, "0"},
+      {3, Theme::Paper, ""},  // not full; Poker Hands shows no running total
       {10, Theme::Paper, ""},
   };
   for (const Case& c : cases) {
@@ -120,7 +134,8 @@ TEST_F(GridDrawing, CompletedLinesAndTheLastCardStayMarked) {
 TEST_F(GridDrawing, ThePanelNamesTheGridTheCardsToGoAndTheSeason) {
   CardRound round = RoundWith(CardGame::Make21, {}, "QH");
   round.GridNumber = 2;
-  for (std::int32_t p = 0; p < 8; ++p) round.Grid[static_cast<std::size_t>(p)] = Card::All()[static_cast<std::size_t>(p + 30)];
+  for (std::int32_t p = 0; p < 8; ++p)
+    round.Grid[static_cast<std::size_t>(p)] = Card::All()[static_cast<std::size_t>(p + 30)];
   Continue(round);
   const headless::Frame& frame = Frame();
   EXPECT_EQ(TextCalls(frame, "Make 21, grid 3 of 3").size(), 1u);

@@ -39,14 +39,13 @@ TEST_P(GridMotion, FramesComeWhileItMovesAndStopAfter) {
   EXPECT_EQ(gui.NextWake(), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quadrille, GridMotion,
-    ::testing::Values(
-        // 7 + KH + 4S = 21 on the top row: "+2 Sun" rises for 2.6 s.
-        MotionCase{"AGainRises", {{1, "KH"}, {2, "4S"}}, 0, 2.6},
-        // Nothing pays, nothing rises: the frame after the click is the last one.
-        MotionCase{"APlacementThatPaysNothingMovesNothing", {{1, "KH"}}, 8, 1.0 / 60}),
-    [](const auto& param) { return std::string(param.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Quadrille, GridMotion,
+                         ::testing::Values(
+                             // 7 + KH + 4S = 21 on the top row: "+2 Sun" rises for 2.6 s.
+                             MotionCase{"AGainRises", {{1, "KH"}, {2, "4S"}}, 0, 2.6},
+                             // Nothing pays, nothing rises: the frame after the click is the last one.
+                             MotionCase{"APlacementThatPaysNothingMovesNothing", {{1, "KH"}}, 8, 1.0 / 60}),
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 }  // namespace
 }  // namespace quadrille::testing

@@ -37,11 +37,22 @@ std::shared_ptr<CardRound> Prepared(const std::string& state, TestHost& host, st
   if (state == "choice") return nullptr;
   if (state == "poker") {
     // A pair, two pair and a dead column, with the fresh signs of a dealt round.
-    auto round = std::make_shared<CardRound>(quadrille::testing::RoundWith(
-        CardGame::PokerHands,
-        {{0, "KH"}, {1, "KS"}, {2, "4D"}, {3, "9C"}, {5, "7S"}, {6, "7D"}, {7, "JC"}, {8, "JH"}, {9, "3S"},
-         {10, "5C"}, {15, "QD"}, {20, "8S"}, {12, "10H"}, {18, "6C"}},
-        "2H"));
+    auto round = std::make_shared<CardRound>(quadrille::testing::RoundWith(CardGame::PokerHands,
+                                                                           {{0, "KH"},
+                                                                            {1, "KS"},
+                                                                            {2, "4D"},
+                                                                            {3, "9C"},
+                                                                            {5, "7S"},
+                                                                            {6, "7D"},
+                                                                            {7, "JC"},
+                                                                            {8, "JH"},
+                                                                            {9, "3S"},
+                                                                            {10, "5C"},
+                                                                            {15, "QD"},
+                                                                            {20, "8S"},
+                                                                            {12, "10H"},
+                                                                            {18, "6C"}},
+                                                                           "2H"));
     round->Signs = CardRound::Start(CardGame::PokerHands, host.Help(), random).Signs;
     PlaceAll(*round, {4}, host);
     return round;
