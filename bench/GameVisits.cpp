@@ -8,9 +8,12 @@
 // anywhere, a game opened or left now and then), and the resident memory is
 // followed: it must stay under the peak of the first round of visits.
 //
-//   hollowmere_visits [--check-budgets] [--passes=N] [--random-play=SECONDS]
+//   hollowmere_visits [--check-budgets] [--passes=N] [--random-play=SECONDS] [--per-round]
 //   (needs a display: run.sh uses Xvfb)
 #include <sys/wait.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -160,6 +163,20 @@ PlayedMemory PlayRandomly(App& app, double seconds) {
   return memory;
 }
 
+// One line per round of visits with --per-round: where the resident memory is
+// (private, mapped files) and what the heap holds (in use, in mmap'ed blocks).
+void PrintRound(int pass) {
+  std::printf("  round %d: %.2f MB resident, %.2f private, %.2f files", pass + 1, ResidentMegabytes(),
+              ResidentMegabytes("RssAnon:"), ResidentMegabytes("RssFile:"));
+#if defined(__GLIBC__)
+  const struct mallinfo2 heap = mallinfo2();
+  std::printf("; heap %.2f MB in use, %.2f MB free inside, %.2f MB mapped (%zu blocks)",
+              static_cast<double>(heap.uordblks) / (1 << 20), static_cast<double>(heap.fordblks) / (1 << 20),
+              static_cast<double>(heap.hblkhd) / (1 << 20), heap.hblks);
+#endif
+  std::printf("; %d live textures\n", GetLiveTextureCount());
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -169,13 +186,15 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   platform::ReturnLargeBlocksToTheSystem();  // as the game's main does
-  bool check = false;
+  bool check = false, perRound = false;
   int passes = DefaultPasses;
   double playSeconds = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--check-budgets")
       check = true;
+    else if (arg == "--per-round")
+      perRound = true;
     else if (arg.starts_with("--passes="))
       passes = std::max(1, std::atoi(argv[i] + 9));
     else if (arg.starts_with("--random-play="))
@@ -194,6 +213,7 @@ int main(int argc, char** argv) {
     int returnedTextures = 0;
     for (int pass = 0; pass < passes; ++pass) {
       for (const auto& game : app.Games) openings[game->Key()].push_back(Visit(app, *game));
+      if (perRound) PrintRound(pass);
       // The second round is the base of the growth: the first fills caches that stay.
       if (pass == 1) secondRoundMb = ResidentMegabytes();
       if (pass > 0) continue;

@@ -1,5 +1,10 @@
 #include "platform/MemoryPolicy.h"
 
+// Defines __GLIBC__ (through <features.h>): without a C library header before
+// the test below, the policy compiled to nothing and every picture decoded on a
+// worker thread left an arena of its own behind (about 18 MB a round of visits).
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
