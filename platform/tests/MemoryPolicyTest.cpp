@@ -36,15 +36,17 @@ int ArenaCount() {
 TEST(MemoryPolicy, LargeBlocksAreMappedAndThreadsShareOneArena) {
   platform::ReturnLargeBlocksToTheSystem();
   // Freeing a mapped 4 MB block raises glibc's own threshold above 1 MB unless it is fixed.
-  std::free(std::malloc(4 << 20));
+  // (volatile: the compiler may drop a block that is only freed.)
+  void* volatile large = std::malloc(4 << 20);
+  std::free(large);
   const std::size_t mappedBefore = mallinfo2().hblks;
-  void* picture = std::malloc(1 << 20);
+  void* volatile picture = std::malloc(1 << 20);
   EXPECT_EQ(mallinfo2().hblks, mappedBefore + 1) << "a 1 MB block came from the heap";
   std::free(picture);
 
   const int arenas = ArenaCount();
   std::thread worker([] {
-    void* level = std::malloc(1000);
+    void* volatile level = std::malloc(1000);
     std::free(level);
   });
   worker.join();
