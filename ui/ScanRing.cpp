@@ -14,7 +14,8 @@ void Gui::MoveScan(std::optional<Rectangle> area, int index) {
 }
 
 void Gui::ResetScan() {
-  SavedScan = ScanPlace{};
+  // A dialog whose button changed the screen closes onto the new screen's start.
+  SavedScan = ScanPlace{0, std::nullopt, true};
   InRow = false;
   MoveScan(std::nullopt, 0);
   ScanFresh = true;

@@ -60,6 +60,8 @@ void MemoryScene::DrawBottom(Gui& gui) {
   const float height = gui.ParagraphHeight(Message, 26, width);
   gui.Paragraph(Message, 56, card.y + (card.height - height) / 2, width, 26, Theme::Ink, false);
 
+  // Cards shown for looking take no choice: the round's first move is "I'm ready".
+  if (carryOn) gui.FirstMove(CarryOnArea);
   if (carryOn && gui.Button(CarryOnArea, round.IsLooking ? "I'm ready" : "Flip them back", true, true))
     KeepPlaying(gui);
   const bool canPeek = !Finished && !round.IsWaiting() && round.PeeksLeft > 0;

@@ -165,6 +165,23 @@ TEST_F(ScanRing, FirstMoveCountsOnlyUntilTheRingIsPlacedAndSurvivesADialogAtTheS
   EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, A)) << "placed by the screen: no first move any more";
 }
 
+TEST_F(ScanRing, ADialogButtonThatChangesTheScreenLeavesTheNewScreenItsFirstMove) {
+  // A round's last dialog ("Visit the village") opens another screen from its button.
+  Buttons({A, B, C});
+  gui.MoveScan(B, 1);
+  gui.ShowDialog("Season over", "", {{"Visit the village", [&] { gui.ResetScan(); }, true}});
+  Buttons({});
+  headless::PressKey(KEY_SPACE);
+  Buttons({});
+  ASSERT_FALSE(gui.Dialog.has_value());
+  RunFrame([&](Gui& g) {
+    g.FirstMove(C);
+    for (Rectangle area : {A, B, C}) g.Button(area, "Pick", false, true);
+  });
+  ASSERT_TRUE(gui.ScanArea.has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, C)) << "not the new screen's first target (its header's Settings)";
+}
+
 TEST_F(ScanRing, OffDrawsNoRingAndLeavesSpaceAlone) {
   gui.ScanSeconds = 0;
   Buttons({A, B});

@@ -95,19 +95,25 @@ TEST_F(GameAdapter, SurpriseMeStoresTheDrawnChoicesBeforeDealing) {
 }
 
 TEST_F(GameAdapter, EveryNewInnerScreenStartsTheRingOnItsFirstTarget) {
-  gui.ScanSeconds = 100;
-  Host.Stored = MemorySave::Write(PlainSetup());
-  std::shared_ptr<IScene> scene = Game.Open(Host, std::nullopt);
-  Frame(*scene);
-  ClickLabel(*scene, "Play");
-  gui.MoveScan(MemoryScene::EndArea, 0);
-  Frame(*scene);
-  ASSERT_TRUE(gui.ScanArea.has_value()) << "placed anew when the play screen came";
-  EXPECT_TRUE(Gui::SameArea(gui.Targets().at(0), MemoryScene::BackArea));
-  EXPECT_FALSE(Gui::SameArea(*gui.ScanArea, MemoryScene::BackArea)) << "a press at once never leaves the round";
-  const auto* memory = dynamic_cast<const MemoryScene*>(Table().Scene.get());
-  ASSERT_NE(memory, nullptr);
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, memory->CardRect(0))) << "on the first card";
+  // Cards shown first for looking (the default) cannot be turned: the first move is "I'm ready".
+  for (const bool lookFirst : {false, true}) {
+    SCOPED_TRACE(lookFirst ? "look first" : "no look");
+    gui.ScanSeconds = 100;
+    MemorySetup setup = PlainSetup();
+    setup.LookFirst = lookFirst;
+    Host.Stored = MemorySave::Write(setup);
+    std::shared_ptr<IScene> scene = Game.Open(Host, std::nullopt);
+    Frame(*scene);
+    ClickLabel(*scene, "Play");
+    gui.MoveScan(MemoryScene::EndArea, 0);
+    Frame(*scene);
+    ASSERT_TRUE(gui.ScanArea.has_value()) << "placed anew when the play screen came";
+    EXPECT_TRUE(Gui::SameArea(gui.Targets().at(0), MemoryScene::BackArea));
+    EXPECT_FALSE(Gui::SameArea(*gui.ScanArea, MemoryScene::BackArea)) << "a press at once never leaves the round";
+    const auto* memory = dynamic_cast<const MemoryScene*>(Table().Scene.get());
+    ASSERT_NE(memory, nullptr);
+    EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, lookFirst ? MemoryScene::CarryOnArea : memory->CardRect(0)));
+  }
 }
 
 }  // namespace
