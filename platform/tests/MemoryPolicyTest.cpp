@@ -34,6 +34,9 @@ int ArenaCount() {
 // the process grew by a round's pictures on every visit of the games when the
 // policy silently did nothing.
 TEST(MemoryPolicy, LargeBlocksAreMappedAndThreadsShareOneArena) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer replaces glibc's allocator, which the policy tunes";
+#endif
   platform::ReturnLargeBlocksToTheSystem();
   // Freeing a mapped 4 MB block raises glibc's own threshold above 1 MB unless it is fixed.
   // (volatile: the compiler may drop a block that is only freed.)
