@@ -20,7 +20,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <random>
@@ -31,6 +30,7 @@
 
 #include "app/App.h"
 #include "bench/BudgetLine.h"
+#include "bench/ProcessClock.h"
 #include "bench/ScratchFolder.h"
 #include "pairfinder/screens/MemoryTable.h"
 #include "platform/Desktop.h"
@@ -51,23 +51,6 @@ constexpr double GrowthBudgetMb = 0.1;
 constexpr int FramesPerVisit = 120;
 constexpr int DefaultPasses = 5;  // visits of each game; the memory is read after the first
 
-// A memory figure of this process from /proc/self/status ("VmRSS:" for all
-// resident memory, "RssAnon:" for the heap and other private memory, "RssFile:"
-// for mapped files such as the shared libraries), in megabytes.
-double ResidentMegabytes(std::string_view field = "VmRSS:") {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == field) {
-      double kilobytes = 0;
-      status >> kilobytes;
-      return kilobytes / 1024;
-    }
-    status.ignore(4096, '\n');
-  }
-  return -1;
-}
-
 // The resident memory of a bare window like the game's (same flags and size,
 // three cleared frames) in a child process: what the OpenGL driver alone
 // takes, which a software driver such as llvmpipe makes large. -1 on failure.
@@ -84,7 +67,7 @@ double BareWindowMegabytes() {
       ClearBackground(Color{230, 236, 216, 255});
       EndDrawing();
     }
-    const double megabytes = IsWindowReady() ? ResidentMegabytes() : -1;
+    const double megabytes = IsWindowReady() ? clocks::StatusMegabytes() : -1;
     const ssize_t written = write(link[1], &megabytes, sizeof megabytes);
     _exit(written == sizeof megabytes ? 0 : 1);
   }
@@ -133,7 +116,7 @@ PlayedMemory PlayRandomly(App& app, double seconds) {
   std::mt19937 random(17);
   const auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; };
   PlayedMemory memory;
-  memory.StartMb = memory.PeakMb = ResidentMegabytes();
+  memory.StartMb = memory.PeakMb = clocks::StatusMegabytes();
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   auto nextSwitch = std::chrono::steady_clock::now();
   constexpr int Keys[] = {KEY_SPACE, KEY_ENTER, KEY_ESCAPE, KEY_TAB, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
@@ -157,17 +140,17 @@ PlayedMemory PlayRandomly(App& app, double seconds) {
       headless::PressKey(Keys[std::uniform_int_distribution<std::size_t>(0, std::size(Keys) - 1)(random)]);
     app.Frame();
     ++memory.Frames;
-    memory.PeakMb = std::max(memory.PeakMb, ResidentMegabytes());
+    memory.PeakMb = std::max(memory.PeakMb, clocks::StatusMegabytes());
   }
-  memory.EndMb = ResidentMegabytes();
+  memory.EndMb = clocks::StatusMegabytes();
   return memory;
 }
 
 // One line per round of visits with --per-round: where the resident memory is
 // (private, mapped files) and what the heap holds (in use, in mmap'ed blocks).
 void PrintRound(int pass) {
-  std::printf("  round %d: %.2f MB resident, %.2f private, %.2f files", pass + 1, ResidentMegabytes(),
-              ResidentMegabytes("RssAnon:"), ResidentMegabytes("RssFile:"));
+  std::printf("  round %d: %.2f MB resident, %.2f private, %.2f files", pass + 1, clocks::StatusMegabytes(),
+              clocks::StatusMegabytes("RssAnon:"), clocks::StatusMegabytes("RssFile:"));
 #if defined(__GLIBC__)
   const struct mallinfo2 heap = mallinfo2();
   std::printf("; heap %.2f MB in use, %.2f MB free inside, %.2f MB mapped (%zu blocks)",
@@ -207,7 +190,7 @@ int main(int argc, char** argv) {
     SetTargetFPS(0);  // frames are timed for their work, not for the pacing wait
     Frames(app, 10);
     const int villageTextures = GetLiveTextureCount();
-    const double villageMb = ResidentMegabytes();
+    const double villageMb = clocks::StatusMegabytes();
     std::map<std::string, std::vector<double>> openings;
     double visitedMb = 0, visitPeakMb = 0, secondRoundMb = 0;
     int returnedTextures = 0;
@@ -215,20 +198,20 @@ int main(int argc, char** argv) {
       for (const auto& game : app.Games) openings[game->Key()].push_back(Visit(app, *game));
       if (perRound) PrintRound(pass);
       // The second round is the base of the growth: the first fills caches that stay.
-      if (pass == 1) secondRoundMb = ResidentMegabytes();
+      if (pass == 1) secondRoundMb = clocks::StatusMegabytes();
       if (pass > 0) continue;
-      visitedMb = ResidentMegabytes();
-      visitPeakMb = ResidentMegabytes("VmHWM:");
+      visitedMb = clocks::StatusMegabytes();
+      visitPeakMb = clocks::StatusMegabytes("VmHWM:");
       returnedTextures = GetLiveTextureCount();
       std::printf("Resident memory: %.1f MB in the village, %.1f MB after visiting every game (peak %.1f MB)\n",
                   villageMb, visitedMb, visitPeakMb);
       std::printf("  of which %.1f MB private (heap, driver) and %.1f MB mapped files (program, libraries)\n",
-                  ResidentMegabytes("RssAnon:"), ResidentMegabytes("RssFile:"));
+                  clocks::StatusMegabytes("RssAnon:"), clocks::StatusMegabytes("RssFile:"));
       std::printf("  a bare window of the same kind takes %.1f MB: Hollowmere's own share is %.1f MB\n", bareMb,
                   visitedMb - bareMb);
       std::printf("Live textures: %d in the village, %d after returning\n", villageTextures, returnedTextures);
     }
-    const double finalMb = ResidentMegabytes();
+    const double finalMb = clocks::StatusMegabytes();
     std::printf("After %d visits of each game: %.1f MB resident, %d live textures\n", passes, finalMb,
                 GetLiveTextureCount());
     const int laterRounds = passes - 2;
