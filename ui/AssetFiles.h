@@ -24,9 +24,16 @@ class AssetFiles {
   std::span<const unsigned char> Read(std::string_view path) const;
   // The same, or none when no source holds the path.
   std::optional<std::span<const unsigned char>> Find(std::string_view path) const;
+  // Lets go of the resident pages of bytes that Read or Find gave, once they are
+  // decoded, together with the neighbouring pages of the same source that
+  // reading them mapped (the kernel maps up to 64 KiB around each page it reads
+  // in). Compiled-in bytes so cost memory only while they are read, and stay
+  // readable; bytes of any other kind are left as they are.
+  void GiveBack(std::span<const unsigned char> bytes) const;
 
  private:
   void Add(AssetSource source);
 
   std::unordered_map<std::string_view, std::span<const unsigned char>> Index;
+  std::vector<std::span<const unsigned char>> Extents;  // each source's bytes, from its first file to its last
 };

@@ -44,7 +44,9 @@ Assets::Assets(AssetFiles files) : Files(std::move(files)) {
   try {
     for (Resource kind : AllMembers<Resource>()) {
       std::string path = "Images/symbols/" + std::string(MemberName(kind)) + ".png";
-      Symbols[static_cast<std::size_t>(kind)] = LoadTexture(Files.Read(path));
+      const std::span<const unsigned char> bytes = Files.Read(path);
+      Symbols[static_cast<std::size_t>(kind)] = LoadTexture(bytes);
+      Files.GiveBack(bytes);
     }
     Regular = LoadFont("AtkinsonHyperlegible-Regular.ttf");
     Bold = LoadFont("AtkinsonHyperlegible-Bold.ttf");
@@ -61,6 +63,7 @@ Font Assets::LoadFont(std::string_view fileName) const {
   const std::vector<int>& codepoints = FontCodepoints();
   Font font = LoadFontFromMemory(".ttf", bytes.data(), static_cast<int>(bytes.size()), FontPixels, codepoints.data(),
                                  static_cast<int>(codepoints.size()));
+  Files.GiveBack(bytes);  // the glyphs are in the atlas now
   Smooth(font.texture);
   return font;
 }
@@ -70,6 +73,7 @@ Texture2D Assets::Picture(std::string_view path) {
   if (cached != Pictures.end()) return cached->second;
   const auto bytes = Files.Find(path);
   Texture2D texture = bytes ? LoadTexture(*bytes) : Placeholder(path);
+  if (bytes) Files.GiveBack(*bytes);
   Pictures.emplace(std::string(path), texture);
   return texture;
 }
@@ -138,6 +142,8 @@ void Assets::Preload(std::span<const std::string> paths) {
     }
   }
   helpers.clear();  // joins them
+  // Given back once every picture is read: a neighbour's pages may have been in use.
+  for (const auto& [path, bytes] : wanted) Files.GiveBack(bytes);
   if (failure) std::rethrow_exception(failure);
 }
 
@@ -145,19 +151,24 @@ Texture2D Assets::LoadTexture(std::span<const unsigned char> bytes) {
   return LoadPreparedTexture(platform::PreparePicture(bytes));
 }
 
-void Assets::Release(std::string_view prefix) {
+void Assets::Release(std::string_view prefix) { ReleaseAllBut(prefix, {}); }
+
+void Assets::ReleaseAllBut(std::string_view prefix, std::string_view path) {
   // The map is sorted, so the paths with the prefix form one run from lower_bound.
-  auto first = Pictures.lower_bound(prefix);
-  auto last = first;
-  while (last != Pictures.end() && last->first.starts_with(prefix)) {
-    Unload(last->second);
-    ++last;
+  bool released = false;
+  for (auto at = Pictures.lower_bound(prefix); at != Pictures.end() && at->first.starts_with(prefix);) {
+    if (!path.empty() && at->first == path) {
+      ++at;
+      continue;
+    }
+    Unload(at->second);
+    at = Pictures.erase(at);
+    released = true;
   }
-  Pictures.erase(first, last);
 #if defined(__GLIBC__)
   // The small blocks of the pictures' mip chains leave free pages scattered in
   // the heap; they go back to the system too.
-  malloc_trim(0);
+  if (released) malloc_trim(0);
 #endif
 }
 
