@@ -10,6 +10,8 @@ void VillageScene::DrawMeadow(Gui& gui) {
   const Rectangle shadow{Meadow.x, Meadow.y + 5, Meadow.width, Meadow.height};
   Gui::RoundedRect(shadow, 22, Theme::Shadow);
   const std::string path = "Images/meadow/" + std::string(MemberName(App.Data.Village.Season())) + ".png";
+  // A meadow is a large picture: the one of a season gone by is let go.
+  gui.Assets.ReleaseAllBut("Images/meadow/", path);
   gui.Image(gui.Assets.Picture(path), Meadow, Theme::White);
 }
 

@@ -54,6 +54,9 @@ class Assets {
   static Texture2D LoadTexture(std::span<const unsigned char> bytes);
   // Unloads and forgets every cached picture whose path starts with the prefix.
   void Release(std::string_view prefix);
+  // The same, but for the picture at the path, which stays: for pictures of
+  // which one at a time is shown, such as the meadow of the season.
+  void ReleaseAllBut(std::string_view prefix, std::string_view path);
 
   // ---- Fonts and textures ----------------------------------------------------
   // Whether the regular font has a glyph for the code point ("?" always has one).

@@ -86,6 +86,16 @@ TEST_F(AssetCache, ReleaseUnloadsExactlyTheFolder) {
   EXPECT_NE(back.id, 0u) << "a released picture loads again";
 }
 
+TEST_F(AssetCache, ReleaseAllButKeepsTheOneShown) {
+  for (const auto& file : Pictures().Source()) assets.Picture(file.Path);
+  const Texture2D owl = assets.Picture("Images/Pairfinder/cards/Owl.png");
+  const int before = GetLiveTextureCount();
+  assets.ReleaseAllBut("Images/Pairfinder/cards/", "Images/Pairfinder/cards/Owl.png");
+  EXPECT_EQ(GetLiveTextureCount(), before - 1) << "the hot dog goes";
+  EXPECT_EQ(assets.Picture("Images/Pairfinder/cards/Owl.png").id, owl.id) << "the owl stays loaded";
+  EXPECT_TRUE(assets.Pictures.contains("Images/Pairfinder/house.png")) << "outside the prefix";
+}
+
 TEST_F(AssetCache, UndecodablePictureIsCachedAsTheEmptyTexture) {
   int before = GetLiveTextureCount();
   EXPECT_EQ(assets.Picture("Images/broken.png").id, 0u);
