@@ -104,6 +104,21 @@ double Visit(App& app, IGame& game) {
   return ms;
 }
 
+// One line with --per-round (after each round of visits, and every twenty
+// seconds of random play): where the resident memory is (private, mapped
+// files) and what the heap holds (in use, in mmap'ed blocks).
+void PrintSplit(const std::string& label) {
+  std::printf("  %s: %.2f MB resident, %.2f private, %.2f files", label.c_str(), clocks::StatusMegabytes(),
+              clocks::StatusMegabytes("RssAnon:"), clocks::StatusMegabytes("RssFile:"));
+#if defined(__GLIBC__)
+  const struct mallinfo2 heap = mallinfo2();
+  std::printf("; heap %.2f MB in use, %.2f MB free inside, %.2f MB mapped (%zu blocks)",
+              static_cast<double>(heap.uordblks) / (1 << 20), static_cast<double>(heap.fordblks) / (1 << 20),
+              static_cast<double>(heap.hblkhd) / (1 << 20), heap.hblks);
+#endif
+  std::printf("; %d live textures\n", GetLiveTextureCount());
+}
+
 // Random play: every frame, now and then the mouse moves somewhere, a button
 // or a key is pressed; every four seconds the player leaves the game, or opens
 // one from the village. The resident memory is sampled every frame.
@@ -112,13 +127,14 @@ struct PlayedMemory {
   long long Frames = 0;
 };
 
-PlayedMemory PlayRandomly(App& app, double seconds) {
+PlayedMemory PlayRandomly(App& app, double seconds, bool split) {
   std::mt19937 random(17);
   const auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; };
   PlayedMemory memory;
   memory.StartMb = memory.PeakMb = clocks::StatusMegabytes();
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   auto nextSwitch = std::chrono::steady_clock::now();
+  auto nextSplit = nextSwitch + std::chrono::seconds(20);
   constexpr int Keys[] = {KEY_SPACE, KEY_ENTER, KEY_ESCAPE, KEY_TAB, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
   while (std::chrono::steady_clock::now() < end) {
     // A player leaves a game by its own way back, which an open dialog covers:
@@ -141,23 +157,13 @@ PlayedMemory PlayRandomly(App& app, double seconds) {
     app.Frame();
     ++memory.Frames;
     memory.PeakMb = std::max(memory.PeakMb, clocks::StatusMegabytes());
+    if (split && std::chrono::steady_clock::now() >= nextSplit) {
+      nextSplit += std::chrono::seconds(20);
+      PrintSplit("after " + std::to_string(memory.Frames) + " frames, " + (app.Game ? app.Game->Key() : "village"));
+    }
   }
   memory.EndMb = clocks::StatusMegabytes();
   return memory;
-}
-
-// One line per round of visits with --per-round: where the resident memory is
-// (private, mapped files) and what the heap holds (in use, in mmap'ed blocks).
-void PrintRound(int pass) {
-  std::printf("  round %d: %.2f MB resident, %.2f private, %.2f files", pass + 1, clocks::StatusMegabytes(),
-              clocks::StatusMegabytes("RssAnon:"), clocks::StatusMegabytes("RssFile:"));
-#if defined(__GLIBC__)
-  const struct mallinfo2 heap = mallinfo2();
-  std::printf("; heap %.2f MB in use, %.2f MB free inside, %.2f MB mapped (%zu blocks)",
-              static_cast<double>(heap.uordblks) / (1 << 20), static_cast<double>(heap.fordblks) / (1 << 20),
-              static_cast<double>(heap.hblkhd) / (1 << 20), heap.hblks);
-#endif
-  std::printf("; %d live textures\n", GetLiveTextureCount());
 }
 
 double Median(std::vector<double> values) {
@@ -196,7 +202,7 @@ int main(int argc, char** argv) {
     int returnedTextures = 0;
     for (int pass = 0; pass < passes; ++pass) {
       for (const auto& game : app.Games) openings[game->Key()].push_back(Visit(app, *game));
-      if (perRound) PrintRound(pass);
+      if (perRound) PrintSplit("round " + std::to_string(pass + 1));
       // The second round is the base of the growth: the first fills caches that stay.
       if (pass == 1) secondRoundMb = clocks::StatusMegabytes();
       if (pass > 0) continue;
@@ -221,7 +227,7 @@ int main(int argc, char** argv) {
                   secondRoundMb);
     PlayedMemory played;
     if (playSeconds > 0) {
-      played = PlayRandomly(app, playSeconds);
+      played = PlayRandomly(app, playSeconds, perRound);
       std::printf("Random play for %.0f s (%lld frames): %.1f MB at the start, at most %.1f MB, %.1f MB at the end\n",
                   playSeconds, played.Frames, played.StartMb, played.PeakMb, played.EndMb);
     }
