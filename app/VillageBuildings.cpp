@@ -43,8 +43,8 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
 
   const std::string picture = "Images/buildings/" + std::string(MemberName(spec.Kind)) + ".png";
   const float side = area.height - 16;
-  gui.Image(gui.Assets.Picture(picture), {area.x + 8, area.y + 8, side, side},
-            ColorAlpha(Theme::White, ready ? 1 : 0.4f));
+  const Rectangle place{area.x + 8, area.y + 8, side, side};
+  gui.Image(gui.Assets.Picture(picture, gui.OnScreen(place)), place, ColorAlpha(Theme::White, ready ? 1 : 0.4f));
 
   const float edge = area.x + area.width - 14;
   float used = 0;

@@ -12,7 +12,7 @@ void VillageScene::DrawMeadow(Gui& gui) {
   const std::string path = "Images/meadow/" + std::string(MemberName(App.Data.Village.Season())) + ".png";
   // A meadow is a large picture: the one of a season gone by is let go.
   gui.Assets.ReleaseAllBut("Images/meadow/", path);
-  gui.Image(gui.Assets.Picture(path), Meadow, Theme::White);
+  gui.Image(gui.Assets.Picture(path, gui.OnScreen(Meadow)), Meadow, Theme::White);
 }
 
 void VillageScene::DrawHouses(Gui& gui) {
@@ -20,7 +20,7 @@ void VillageScene::DrawHouses(Gui& gui) {
   for (int i = 0; i < count; ++i) {
     IGame& game = *App.Games[static_cast<std::size_t>(i)];
     const Rectangle area = HouseArea(i, count);
-    gui.Image(gui.Assets.Picture(game.House()), area, Theme::White);
+    gui.Image(gui.Assets.Picture(game.House(), gui.OnScreen(area)), area, Theme::White);
     if (gui.Clickable(area, false, true)) App.Play(game);
   }
 }
@@ -33,7 +33,8 @@ void VillageScene::DrawGames(Gui& gui) {
     const bool hover = gui.Enabled() && CheckCollisionPointRec(gui.Mouse, card);
     gui.Card(card, 14, hover ? ColorBrightness(Theme::Paper, 0.5f) : Theme::Paper);
     const float middle = card.y + card.height / 2;
-    gui.Image(gui.Assets.Picture(game.House()), {1046, middle - 36, 120, 72}, Theme::White);
+    const Rectangle house{1046, middle - 36, 120, 72};
+    gui.Image(gui.Assets.Picture(game.House(), gui.OnScreen(house)), house, Theme::White);
     const std::string title = game.Title();
     gui.Text(gui.Assets.Bold, title, {1178, card.y + (card.height - gui.LineHeight(26)) / 2},
              gui.FitSize(gui.Assets.Bold, title, 26, 208), Theme::Ink);

@@ -25,7 +25,8 @@ void VillageScene::DrawPlot(Gui& gui, int i) {
   if (building) {
     DrawEllipse(static_cast<int>(r.x + 65), static_cast<int>(r.y + 130 - 22), 48.1f, 10, Theme::Shadow);
     const std::string path = "Images/buildings/" + std::string(MemberName(*building)) + ".png";
-    gui.Image(gui.Assets.Picture(path), {r.x + 8, r.y + 6, 130 - 16, 130 - 12}, Theme::White);
+    const Rectangle picture{r.x + 8, r.y + 6, 130 - 16, 130 - 12};
+    gui.Image(gui.Assets.Picture(path, gui.OnScreen(picture)), picture, Theme::White);
   } else if (Placing) {
     const Rectangle ring = Gui::Inset(r, 3, 3);
     const float alpha = 0.55f + 0.45f * std::sin(5 * gui.Time);

@@ -24,4 +24,13 @@ TexelLevel HalfLevel(const unsigned char* texels, int width, int height, int cha
 // The number of levels of a full chain from width x height down to 1 x 1.
 int MipLevelCount(int width, int height);
 
+// How many of the finest levels of the chain of a width x height picture a
+// trilinear filter never samples while the picture is drawn upright at most
+// drawnWidth x drawnHeight pixels: the filter reads the two levels around
+// log2 of the larger ratio of texels to pixels, so each halving of the drawn
+// size spares one more level. A hair's margin keeps a level whose weight would
+// be nearly nothing; at least the last level is kept, and nothing is spared
+// for a picture drawn at no size.
+int LevelsNeverSampled(int width, int height, float drawnWidth, float drawnHeight);
+
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/PreparedPicture.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/raylib.h"
 
@@ -18,7 +20,7 @@ void Premultiply(const unsigned char* from, unsigned char* to, std::size_t texel
   }
 }
 
-PreparedPicture PreparePicture(std::span<const unsigned char> png) {
+PreparedPicture PreparePicture(std::span<const unsigned char> png, std::optional<DrawnAtMost> drawn) {
   PreparedPicture picture;
   const Image image = LoadImageFromMemory(".png", png.data(), static_cast<int>(png.size()));
   if (!IsImageValid(image)) return picture;
@@ -35,6 +37,19 @@ PreparedPicture PreparePicture(std::span<const unsigned char> png) {
     above = level.Texels.data();
     width = level.Width;
     height = level.Height;
+  }
+  picture.FullWidth = image.width;
+  picture.FullHeight = image.height;
+  const int leftOut = drawn ? LevelsNeverSampled(image.width, image.height, drawn->Width, drawn->Height) : 0;
+  if (leftOut > 0) {
+    // The first level kept becomes the base; the finer ones are freed.
+    TexelLevel& first = picture.Smaller[static_cast<std::size_t>(leftOut - 1)];
+    auto* kept = static_cast<unsigned char*>(std::malloc(first.Texels.size()));
+    if (!kept) throw std::bad_alloc();
+    std::memcpy(kept, first.Texels.data(), first.Texels.size());
+    picture.Base = {first.Width, first.Height, std::unique_ptr<unsigned char, FreeTexels>(kept)};
+    picture.Smaller.erase(picture.Smaller.begin(), picture.Smaller.begin() + leftOut);
+    picture.LeftOut = leftOut;
   }
   return picture;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,11 +17,20 @@ namespace platform {
 struct PreparedPicture {
   RgbaPicture Base;                 // premultiplied; no texels when the bytes did not decode
   std::vector<TexelLevel> Smaller;  // the mip chain below the base, each half the one before, down to 1 x 1
+  int LeftOut = 0;                  // the finest levels of the full chain left out: Base is the next one
+  int FullWidth = 0, FullHeight = 0;  // the size of the picture itself, its level 0
 };
 
-// Decodes PNG bytes (as LoadImageFromMemory does) and builds the chain. Uses no
-// window or layer state, so it may run on any thread.
-PreparedPicture PreparePicture(std::span<const unsigned char> png);
+// The size a picture is drawn at, at most, in pixels: the finest levels of its
+// chain that such a size never samples need not be held.
+struct DrawnAtMost {
+  float Width = 0, Height = 0;
+};
+
+// Decodes PNG bytes (as LoadImageFromMemory does) and builds the chain; with a
+// drawn size, without the finest levels it never samples there
+// (LevelsNeverSampled). Uses no window or layer state, so it may run on any thread.
+PreparedPicture PreparePicture(std::span<const unsigned char> png, std::optional<DrawnAtMost> drawn = std::nullopt);
 
 // Scales each texel's colour by its alpha, rounded (straight to premultiplied
 // RGBA); from and to may be the same texels.

@@ -70,10 +70,39 @@ Font Assets::LoadFont(std::string_view fileName) const {
 
 Texture2D Assets::Picture(std::string_view path) {
   auto cached = Pictures.find(path);
-  if (cached != Pictures.end()) return cached->second;
+  if (cached != Pictures.end() && !Coarse.contains(path)) return cached->second;
+  return Load(path, std::nullopt);
+}
+
+Texture2D Assets::Picture(std::string_view path, platform::DrawnAtMost drawn) {
+  auto cached = Pictures.find(path);
+  if (cached != Pictures.end()) {
+    const auto coarse = Coarse.find(path);
+    if (coarse == Coarse.end()) return cached->second;  // every level is held
+    const Coarser& held = coarse->second;
+    if (platform::LevelsNeverSampled(held.FullWidth, held.FullHeight, drawn.Width, drawn.Height) >= held.LeftOut)
+      return cached->second;
+  }
+  return Load(path, drawn);
+}
+
+Texture2D Assets::Load(std::string_view path, std::optional<platform::DrawnAtMost> drawn) {
+  if (auto cached = Pictures.find(path); cached != Pictures.end()) {  // held with too little detail
+    Unload(cached->second);
+    Pictures.erase(cached);
+  }
+  if (auto coarse = Coarse.find(path); coarse != Coarse.end()) Coarse.erase(coarse);
   const auto bytes = Files.Find(path);
-  Texture2D texture = bytes ? LoadTexture(*bytes) : Placeholder(path);
-  if (bytes) Files.GiveBack(*bytes);
+  Texture2D texture{};
+  if (bytes) {
+    const platform::PreparedPicture prepared = platform::PreparePicture(*bytes, drawn);
+    texture = LoadPreparedTexture(prepared);
+    Files.GiveBack(*bytes);
+    if (prepared.LeftOut > 0)
+      Coarse.emplace(std::string(path), Coarser{prepared.LeftOut, prepared.FullWidth, prepared.FullHeight});
+  } else {
+    texture = Placeholder(path);
+  }
   Pictures.emplace(std::string(path), texture);
   return texture;
 }
@@ -162,6 +191,7 @@ void Assets::ReleaseAllBut(std::string_view prefix, std::string_view path) {
       continue;
     }
     Unload(at->second);
+    Coarse.erase(at->first);
     at = Pictures.erase(at);
     released = true;
   }
@@ -188,6 +218,7 @@ void Assets::Dispose() {
   for (Texture2D& symbol : Symbols) Unload(symbol);
   for (auto& [path, texture] : Pictures) Unload(texture);
   Pictures.clear();
+  Coarse.clear();
   if (Regular.glyphs != nullptr || Regular.texture.id != 0) UnloadFont(Regular);
   if (Bold.glyphs != nullptr || Bold.texture.id != 0) UnloadFont(Bold);
   Regular = Font{};

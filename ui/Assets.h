@@ -7,11 +7,13 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/PreparedPicture.h"
 #include "platform/raylib.h"
 #include "ui/AssetFiles.h"
 #include "village/Resource.h"
@@ -42,6 +44,13 @@ class Assets {
   // as a quiet placeholder (a plain soft patch), reported once per run on
   // standard error, so that a board naming an unknown picture never ends play.
   Texture2D Picture(std::string_view path);
+  // The same for a picture drawn upright at most that many pixels wide and high
+  // (the largest of its places on screen): its texture leaves out the finest
+  // levels such a size never samples (a 1960-texel meadow drawn 784 wide holds
+  // a quarter of the texels), and so may be smaller than the picture; it looks
+  // the same. Asked for more detail than it holds (a larger window), or by the
+  // call above, it is prepared again with what is asked.
+  Texture2D Picture(std::string_view path, platform::DrawnAtMost drawn);
   // Decodes the pictures of the paths that are not cached yet side by side on
   // worker threads, then caches their textures: a screen that names the pictures
   // of its first frame so opens without decoding them one after another. An
@@ -70,6 +79,12 @@ class Assets {
   Font LoadFont(std::string_view fileName) const;
   // The placeholder for a path that no source holds, told once on standard error.
   Texture2D Placeholder(std::string_view path);
+  Texture2D Load(std::string_view path, std::optional<platform::DrawnAtMost> drawn);
   std::set<std::string, std::less<>> Reported;  // the unknown paths told so far
+  // The cached pictures held without their finest levels, and their own size.
+  struct Coarser {
+    int LeftOut = 0, FullWidth = 0, FullHeight = 0;
+  };
+  std::map<std::string, Coarser, std::less<>> Coarse;
   bool Disposed = false;
 };

@@ -58,6 +58,8 @@ class Gui {
   bool ScanByRows = false;            // one-button play scans a grid's rows first (the Scan setting)
   float Footer = 0;                   // canvas units kept below the canvas for the window's notice line
   Camera2D Camera{};                  // maps the canvas onto the window
+  // The window pixels an area of the canvas covers this frame (the size to ask a picture for).
+  platform::DrawnAtMost OnScreen(Rectangle area) const { return {area.width * Camera.zoom, area.height * Camera.zoom}; }
   std::optional<Rectangle> ScanArea;  // the area the ring sits on
   Vector2 Mouse{};                    // mouse position in canvas units (outside 0..1600 in margins)
   ::Sounds* Sound = nullptr;          // plays what Play asks for; none: silence

@@ -27,3 +27,27 @@ TEST(MipChain, EachTexelIsTheRoundedMeanOfItsBlock) {
   for (const Case& c : cases)
     EXPECT_EQ(HalfLevel(c.Texels.data(), c.Width, c.Height, c.Channels), c.Expected) << c.Name;
 }
+
+// A level left out that the filter would still read draws the picture blurred
+// (or wrong); one kept that it never reads costs memory for nothing.
+TEST(MipChain, LevelsNeverSampledFollowTheLargerRatioOfTexelsToPixels) {
+  const struct {
+    const char* Name;
+    int Width, Height;
+    float DrawnWidth, DrawnHeight;
+    int LeftOut;
+  } cases[] = {
+      {"the meadow at 1280 x 800", 1960, 1456, 784, 582.4f, 1},
+      {"the meadow at 1600 x 1000: level 0 is read", 1960, 1456, 980, 728, 0},
+      {"the meadow at 1920 x 1200", 1960, 1456, 1176, 873.6f, 0},
+      {"a building on its plot at 1280 x 800", 512, 512, 91.2f, 94.4f, 2},
+      {"squeezed one way: the larger ratio decides", 512, 512, 200, 60, 3},
+      {"just short of half: the next level still weighs", 512, 512, 257, 257, 0},
+      {"magnified", 256, 256, 1000, 1000, 0},
+      {"a speck keeps the last level", 8, 6, 0.01f, 0.01f, 3},
+      {"drawn at no size", 512, 512, 0, 0, 0},
+      {"no picture", 0, 0, 10, 10, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::LevelsNeverSampled(c.Width, c.Height, c.DrawnWidth, c.DrawnHeight), c.LeftOut) << c.Name;
+}

@@ -184,4 +184,26 @@ TEST(PreparedPicture, PremultipliesAndBuildsTheWholeChain) {
   EXPECT_FALSE(platform::PreparePicture(Bytes(40, 7)).Base.Texels) << "bytes that are no PNG";
 }
 
+// Drawn small, the picture keeps the coarser levels of its own chain unchanged:
+// a different base (say, a fresh halving of something else) would change the look.
+TEST(PreparedPicture, DrawnSmallItKeepsTheCoarserLevelsOfItsChain) {
+  std::vector<Color> texels;
+  for (int i = 0; i < 8 * 6; ++i)
+    texels.push_back({static_cast<unsigned char>(i * 5), static_cast<unsigned char>(255 - i), 90,
+                      static_cast<unsigned char>(i % 3 == 0 ? 255 : 100 + i)});
+  const Bytes png = fixtures::MakePng(8, 6, texels);
+  const platform::PreparedPicture whole = platform::PreparePicture(png);
+  const platform::PreparedPicture small = platform::PreparePicture(png, platform::DrawnAtMost{2, 1.5f});
+  ASSERT_EQ(whole.Smaller.size(), 3u);  // 4 x 3, 2 x 1, 1 x 1
+  EXPECT_EQ(small.LeftOut, 1);
+  EXPECT_EQ(small.FullWidth, 8);
+  EXPECT_EQ(small.FullHeight, 6);
+  ASSERT_TRUE(small.Base.Texels);
+  EXPECT_EQ(small.Base.Width, 4);
+  EXPECT_EQ(small.Base.Height, 3);
+  EXPECT_EQ(Decoded(small.Base), whole.Smaller[0].Texels);
+  EXPECT_EQ(small.Smaller, std::vector<platform::TexelLevel>(whole.Smaller.begin() + 1, whole.Smaller.end()));
+  EXPECT_EQ(platform::PreparePicture(png, platform::DrawnAtMost{8, 6}).LeftOut, 0) << "drawn at its size";
+}
+
 }  // namespace

@@ -96,6 +96,27 @@ TEST_F(AssetCache, ReleaseAllButKeepsTheOneShown) {
   EXPECT_TRUE(assets.Pictures.contains("Images/Pairfinder/house.png")) << "outside the prefix";
 }
 
+// The pictures are 8 x 6: drawn at 2 x 1.5 the texture holds 4 x 3 and below.
+TEST_F(AssetCache, APictureDrawnSmallHoldsLessAndMoreWhenAskedForMore) {
+  const char* pagoda = "Images/buildings/Pagoda.png";
+  const Texture2D small = assets.Picture(pagoda, {2, 1.5f});
+  EXPECT_EQ(small.width, 4);
+  EXPECT_EQ(small.height, 3);
+  EXPECT_EQ(small.mipmaps, 3);
+  EXPECT_EQ(assets.Picture(pagoda, {1, 0.75f}).id, small.id) << "asked for less: kept";
+  const int live = GetLiveTextureCount();
+  const Texture2D larger = assets.Picture(pagoda, {8, 6});
+  EXPECT_EQ(larger.width, 8) << "a larger window needs the finest level";
+  EXPECT_EQ(GetLiveTextureCount(), live) << "the coarse texture was let go";
+  EXPECT_EQ(assets.Picture(pagoda, {2, 1.5f}).id, larger.id) << "the finer one serves smaller sizes too";
+
+  const char* owl = "Images/Pairfinder/cards/Owl.png";
+  assets.Picture(owl, {1, 1});
+  EXPECT_EQ(assets.Picture(owl).width, 8) << "asked without a size: the whole picture";
+  assets.Release("Images/Pairfinder/");
+  EXPECT_EQ(assets.Picture(owl, {8, 6}).width, 8) << "released, it loads afresh";
+}
+
 TEST_F(AssetCache, UndecodablePictureIsCachedAsTheEmptyTexture) {
   int before = GetLiveTextureCount();
   EXPECT_EQ(assets.Picture("Images/broken.png").id, 0u);
