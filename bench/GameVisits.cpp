@@ -6,7 +6,11 @@
 // visits must not make the process grow. With --random-play, a random player
 // then plays for that many seconds in the same process (clicks and keys
 // anywhere, a game opened or left now and then), and the resident memory is
-// followed: it must stay under the peak of the first round of visits.
+// followed: it must stay under the peak of the first round of visits. The
+// random player's clicks sound, and the first sound opens the audio device
+// (OpenAL Soft's context and its back ends' libraries, about 12 MB here): the
+// visits open it first, as a player's first click does, and the bare window
+// opens it too, so that every comparison has the device on both sides.
 //
 //   hollowmere_visits [--check-budgets] [--passes=N] [--random-play=SECONDS] [--per-round]
 //   (needs a display: run.sh uses Xvfb)
@@ -23,12 +27,15 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/App.h"
+#include "assets/ShellAssets.h"
 #include "bench/BudgetLine.h"
 #include "bench/ProcessClock.h"
 #include "bench/ScratchFolder.h"
@@ -38,6 +45,8 @@
 #include "platform/MemoryPolicy.h"
 #include "platform/raylib.h"
 #include "quadrille/screens/CardTable.h"
+#include "ui/AssetFiles.h"
+#include "ui/Cue.h"
 #include "village/SaveStore.h"
 
 namespace {
@@ -50,6 +59,8 @@ constexpr double OwnMemoryBudgetMb = 40;
 constexpr double GrowthBudgetMb = 0.1;
 constexpr int FramesPerVisit = 120;
 constexpr int DefaultPasses = 5;  // visits of each game; the memory is read after the first
+// Time enough for the audio thread to open the device after the first sound (13 to 18 ms measured).
+constexpr auto SoundDeviceOpening = std::chrono::milliseconds(300);
 
 // The resident memory of a bare window like the game's (same flags and size,
 // three cleared frames) in a child process: what the OpenGL driver alone
@@ -62,6 +73,13 @@ double BareWindowMegabytes() {
     close(link[0]);
     SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_MSAA_4X_HINT | FLAG_VSYNC_HINT);
     InitWindow(1280, 800, "Bare window");
+    InitAudioDevice();
+    const std::span<const unsigned char> click = AssetFiles{ShellAssets()}.Read("Sounds/ButtonChosen.wav");
+    const Wave wave = LoadWaveFromMemory(".wav", click.data(), static_cast<int>(click.size()));
+    const Sound sound = LoadSoundFromWave(wave);
+    UnloadWave(wave);
+    PlaySound(sound);
+    std::this_thread::sleep_for(SoundDeviceOpening);
     for (int i = 0; i < 3 && IsWindowReady(); ++i) {
       BeginDrawing();
       ClearBackground(Color{230, 236, 216, 255});
@@ -125,6 +143,12 @@ void PrintSplit(const std::string& label) {
 struct PlayedMemory {
   double StartMb = 0, PeakMb = 0, EndMb = 0;
   long long Frames = 0;
+  // Where the peak was reached: the frame, the screen, and the split then.
+  long long PeakFrame = 0;
+  std::string PeakScreen;
+  double PeakPrivateMb = 0, PeakFilesMb = 0;
+  int PeakTextures = 0;
+  int PeakWidth = 0, PeakHeight = 0;  // the window's size then
 };
 
 PlayedMemory PlayRandomly(App& app, double seconds, bool split) {
@@ -156,7 +180,16 @@ PlayedMemory PlayRandomly(App& app, double seconds, bool split) {
       headless::PressKey(Keys[std::uniform_int_distribution<std::size_t>(0, std::size(Keys) - 1)(random)]);
     app.Frame();
     ++memory.Frames;
-    memory.PeakMb = std::max(memory.PeakMb, clocks::StatusMegabytes());
+    if (const double now = clocks::StatusMegabytes(); now > memory.PeakMb) {
+      memory.PeakMb = now;
+      memory.PeakFrame = memory.Frames;
+      memory.PeakScreen = app.Game ? app.Game->Key() : "village";
+      memory.PeakPrivateMb = clocks::StatusMegabytes("RssAnon:");
+      memory.PeakFilesMb = clocks::StatusMegabytes("RssFile:");
+      memory.PeakTextures = GetLiveTextureCount();
+      memory.PeakWidth = GetScreenWidth();
+      memory.PeakHeight = GetScreenHeight();
+    }
     if (split && std::chrono::steady_clock::now() >= nextSplit) {
       nextSplit += std::chrono::seconds(20);
       PrintSplit("after " + std::to_string(memory.Frames) + " frames, " + (app.Game ? app.Game->Key() : "village"));
@@ -194,7 +227,10 @@ int main(int argc, char** argv) {
     screens::ScratchFolder folder;
     App app(SaveStore(folder.Path() / "save.json"));
     SetTargetFPS(0);  // frames are timed for their work, not for the pacing wait
+    app.Gui->Play(Cue::ButtonChosen);  // the first click's sound, which opens the audio device
     Frames(app, 10);
+    std::this_thread::sleep_for(SoundDeviceOpening);
+    Frames(app, 1);
     const int villageTextures = GetLiveTextureCount();
     const double villageMb = clocks::StatusMegabytes();
     std::map<std::string, std::vector<double>> openings;
@@ -230,6 +266,10 @@ int main(int argc, char** argv) {
       played = PlayRandomly(app, playSeconds, perRound);
       std::printf("Random play for %.0f s (%lld frames): %.1f MB at the start, at most %.1f MB, %.1f MB at the end\n",
                   playSeconds, played.Frames, played.StartMb, played.PeakMb, played.EndMb);
+      std::printf(
+          "  the peak in frame %lld, in %s (window %d x %d): %.1f MB private, %.1f MB mapped files, %d live textures\n",
+          played.PeakFrame, played.PeakScreen.c_str(), played.PeakWidth, played.PeakHeight, played.PeakPrivateMb,
+          played.PeakFilesMb, played.PeakTextures);
     }
     std::printf("Opening each game from the village, ms to its first frame (median of %d)\n", passes);
     for (const auto& [key, times] : openings) std::printf("  %-12s %6.1f\n", key.c_str(), Median(times));
