@@ -226,7 +226,7 @@ int main(int argc, char** argv) {
     const double bareMb = BareWindowMegabytes();
     screens::ScratchFolder folder;
     App app(SaveStore(folder.Path() / "save.json"));
-    SetTargetFPS(0);  // frames are timed for their work, not for the pacing wait
+    SetTargetFPS(0);                   // frames are timed for their work, not for the pacing wait
     app.Gui->Play(Cue::ButtonChosen);  // the first click's sound, which opens the audio device
     Frames(app, 10);
     std::this_thread::sleep_for(SoundDeviceOpening);

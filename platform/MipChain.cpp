@@ -51,8 +51,8 @@ int MipLevelCount(int width, int height) {
 int LevelsNeverSampled(int width, int height, float drawnWidth, float drawnHeight) {
   if (width <= 0 || height <= 0 || !(drawnWidth > 0) || !(drawnHeight > 0)) return 0;
   constexpr float Margin = 1.0f / 32;
-  const float detail = std::log2(std::max(static_cast<float>(width) / drawnWidth,
-                                          static_cast<float>(height) / drawnHeight)) - Margin;
+  const float detail =
+      std::log2(std::max(static_cast<float>(width) / drawnWidth, static_cast<float>(height) / drawnHeight)) - Margin;
   if (!(detail >= 1)) return 0;  // NaN included
   return std::min(static_cast<int>(detail), MipLevelCount(width, height) - 1);
 }

@@ -15,9 +15,9 @@
 namespace platform {
 
 struct PreparedPicture {
-  RgbaPicture Base;                 // premultiplied; no texels when the bytes did not decode
-  std::vector<TexelLevel> Smaller;  // the mip chain below the base, each half the one before, down to 1 x 1
-  int LeftOut = 0;                  // the finest levels of the full chain left out: Base is the next one
+  RgbaPicture Base;                   // premultiplied; no texels when the bytes did not decode
+  std::vector<TexelLevel> Smaller;    // the mip chain below the base, each half the one before, down to 1 x 1
+  int LeftOut = 0;                    // the finest levels of the full chain left out: Base is the next one
   int FullWidth = 0, FullHeight = 0;  // the size of the picture itself, its level 0
 };
 

@@ -58,8 +58,6 @@ class Gui {
   bool ScanByRows = false;            // one-button play scans a grid's rows first (the Scan setting)
   float Footer = 0;                   // canvas units kept below the canvas for the window's notice line
   Camera2D Camera{};                  // maps the canvas onto the window
-  // The window pixels an area of the canvas covers this frame (the size to ask a picture for).
-  platform::DrawnAtMost OnScreen(Rectangle area) const { return {area.width * Camera.zoom, area.height * Camera.zoom}; }
   std::optional<Rectangle> ScanArea;  // the area the ring sits on
   Vector2 Mouse{};                    // mouse position in canvas units (outside 0..1600 in margins)
   ::Sounds* Sound = nullptr;          // plays what Play asks for; none: silence
@@ -135,6 +133,8 @@ class Gui {
   static void RoundedOutline(Rectangle area, float radius, float thickness, Color colour);
   // The whole texture stretched into the area.
   void Image(Texture2D texture, Rectangle area, Color tint);
+  // The window pixels an area of the canvas covers this frame: the size to ask a picture for.
+  platform::DrawnAtMost OnScreen(Rectangle area) const { return {area.width * Camera.zoom, area.height * Camera.zoom}; }
   // A background picture over the canvas, with darker mirror images in the margins.
   void Backdrop(Texture2D texture, Rectangle source);
   // Runs draw(local) with drawing rotated by degrees about the area's centre; local
