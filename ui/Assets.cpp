@@ -180,13 +180,24 @@ Texture2D Assets::LoadTexture(std::span<const unsigned char> bytes) {
   return LoadPreparedTexture(platform::PreparePicture(bytes));
 }
 
-void Assets::Release(std::string_view prefix) { ReleaseAllBut(prefix, {}); }
+void Assets::Release(std::string_view prefix) {
+  ReleaseUnless(prefix, [](std::string_view) { return false; });
+}
 
 void Assets::ReleaseAllBut(std::string_view prefix, std::string_view path) {
+  ReleaseUnless(prefix, [&](std::string_view cached) { return cached == path; });
+}
+
+void Assets::ReleaseAllBut(std::string_view prefix, std::span<const std::string> kept) {
+  ReleaseUnless(prefix,
+                [&](std::string_view cached) { return std::find(kept.begin(), kept.end(), cached) != kept.end(); });
+}
+
+void Assets::ReleaseUnless(std::string_view prefix, const std::function<bool(std::string_view)>& kept) {
   // The map is sorted, so the paths with the prefix form one run from lower_bound.
   bool released = false;
   for (auto at = Pictures.lower_bound(prefix); at != Pictures.end() && at->first.starts_with(prefix);) {
-    if (!path.empty() && at->first == path) {
+    if (kept(at->first)) {
       ++at;
       continue;
     }

@@ -66,6 +66,9 @@ class Assets {
   // The same, but for the picture at the path, which stays: for pictures of
   // which one at a time is shown, such as the meadow of the season.
   void ReleaseAllBut(std::string_view prefix, std::string_view path);
+  // The same with several pictures that stay: for a set of which a screen
+  // shows one group at a time, such as the cards of a round.
+  void ReleaseAllBut(std::string_view prefix, std::span<const std::string> kept);
 
   // ---- Fonts and textures ----------------------------------------------------
   // Whether the regular font has a glyph for the code point ("?" always has one).
@@ -80,6 +83,7 @@ class Assets {
   // The placeholder for a path that no source holds, told once on standard error.
   Texture2D Placeholder(std::string_view path);
   Texture2D Load(std::string_view path, std::optional<platform::DrawnAtMost> drawn);
+  void ReleaseUnless(std::string_view prefix, const std::function<bool(std::string_view)>& kept);
   std::set<std::string, std::less<>> Reported;  // the unknown paths told so far
   // The cached pictures held without their finest levels, and their own size.
   struct Coarser {

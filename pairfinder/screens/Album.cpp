@@ -63,6 +63,8 @@ void Preload(Gui& gui, const std::vector<CardFront>& fronts, CardFace face) {
   std::vector<std::string> paths{std::string(TablePath)};
   for (const CardFront& front : fronts)
     if (std::optional<std::string> path = PictureOf(front, face)) paths.push_back(std::move(*path));
+  // Each card is a large picture: those of an earlier menu or round are let go.
+  gui.Assets.ReleaseAllBut("Images/Pairfinder/cards/", paths);
   gui.Assets.Preload(paths);
 }
 

@@ -94,6 +94,14 @@ TEST_F(AssetCache, ReleaseAllButKeepsTheOneShown) {
   EXPECT_EQ(GetLiveTextureCount(), before - 1) << "the hot dog goes";
   EXPECT_EQ(assets.Picture("Images/Pairfinder/cards/Owl.png").id, owl.id) << "the owl stays loaded";
   EXPECT_TRUE(assets.Pictures.contains("Images/Pairfinder/house.png")) << "outside the prefix";
+
+  assets.Picture("Images/Pairfinder/cards/Hot dog.png");
+  const std::vector<std::string> round = {"Images/Pairfinder/cards/Hot dog.png", "Images/Pairfinder/house.png"};
+  assets.ReleaseAllBut("Images/Pairfinder/", round);
+  std::vector<std::string> left;
+  for (const auto& [path, texture] : assets.Pictures)
+    if (path.starts_with("Images/Pairfinder/")) left.push_back(path);
+  EXPECT_EQ(left, round) << "the owl goes, the round's pictures stay";
 }
 
 // The pictures are 8 x 6: drawn at 2 x 1.5 the texture holds 4 x 3 and below.
