@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PlotPulse.h"
 #include "app/Tab.h"
 #include "platform/raylib.h"
 #include "ui/Gui.h"
@@ -59,6 +60,8 @@ class VillageScene final : public IScene {
   void CelebrateRank(const std::vector<VillageRank>& ranks);
 
  private:
+  PlotPulse Pulse;         // the empty plots' outline while placing
+  float PulseAlpha = 1;    // its opacity in this frame
   void DrawMeadow(Gui& gui);
   void DrawHouses(Gui& gui);
   void DrawGames(Gui& gui);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -111,6 +112,15 @@ constexpr int GamepadButtons[GLFW_GAMEPAD_BUTTON_LAST + 1] = {
     GAMEPAD_BUTTON_LEFT_THUMB,      GAMEPAD_BUTTON_RIGHT_THUMB,      GAMEPAD_BUTTON_LEFT_FACE_UP,
     GAMEPAD_BUTTON_LEFT_FACE_RIGHT, GAMEPAD_BUTTON_LEFT_FACE_DOWN,   GAMEPAD_BUTTON_LEFT_FACE_LEFT,
 };
+
+// How often a wait reads the gamepads while one is plugged in.
+constexpr double GamepadReadSeconds = 1.0 / 30;
+
+bool AnyGamepadPlugged() {
+  for (const platform::GamepadInput& pad : Layer().Input.Gamepads)
+    if (pad.Available) return true;
+  return false;
+}
 
 // Reads every mapped gamepad; a device plugged in or out shows at the next poll.
 void PollGamepads() {
@@ -362,6 +372,7 @@ bool GlfwBackend::SetUpDrawing(std::string& error) {
 }
 
 void GlfwBackend::Close() {
+  StopWatchingWindowEvents();
   if (window_) {
     glfwMakeContextCurrent(window_);
     for (StreamBuffer* buffer : {&vertices_, &indices_})
@@ -413,11 +424,16 @@ void GlfwBackend::Present() {
 }
 
 void GlfwBackend::WaitEvents(double seconds) {
-  if (seconds > 0)
+  // Pads send no events: while one is plugged in, the wait is cut short to read
+  // it; a read that finds it as it was wakes nothing, so nothing is drawn.
+  if (AnyGamepadPlugged()) seconds = std::min(seconds, GamepadReadSeconds);
+  if (std::isinf(seconds))
+    glfwWaitEvents();
+  else if (seconds > 0)
     glfwWaitEventsTimeout(seconds);
   else
     glfwPollEvents();
-  PollGamepads();  // pads send no events: read them after every wait
+  PollGamepads();
 }
 
 void GlfwBackend::Pace(double seconds) {

@@ -1,5 +1,7 @@
 #include "platform/GlfwEvents.h"
 
+#include <mutex>
+
 #include <GLFW/glfw3.h>
 
 #include "platform/Layer.h"
@@ -9,6 +11,10 @@ namespace platform {
 namespace {
 
 void Notice() { Layer().Input.Notice(); }
+
+// Whether GLFW is initialised with a window, for PostWake on other threads.
+std::mutex WakeLock;
+bool Watching = false;
 
 }  // namespace
 
@@ -24,6 +30,20 @@ void WatchWindowEvents(GLFWwindow* window) {
   glfwSetWindowCloseCallback(window, [](GLFWwindow*) { Notice(); });
   glfwSetCursorEnterCallback(window, [](GLFWwindow*, int) { Notice(); });
   glfwSetMonitorCallback([](GLFWmonitor*, int) { Notice(); });
+  glfwSetJoystickCallback([](int, int) { Notice(); });
+  const std::lock_guard lock(WakeLock);
+  Watching = true;
+}
+
+void StopWatchingWindowEvents() {
+  const std::lock_guard lock(WakeLock);
+  Watching = false;
+}
+
+void PostWake() {
+  // Held across the call, so that GLFW is not terminated under it.
+  const std::lock_guard lock(WakeLock);
+  if (Watching) glfwPostEmptyEvent();
 }
 
 }  // namespace platform

@@ -83,12 +83,6 @@ bool BackPressed() { return IsKeyPressed(KEY_ESCAPE) || AnyPadPressed(GAMEPAD_BU
 
 bool SettingsPressed() { return AnyPadPressed(GAMEPAD_BUTTON_MIDDLE_RIGHT); }
 
-bool AnyGamepad() {
-  for (int pad = 0; pad < Gamepads; ++pad)
-    if (IsGamepadAvailable(pad)) return true;
-  return false;
-}
-
 int Neighbour(std::span<const Rectangle> targets, int from, FocusMove move) {
   const int count = static_cast<int>(targets.size());
   if (count == 0) return 0;

@@ -39,8 +39,6 @@ bool ChoosePressed();
 bool BackPressed();
 // A gamepad's Start went down in this frame.
 bool SettingsPressed();
-// Some gamepad is connected (its buttons are read by polling, not as events).
-bool AnyGamepad();
 
 // The target the move lands on from `from`: the next or previous in order,
 // wrapping, or the nearest whose centre lies in the direction, those in line

@@ -1,7 +1,8 @@
 #include "ui/GameWindow.h"
 
 #include <algorithm>
-#include <csignal>
+#include <atomic>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -33,12 +34,13 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
 }
 
 namespace {
-volatile std::sig_atomic_t QuitAsked = 0;  // set by AskToQuit, possibly from a signal handler
+std::atomic<bool> QuitAsked = false;  // set by AskToQuit, possibly on another thread or in a signal handler
+static_assert(std::atomic<bool>::is_always_lock_free);
 }  // namespace
 
 GameWindow::~GameWindow() { Dispose(); }
 
-void GameWindow::AskToQuit() { QuitAsked = 1; }
+void GameWindow::AskToQuit() { QuitAsked = true; }
 
 bool GameWindow::Ending() const { return QuitRequested || QuitAsked || WindowShouldClose(); }
 
@@ -59,14 +61,14 @@ void GameWindow::WaitForNextFrame() {
   // A frame that answered input shows some of the outcome only in the frame
   // after it (a widget drawn before the one that took the click): one more.
   if (LastFrameHadEvents()) return;
-  // A signal does not end the window system's wait, so the flag AskToQuit
-  // sets is looked at twice a second; nothing is drawn for that.
-  constexpr double QuitCheckSeconds = 0.5;
+  // A wait may end early with nothing to show (an event that changes nothing,
+  // a gamepad read that found it as it was, the wake-up after AskToQuit from
+  // the stop-signal thread): then the loop looks at whether it ends and waits on.
   const std::optional<float> wake = Gui->NextWake();
   while (!Ending()) {
-    const double left = wake ? *wake - GetTime() : QuitCheckSeconds;
+    const double left = wake ? *wake - GetTime() : std::numeric_limits<double>::infinity();
     if (left <= 0) return;
-    if (WaitEventsTimeout(std::min(left, QuitCheckSeconds))) return;
+    if (WaitEventsTimeout(left)) return;
   }
 }
 

@@ -68,7 +68,8 @@ class GameWindow : public IGameHost {
   // the next event. Also returns when the loop is ending.
   void WaitForNextFrame();
   // Asks the running loop to end after its current frame, as "Save and quit"
-  // does. Safe to call from a signal handler (a terminal's Ctrl+C, a logout).
+  // does. Safe to call from any thread and from a signal handler; a waiting
+  // loop sees it when its wait ends (platform/StopSignals.h ends it at once).
   static void AskToQuit();
   // One frame: F11, the interface frame around the scene, the due save, the
   // release of a left game's pictures. Run calls it; tests drive it directly.

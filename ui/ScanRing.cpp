@@ -69,8 +69,6 @@ void Gui::StepScan() {
   GridKey.reset();
   if (ScanSeconds > 0) WakeAt(ScanDue);
   if (std::optional<float> repeat = Keys.NextRepeat()) WakeAt(*repeat);
-  // Gamepad buttons are polled, not sent as events: keep reading while one is there.
-  if (Focus::AnyGamepad()) WakeAt(Time + 1.0f / 30);
 }
 
 void Gui::DrawScanRing() {

@@ -193,7 +193,7 @@ TEST_F(FocusRing, GamepadDpadAndStickMoveAButtonChoosesBIsEscape) {
   bool escape = false;
   RunFrame([&](Gui& g) { escape = g.EscapePressed(); });
   EXPECT_TRUE(escape);
-  EXPECT_TRUE(gui.NextWake().has_value()) << "a connected gamepad is polled";
+  EXPECT_FALSE(gui.NextWake().has_value()) << "a connected gamepad asks for no frames: the wait reads it";
 
   headless::ConnectGamepad(0, false);
   RunFrame([&](Gui& g) { escape = g.EscapePressed(); });
