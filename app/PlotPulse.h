@@ -1,7 +1,7 @@
 // The pulse of the empty plots while a building waits for one: the outline
-// breathes for two beats after placing starts and after each input, then rests
-// at full strength, so that a screen left alone draws nothing and the free
-// plots stay plainly marked.
+// breathes after placing starts and after each input, then rests at full
+// strength, so that a screen left alone draws nothing and the free plots stay
+// plainly marked. It always comes to rest within 2 s of the last input.
 #pragma once
 
 #include <optional>
@@ -10,12 +10,14 @@ class Gui;
 
 class PlotPulse {
  public:
-  static constexpr float Speed = 5;  // radians a second: one beat in about 1.26 s
-  static constexpr int Beats = 2;    // beats after the start and after each input
+  static constexpr float Speed = 5;                             // radians a second
+  static constexpr float Beat = 2 * 3.14159265358979f / Speed;  // one breath, about 1.26 s
+  static constexpr float AfterInput = 0.7f;                     // seconds it goes on at least after an input
 
   // The outline's opacity in this frame (1 at rest). A frame with input starts a
-  // resting pulse again, or lets a running one finish its beat and beat twice
-  // more; while it pulses, the interface is asked for every refresh.
+  // resting pulse again, or makes a running one go on until the first whole
+  // beat at least AfterInput later; while it pulses, the interface is asked for
+  // every refresh.
   float Alpha(Gui& gui, bool input);
   // Placing ended: the next Alpha starts afresh.
   void Stop() { Start.reset(); }

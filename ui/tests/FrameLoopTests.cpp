@@ -133,23 +133,22 @@ const std::vector<double> PluggedIn{0, 1, 1 + Step};
 
 INSTANTIATE_TEST_SUITE_P(
     FramesOnDemand, PadLoop,
-    ::testing::Values(PadCase{"AReadThatFindsItAsItWasDrawsNothing",
-                              [] {
-                                headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false);
-                                headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_X, 0.02f);  // a resting stick's noise
-                              },
-                              PluggedIn},
-                      PadCase{"AButtonGoingDownWakesIt",
-                              [] { headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true); },
-                              Join(PluggedIn, {4, 4 + Step})},
-                      PadCase{"TheStickLeaningAndComingBackWakesIt",
-                              [] {
-                                headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_Y, 0.9f);
-                                headless::At(4.2, [] { headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_Y, 0); });
-                              },
-                              Join(PluggedIn, {4, 4 + Step, 4.2, 4.2 + Step})},
-                      PadCase{"UnpluggingItWakesIt", [] { headless::ConnectGamepad(0, false); },
-                              Join(PluggedIn, {4, 4 + Step})}),
+    ::testing::Values(
+        PadCase{"AReadThatFindsItAsItWasDrawsNothing",
+                [] {
+                  headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false);
+                  headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_X, 0.02f);  // a resting stick's noise
+                },
+                PluggedIn},
+        PadCase{"AButtonGoingDownWakesIt", [] { headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true); },
+                Join(PluggedIn, {4, 4 + Step})},
+        PadCase{"TheStickLeaningAndComingBackWakesIt",
+                [] {
+                  headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_Y, 0.9f);
+                  headless::At(4.2, [] { headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_Y, 0); });
+                },
+                Join(PluggedIn, {4, 4 + Step, 4.2, 4.2 + Step})},
+        PadCase{"UnpluggingItWakesIt", [] { headless::ConnectGamepad(0, false); }, Join(PluggedIn, {4, 4 + Step})}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(WindowTest, TheScanRingWakesTheLoopForEachStepOnly) {
