@@ -5,6 +5,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <iterator>
 
 extern "C" int glfwJoystickIsGamepad(int jid) { return jid == GLFW_JOYSTICK_1 ? GLFW_TRUE : GLFW_FALSE; }
 
