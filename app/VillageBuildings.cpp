@@ -41,9 +41,8 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
   gui.Card(area, 14, face);
   if (Placing == spec.Kind) Gui::RoundedOutline(area, 14, 4, Theme::Accent);
 
-  const std::string picture = "Images/buildings/" + std::string(MemberName(spec.Kind)) + ".png";
   const float side = area.height - 16;
-  gui.Image(gui.Assets.Picture(picture), {area.x + 8, area.y + 8, side, side},
+  gui.Image(gui.Assets.Picture(BuildingPicture(spec.Kind)), {area.x + 8, area.y + 8, side, side},
             ColorAlpha(Theme::White, ready ? 1 : 0.4f));
 
   const float edge = area.x + area.width - 14;

@@ -9,8 +9,15 @@
 void VillageScene::DrawMeadow(Gui& gui) {
   const Rectangle shadow{Meadow.x, Meadow.y + 5, Meadow.width, Meadow.height};
   Gui::RoundedRect(shadow, 22, Theme::Shadow);
-  const std::string path = "Images/meadow/" + std::string(MemberName(App.Data.Village.Season())) + ".png";
-  gui.Image(gui.Assets.Picture(path), Meadow, Theme::White);
+  gui.Image(gui.Assets.Picture(MeadowPicture()), Meadow, Theme::White);
+}
+
+std::string VillageScene::MeadowPicture() const {
+  return "Images/meadow/" + std::string(MemberName(App.Data.Village.Season())) + ".png";
+}
+
+std::string VillageScene::BuildingPicture(BuildingKind kind) {
+  return "Images/buildings/" + std::string(MemberName(kind)) + ".png";
 }
 
 void VillageScene::DrawHouses(Gui& gui) {

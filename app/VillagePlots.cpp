@@ -28,8 +28,7 @@ void VillageScene::DrawPlot(Gui& gui, int i) {
   Gui::RoundedOutline(r, 16, 3, Theme::InkFaint);
   if (building) {
     DrawEllipse(static_cast<int>(r.x + 65), static_cast<int>(r.y + 130 - 22), 48.1f, 10, Theme::Shadow);
-    const std::string path = "Images/buildings/" + std::string(MemberName(*building)) + ".png";
-    gui.Image(gui.Assets.Picture(path), {r.x + 8, r.y + 6, 130 - 16, 130 - 12}, Theme::White);
+    gui.Image(gui.Assets.Picture(BuildingPicture(*building)), {r.x + 8, r.y + 6, 130 - 16, 130 - 12}, Theme::White);
   } else if (Placing) {
     const Rectangle ring = Gui::Inset(r, 3, 3);
     Gui::RoundedOutline(ring, 14, 4, ColorAlpha(Theme::Accent, PulseAlpha));

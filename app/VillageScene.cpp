@@ -1,12 +1,23 @@
 #include "app/VillageScene.h"
 
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/App.h"
 #include "platform/raylib.h"
 #include "ui/Theme.h"
 
-VillageScene::VillageScene(::App& app, std::string message) : App(app), Message(std::move(message)) {}
+VillageScene::VillageScene(::App& app, std::string message) : App(app), Message(std::move(message)) {
+  // The first frame's pictures, decoded side by side instead of one after
+  // another as the frame draws them (a full village shows ten kinds of building).
+  std::vector<std::string> pictures{MeadowPicture()};
+  for (const auto& game : App.Games) pictures.push_back(game->House());
+  for (const std::optional<BuildingKind>& plot : App.Data.Village.Plots)
+    if (plot) pictures.push_back(BuildingPicture(*plot));
+  App.Assets->Preload(pictures);
+}
 
 void VillageScene::Frame(Gui& gui) {
   App.DrawHeader(gui, "Hollowmere");

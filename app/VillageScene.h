@@ -21,7 +21,8 @@ class App;
 
 class VillageScene final : public IScene {
  public:
-  // A village screen for the application, showing the advice line.
+  // A village screen for the application, showing the advice line; the pictures
+  // of its first frame are decoded on the way (Assets::Preload).
   VillageScene(::App& app, std::string message);
 
   ::App& App;                           // the village state, the games, Play and the save mark
@@ -39,6 +40,9 @@ class VillageScene final : public IScene {
   static Rectangle BuildingCardArea(int card, int cards);
   // The buildings the Amenities or the Landmarks tab shows, in catalogue order.
   static std::vector<const BuildingSpec*> TabBuildings(::Tab tab);
+  // The picture of the meadow in the village's season, and of a kind of building.
+  std::string MeadowPicture() const;
+  static std::string BuildingPicture(BuildingKind kind);
   // The house of game i of n, and its game card on the Games tab.
   static Rectangle HouseArea(int game, int games);
   static Rectangle GameCardArea(int game, int games);
@@ -60,8 +64,8 @@ class VillageScene final : public IScene {
   void CelebrateRank(const std::vector<VillageRank>& ranks);
 
  private:
-  PlotPulse Pulse;         // the empty plots' outline while placing
-  float PulseAlpha = 1;    // its opacity in this frame
+  PlotPulse Pulse;       // the empty plots' outline while placing
+  float PulseAlpha = 1;  // its opacity in this frame
   void DrawMeadow(Gui& gui);
   void DrawHouses(Gui& gui);
   void DrawGames(Gui& gui);

@@ -113,8 +113,11 @@ constexpr int GamepadButtons[GLFW_GAMEPAD_BUTTON_LAST + 1] = {
     GAMEPAD_BUTTON_LEFT_FACE_RIGHT, GAMEPAD_BUTTON_LEFT_FACE_DOWN,   GAMEPAD_BUTTON_LEFT_FACE_LEFT,
 };
 
-// How often a wait reads the gamepads while one is plugged in.
+// How often a wait reads the gamepads while one is plugged in: 30 times a
+// second while the player is at it, 10 times after a while without any input.
 constexpr double GamepadReadSeconds = 1.0 / 30;
+constexpr double GamepadIdleReadSeconds = 1.0 / 10;
+constexpr double GamepadIdleAfter = 10;  // seconds without an event
 
 bool AnyGamepadPlugged() {
   for (const platform::GamepadInput& pad : Layer().Input.Gamepads)
@@ -190,6 +193,7 @@ class GlfwBackend final : public Backend {
   void PollEvents() override {
     glfwPollEvents();
     PollGamepads();
+    if (Layer().Input.Woken) lastEvent_ = Now();
   }
   void WaitEvents(double seconds) override;
 
@@ -254,6 +258,7 @@ class GlfwBackend final : public Backend {
   GLint screenUniform_ = -1;
   double start_ = 0;
   double frameEnd_ = 0;
+  double lastEvent_ = 0;  // when a poll or a wait last found an event
   bool shown_ = false;
 };
 
@@ -426,7 +431,8 @@ void GlfwBackend::Present() {
 void GlfwBackend::WaitEvents(double seconds) {
   // Pads send no events: while one is plugged in, the wait is cut short to read
   // it; a read that finds it as it was wakes nothing, so nothing is drawn.
-  if (AnyGamepadPlugged()) seconds = std::min(seconds, GamepadReadSeconds);
+  if (AnyGamepadPlugged())
+    seconds = std::min(seconds, Now() - lastEvent_ < GamepadIdleAfter ? GamepadReadSeconds : GamepadIdleReadSeconds);
   if (std::isinf(seconds))
     glfwWaitEvents();
   else if (seconds > 0)
@@ -434,6 +440,7 @@ void GlfwBackend::WaitEvents(double seconds) {
   else
     glfwPollEvents();
   PollGamepads();
+  if (Layer().Input.Woken) lastEvent_ = Now();
 }
 
 void GlfwBackend::Pace(double seconds) {
