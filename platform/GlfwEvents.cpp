@@ -4,6 +4,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include "platform/InputDeviceWatch.h"
 #include "platform/Layer.h"
 
 namespace platform {
@@ -31,8 +32,11 @@ void WatchWindowEvents(GLFWwindow* window) {
   glfwSetCursorEnterCallback(window, [](GLFWwindow*, int) { Notice(); });
   glfwSetMonitorCallback([](GLFWmonitor*, int) { Notice(); });
   glfwSetJoystickCallback([](int, int) { Notice(); });
-  const std::lock_guard lock(WakeLock);
-  Watching = true;
+  {
+    const std::lock_guard lock(WakeLock);
+    Watching = true;
+  }
+  WakeOnInputDevices();
 }
 
 void StopWatchingWindowEvents() {

@@ -10,7 +10,8 @@ namespace platform {
 // Sets the window's callbacks for resizing, exposing, focus, iconifying,
 // maximizing, moving, content scale, the close button and the cursor entering
 // or leaving, and the monitor and joystick callbacks; from now on PostWake
-// reaches the window's wait.
+// reaches the window's wait, and a gamepad plugged in ends it
+// (platform/InputDeviceWatch.h).
 void WatchWindowEvents(GLFWwindow* window);
 // Called before GLFW is terminated: PostWake does nothing from now on.
 void StopWatchingWindowEvents();
