@@ -13,11 +13,11 @@
 #include "village/SaveStore.h"
 
 int main(int argc, char** argv) {
-  // First: every thread started later inherits the blocked stop signals.
-  platform::AnswerStopSignals(GameWindow::AskToQuit);
   platform::ReturnLargeBlocksToTheSystem();
   const CommandLine command = CommandLine::Read(argc, argv);
   if (auto status = command.Answer(std::cout, std::cerr, SaveStore::PlayerSavePath())) return *status;
+  // Before any other thread starts: every thread started later inherits the blocked stop signals.
+  platform::AnswerStopSignals(GameWindow::AskToQuit);
   try {
     SaveStore store = command.SavePath ? SaveStore(*command.SavePath) : SaveStore::OfThePlayer();
     App app(std::move(store));
