@@ -1,6 +1,5 @@
 #include "ui/GameWindow.h"
 
-#include <algorithm>
 #include <atomic>
 #include <limits>
 #include <stdexcept>
