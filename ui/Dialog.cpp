@@ -43,7 +43,7 @@ void Gui::DrawDialog(const ::Dialog& dialog) {
   auto primary = std::find_if(dialog.Buttons.begin(), dialog.Buttons.end(),
                               [](const DialogButton& button) { return button.Primary; });
   // A showing ring has already turned Enter into the choice of what it is on.
-  if (!RingShown() && primary != dialog.Buttons.end() && (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER)))
+  if (!RingShown() && primary != dialog.Buttons.end() && EnterChose())
     Choose(dialog, static_cast<int>(primary - dialog.Buttons.begin()));
   else if (EscapePressed())
     CloseDialog();
