@@ -26,7 +26,8 @@ void Gui::DrawDialog(const ::Dialog& dialog) {
   float top = (CanvasHeight - height) * 0.5f;
 
   DrawRectangleRec({0, 0, CanvasWidth, CanvasHeight}, Theme::Dim);
-  Card({420, top, 760, height}, 24);
+  DialogCard = Rectangle{420, top, 760, height};
+  Card(*DialogCard, 24);
   Text(Assets.Bold, dialog.Title, {460, top + 40}, FitSize(Assets.Bold, dialog.Title, 32, 680), Theme::Ink);
   float y = top + 40 + titleLine + 12;
   float h = Paragraph(dialog.Message, 460, y, 680, 26, Theme::Ink, false);

@@ -265,6 +265,7 @@ class Gui {
   KeyHold::Event OneKeyEvent = KeyHold::Event::None;  // what the one key completed in this frame
   bool OneKeyTyped = false;            // its press began while a text took typing
   bool OneKeyEnter = false;            // its press was Enter's
+  std::optional<Rectangle> DialogCard;  // where the open dialog was drawn in this frame
   std::string NoticeText;              // the notice shown until NoticeUntil
   float NoticeUntil = 0;
   std::string Scratch;        // reused buffer for the null-terminated text raylib wants
