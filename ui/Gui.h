@@ -262,11 +262,12 @@ class Gui {
   std::optional<Vector2> LastMouse;    // the mouse in window pixels at the last frame
   ::FocusKeys Keys;                    // navigation keys and the gamepad's stick
   KeyHold OneKey;                      // Space, Enter and the gamepad's A, as one key
-  KeyHold::Event OneKeyEvent = KeyHold::Event::None;  // what the one key completed in this frame
-  bool OneKeyTyped = false;            // its press began while a text took typing
-  bool OneKeyEnter = false;            // its press was Enter's
+  // What the one key completed in this frame.
+  KeyHold::Event OneKeyEvent = KeyHold::Event::None;
+  bool OneKeyTyped = false;             // its press began while a text took typing
+  bool OneKeyEnter = false;             // its press was Enter's
   std::optional<Rectangle> DialogCard;  // where the open dialog was drawn in this frame
-  std::string NoticeText;              // the notice shown until NoticeUntil
+  std::string NoticeText;               // the notice shown until NoticeUntil
   float NoticeUntil = 0;
   std::string Scratch;        // reused buffer for the null-terminated text raylib wants
   std::string Shown;          // reused buffer for a text box's text and caret

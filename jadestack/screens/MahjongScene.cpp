@@ -102,7 +102,8 @@ void MahjongScene::Shuffle(Gui& gui) {
   if (!Round->UseShuffle(Random)) return;
   ClearMarks();
   Message = "The tiles are shuffled. You can still clear the board.";
-  if (const std::optional<int> first = ScanPath::NextFree(Round->Board, -1)) gui.MoveScan(TileRect(*first), gui.ScanIndex);
+  if (const std::optional<int> first = ScanPath::NextFree(Round->Board, -1))
+    gui.MoveScan(TileRect(*first), gui.ScanIndex);
   Host.Report(BoardChanged{});
   if (Round->IsStuck()) ShowStuck(gui);
 }

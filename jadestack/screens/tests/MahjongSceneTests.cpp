@@ -331,9 +331,11 @@ TEST_F(MahjongSceneTest, AfterAMatchAHintOrAShuffleTheRingGoesToAFreeTileNotToTh
   gui.ScanSeconds = 100;
   gui.ResetScan();
   const int stone = SlotAt(2, 4, 0), seed = SlotAt(6, 4, 0);
-  Show(RoundWith({{stone, R::Stone}, {seed, R::Seed}, {TopA, R::Seed}, {TopB, R::Stone}, {TopC, R::Water},
-                  {TopD, R::Water}}));
-  const auto ringOn = [&](int tile) { return gui.ScanArea && Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(tile)); };
+  Show(RoundWith(
+      {{stone, R::Stone}, {seed, R::Seed}, {TopA, R::Seed}, {TopB, R::Stone}, {TopC, R::Water}, {TopD, R::Water}}));
+  const auto ringOn = [&](int tile) {
+    return gui.ScanArea && Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(tile));
+  };
   gui.MoveScan(MahjongScene::TileRect(seed), 0);
   Press(KEY_SPACE);
   Frame();
