@@ -68,6 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"AStillScreenGetsOneFrame", Nothing, {}, {0}},
         // A key is answered at once, and one more frame shows what it changed.
         LoopCase{"AKeyWakesTheLoopAtOnce", Nothing, PressA, {0, 4, 4 + Step}},
+        // Space chooses on the way up: letting go is answered at once too.
+        LoopCase{"AKeyLetGoWakesTheLoopAtOnce",
+                 Nothing,
+                 [] {
+                   headless::HoldKey(KEY_SPACE);
+                   headless::At(5, [] { headless::ReleaseKey(KEY_SPACE); });
+                 },
+                 {0, 4, 4 + Step, 5, 5 + Step}},
         LoopCase{"AClickWakesTheLoopAtOnce",
                  Nothing,
                  [] { headless::PressMouseButton(MOUSE_BUTTON_LEFT); },
@@ -140,8 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
                   headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_X, 0.02f);  // a resting stick's noise
                 },
                 PluggedIn},
-        PadCase{"AButtonGoingDownWakesIt", [] { headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true); },
+        PadCase{"AButtonGoingDownWakesIt", [] { headless::SetGamepadButton(0, GAMEPAD_BUTTON_LEFT_FACE_RIGHT, true); },
                 Join(PluggedIn, {4, 4 + Step})},
+        // A chooses on the way up: letting go must wake the loop too.
+        PadCase{"AButtonLetGoWakesIt",
+                [] {
+                  headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true);
+                  headless::At(4.2, [] { headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false); });
+                },
+                Join(PluggedIn, {4, 4 + Step, 4.2, 4.2 + Step})},
         PadCase{"TheStickLeaningAndComingBackWakesIt",
                 [] {
                   headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_Y, 0.9f);
