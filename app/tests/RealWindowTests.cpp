@@ -13,8 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
-#include <utility>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
