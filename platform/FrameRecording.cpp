@@ -76,9 +76,8 @@ std::vector<PixelRect> TileRects(const std::vector<PixelRect>& boxes, int width,
       }
       const int start = column;
       while (column < columns && dirty[static_cast<std::size_t>(row) * columns + column]) ++column;
-      const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t r) {
-        return rects[r].X0 == start && rects[r].X1 == column;
-      });
+      const auto above = std::find_if(open.begin(), open.end(),
+                                      [&](std::size_t r) { return rects[r].X0 == start && rects[r].X1 == column; });
       if (above != open.end()) {
         rects[*above].Y1 = row + 1;
         stillOpen.push_back(*above);
@@ -149,8 +148,12 @@ void FrameRecording::Clear(Color color) {
 void FrameRecording::Draw(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
                           unsigned texture) {
   const auto call = static_cast<std::uint32_t>(calls_.size());
-  calls_.push_back({texture, static_cast<std::uint32_t>(vertices_.size()), static_cast<std::uint32_t>(vertexCount),
-                    static_cast<std::uint32_t>(indices_.size()), static_cast<std::uint32_t>(indexCount / 3 * 3), false,
+  calls_.push_back({texture,
+                    static_cast<std::uint32_t>(vertices_.size()),
+                    static_cast<std::uint32_t>(vertexCount),
+                    static_cast<std::uint32_t>(indices_.size()),
+                    static_cast<std::uint32_t>(indexCount / 3 * 3),
+                    false,
                     {}});
   const Vertex* base = vertices;
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
@@ -209,7 +212,7 @@ std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRe
   for (std::size_t i = prefix; i < oldEnd; ++i) byHash.emplace_back(old[i].Hash, static_cast<std::uint32_t>(i));
   std::sort(byHash.begin(), byHash.end());
   std::vector<bool> taken(byHash.size(), false), oldKept(oldEnd - prefix, false);
-  std::vector<std::uint32_t> matchedOld;   // in new order
+  std::vector<std::uint32_t> matchedOld;  // in new order
   std::vector<std::uint32_t> matchedFresh;
   std::vector<PixelRect> boxes;
   for (std::size_t j = prefix; j < freshEnd; ++j) {

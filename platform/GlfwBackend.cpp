@@ -644,9 +644,9 @@ void GlfwBackend::ClearPicture(Color c) {
 
 void GlfwBackend::DrawRecorded() {
   if (frame_.PixelWidth() <= 0 || frame_.PixelHeight() <= 0) return;
-  const std::vector<PixelRect> region =
-      pictureStale_ ? std::vector<PixelRect>{{0, 0, frame_.PixelWidth(), frame_.PixelHeight()}}
-                    : ChangedRegion(lastFrame_, frame_);
+  const std::vector<PixelRect> region = pictureStale_
+                                            ? std::vector<PixelRect>{{0, 0, frame_.PixelWidth(), frame_.PixelHeight()}}
+                                            : ChangedRegion(lastFrame_, frame_);
   pictureStale_ = false;
   if (region.size() == 1 && region[0] == PixelRect{0, 0, frame_.PixelWidth(), frame_.PixelHeight()}) {
     DrawAll();

@@ -67,8 +67,7 @@ void DrawRectangleRounded(Rectangle rec, float roundness, int segments, Color co
     log->Segments = segments;
   }
   auto& triangles = Scratch();
-  if (rec.width > 0 && rec.height > 0)
-    tess::RoundedRect(triangles, rec, radius, SegmentsForCorner(radius, segments));
+  if (rec.width > 0 && rec.height > 0) tess::RoundedRect(triangles, rec, radius, SegmentsForCorner(radius, segments));
   Finish(triangles, color, log);
 }
 

@@ -198,8 +198,7 @@ Loops& LoopWork() {
 // from vertex `at` of the mesh and the band between them; returns the indices
 // written.
 std::uint16_t* AddLoop(const Batch::MeshSpace& mesh, std::uint16_t at, std::uint16_t* indices,
-                       const std::vector<Vector2>& loop, const std::vector<Vector2>& offsets, Vector2 uv,
-                       Color color) {
+                       const std::vector<Vector2>& loop, const std::vector<Vector2>& offsets, Vector2 uv, Color color) {
   const auto n = static_cast<std::uint16_t>(loop.size());
   const Color clear{color.r, color.g, color.b, 0};
   Vertex* inner = mesh.Vertices + at;

@@ -68,12 +68,12 @@ TEST(ChangedRegion, TakesInEveryPixelAChangedTriangleTouchesAndLeavesTheRest) {
        {{220, 140}, {300, 180}}},
       {"a box vanishes", {background, a, b}, {background, b}, {{40, 35}}, {{220, 140}, {150, 100}}},
       {"a box appears on top", {background, a}, {background, a, b}, {{220, 140}}, {{40, 35}, {150, 100}}},
-      {"a box changes colour",
+      {"a box changes colour", {background, a, b}, {background, Box{20, 20, 40, 30, Red}, b}, {{40, 35}}, {{220, 140}}},
+      {"a box changes texture",
        {background, a, b},
-       {background, Box{20, 20, 40, 30, Red}, b},
+       {background, Box{20, 20, 40, 30, Ink, 2}, b},
        {{40, 35}},
        {{220, 140}}},
-      {"a box changes texture", {background, a, b}, {background, Box{20, 20, 40, 30, Ink, 2}, b}, {{40, 35}}, {{220, 140}}},
       // The same triangles in another order: where they overlap the colour differs.
       {"two overlapping boxes swap places in the drawing order",
        {background, a, c, b},
@@ -90,7 +90,8 @@ TEST(ChangedRegion, TakesInEveryPixelAChangedTriangleTouchesAndLeavesTheRest) {
   for (const RegionCase& test : cases) {
     // Tiles of one pixel: the region is exactly what the triangles can touch.
     const std::vector<PixelRect> region = ChangedRegion(MakeFrame(test.Before), MakeFrame(test.Now), 6, 1);
-    for (const Point& p : test.Redrawn) EXPECT_TRUE(Covers(region, p.X, p.Y)) << test.Name << ": " << p.X << ", " << p.Y;
+    for (const Point& p : test.Redrawn)
+      EXPECT_TRUE(Covers(region, p.X, p.Y)) << test.Name << ": " << p.X << ", " << p.Y;
     for (const Point& p : test.Kept) EXPECT_FALSE(Covers(region, p.X, p.Y)) << test.Name << ": " << p.X << ", " << p.Y;
   }
 }

@@ -212,7 +212,8 @@ TEST_F(RealWindow, AFrameRedrawnWhereItChangedHasThePixelsOfAFullRedraw) {
     if (!scene.PanelOnTop) panel();
     DrawCircleV({scene.CircleX, 380}, 70, {200, 60, 60, 180});
     if (scene.PanelOnTop) panel();
-    DrawTexturePro(texture, {0, 0, 2, 2}, {scene.PictureX, 80, 160, 120}, {}, 0, ColorAlpha({255, 255, 255, 255}, scene.Fade));
+    DrawTexturePro(texture, {0, 0, 2, 2}, {scene.PictureX, 80, 160, 120}, {}, 0,
+                   ColorAlpha({255, 255, 255, 255}, scene.Fade));
     DrawTextEx(font, scene.Text, {100, 100}, 40, 1, Ink);
     for (int i = 0; i < 30; ++i) DrawRectangleRec({60.0f + 22 * i, 560, 16, 16}, Quarters[i % 4]);
     EndDrawing();
