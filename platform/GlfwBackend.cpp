@@ -3,11 +3,9 @@
 // Blending is premultiplied: textures are premultiplied on upload, the glyph
 // atlas samples as premultiplied white, and the shader premultiplies colours.
 // Solid shapes are drawn in the atlas's batch without sampling it.
-// A frame is drawn into a picture that outlives it, and only where it differs
-// from the last one (platform/FrameRecording.h). The picture is an offscreen
-// framebuffer copied into the window before each swap; under a software
-// renderer it is the window's back buffer itself, copied to the screen
-// instead of swapped.
+// A frame is drawn into an offscreen picture that outlives it, and only where
+// it differs from the last one (platform/FrameRecording.h); the whole picture
+// is then copied into the window and presented.
 #include <epoxy/gl.h>
 
 #include <GLFW/glfw3.h>
@@ -21,7 +19,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/BackBufferCopy.h"
 #include "platform/Backend.h"
 #include "platform/FrameRecording.h"
 #include "platform/GlfwEvents.h"
@@ -239,9 +236,6 @@ class GlfwBackend final : public Backend {
   bool drawingAtOnce_ = false;
   bool inFrame_ = false;  // between BeginFrame and Present
   GLuint pictureFramebuffer_ = 0, pictureColor_ = 0;
-  // Chosen when the back buffer is the picture (see Open).
-  BackBufferCopy copy_;
-  bool PresentsByCopy() const { return copy_.Chosen(); }
   int pictureWidth_ = 0, pictureHeight_ = 0;
   // The triangles of one rectangle's draw call, gathered from the recording.
   std::vector<Vertex> scratchVertices_;
@@ -335,15 +329,6 @@ OpenResult GlfwBackend::Open(int width, int height, const char* title, unsigned 
     return OpenResult::Failed;
   }
   glfwSwapInterval((flags & FLAG_VSYNC_HINT) ? 1 : 0);
-  // A swap leaves the back buffer undefined, so the picture is kept offscreen
-  // and copied in before each swap: a blit a hardware driver does for next to
-  // nothing, but which llvmpipe runs as a shader over every pixel (about 8 ms
-  // of processor time a frame at 1280 x 800). Under a software renderer that
-  // can copy its back buffer to the window, the back buffer is the picture
-  // instead, never swapped: all of it is copied to the window at each present
-  // (what a swap does there too) and it keeps its pixels. Hardware drivers
-  // keep swapping, in step with the display.
-  copy_.Choose();
   if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) {
     int mx = 0, my = 0;
     glfwGetMonitorPos(monitor, &mx, &my);
@@ -422,7 +407,6 @@ void GlfwBackend::Close() {
   hand_ = nullptr;
   program_ = vao_ = 0;
   pictureFramebuffer_ = pictureColor_ = 0;
-  copy_.Forget();
   pictureWidth_ = pictureHeight_ = 0;
   pictureStale_ = true;
   vertices_ = indices_ = {};
@@ -457,7 +441,7 @@ void GlfwBackend::Present() {
     std::swap(frame_, lastFrame_);
   }
   inFrame_ = drawingAtOnce_ = false;
-  // After a swap the window's back buffer holds nothing worth keeping: it gets the whole picture.
+  // The window's back buffer holds nothing worth keeping after a swap: it gets the whole picture.
   if (pictureFramebuffer_) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -473,10 +457,7 @@ void GlfwBackend::Present() {
     glfwShowWindow(window_);
     shown_ = true;
   }
-  if (PresentsByCopy())
-    copy_.Show(pictureWidth_, pictureHeight_);
-  else
-    glfwSwapBuffers(window_);
+  glfwSwapBuffers(window_);
 }
 
 void GlfwBackend::WaitEvents(double seconds) {
@@ -607,13 +588,7 @@ void GlfwBackend::SetFilter(unsigned id, int filter, bool mipmapped) {
 
 bool GlfwBackend::SizePicture(int width, int height) {
   if (width <= 0 || height <= 0) return false;
-  if ((pictureFramebuffer_ || PresentsByCopy()) && width == pictureWidth_ && height == pictureHeight_) return true;
-  if (PresentsByCopy()) {
-    pictureWidth_ = width;
-    pictureHeight_ = height;
-    pictureStale_ = true;
-    return true;
-  }
+  if (pictureFramebuffer_ && width == pictureWidth_ && height == pictureHeight_) return true;
   if (!pictureFramebuffer_) {
     glGenFramebuffers(1, &pictureFramebuffer_);
     glGenRenderbuffers(1, &pictureColor_);
@@ -742,13 +717,13 @@ Image GlfwBackend::ReadScreen(int, int) {
   if (inFrame_ && !drawingAtOnce_) DrawRecorded();
   drawingAtOnce_ = inFrame_;
   const int width = pictureWidth_, height = pictureHeight_;
-  if (width <= 0 || height <= 0) return {};
+  if (!pictureFramebuffer_) return {};
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   auto* pixels = static_cast<unsigned char*>(std::malloc(row * static_cast<std::size_t>(height)));
   if (!pixels) return {};
   std::vector<unsigned char> flipped(row * static_cast<std::size_t>(height));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer_);
-  glReadBuffer(pictureFramebuffer_ ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+  glReadBuffer(GL_COLOR_ATTACHMENT0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
   for (int y = 0; y < height; ++y)
