@@ -253,4 +253,36 @@ TEST_F(RealWindow, AFrameRedrawnWhereItChangedHasThePixelsOfAFullRedraw) {
   UnloadFont(font);
 }
 
+// A window given a new size draws its next frame whole and at the new size,
+// even when the frame is the same as the last: the kept picture had the old size.
+TEST_F(RealWindow, AFrameAfterAResizeIsDrawnWhole) {
+  const auto draw = [](Color clear) {
+    BeginDrawing();
+    ClearBackground(clear);
+    DrawRectangleRounded({40.5f, 40.5f, 300, 200}, 0.2f, 8, Fill);
+    DrawCircleV({420, 300}, 90, {40, 60, 160, 200});
+    EndDrawing();
+    return Screen(LoadImageFromScreen());
+  };
+  draw(Background);
+  SetWindowSize(960, 720);
+  for (int i = 0; i < 100 && GetScreenWidth() != 960; ++i) draw(Background);
+  ASSERT_EQ(GetScreenWidth(), 960);
+  const Screen resized = draw(Background);
+  draw(Ink);
+  const Screen full = draw(Background);
+  ASSERT_EQ(resized.Width(), 960);
+  ASSERT_EQ(full.Width(), 960);
+  int differing = 0;
+  for (int y = 0; y < full.Height(); ++y)
+    for (int x = 0; x < full.Width(); ++x) {
+      const Color p = resized.At(x, y), q = full.At(x, y);
+      differing += p.r != q.r || p.g != q.g || p.b != q.b;
+    }
+  EXPECT_EQ(differing, 0);
+  SetWindowSize(800, 600);
+  for (int i = 0; i < 100 && GetScreenWidth() != 800; ++i) draw(Background);
+  ASSERT_EQ(GetScreenWidth(), 800);
+}
+
 }  // namespace
