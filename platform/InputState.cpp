@@ -13,7 +13,10 @@ void InputState::Repeat(int key) {
 }
 
 void InputState::Hold(int key, bool down) {
-  if (key >= 0 && key < KeyCount) Down.set(static_cast<std::size_t>(key), down);
+  if (key < 0 || key >= KeyCount) return;
+  // A key let go is an event too: Space and Enter choose on the way up.
+  if (!down && Down.test(static_cast<std::size_t>(key))) Woken = true;
+  Down.set(static_cast<std::size_t>(key), down);
 }
 
 void InputState::ConnectGamepad(int pad, bool available) {

@@ -1,7 +1,7 @@
 // Keyboard and mouse state as the frame sees it. Back ends write events into
 // it (GLFW callbacks during the poll, the headless script directly);
 // EndDrawing clears the one-frame events before polling again. Every event
-// that may change what the next frame shows (a press, a typed character, the
+// that may change what the next frame shows (a press, a key let go, a typed character, the
 // mouse moving, a window event) also marks the state as woken, which ends a
 // wait for events (WaitEventsTimeout).
 #pragma once
@@ -43,7 +43,7 @@ struct InputState {
   // Records key events; keys outside the table are ignored.
   void Press(int key);
   void Repeat(int key);
-  // The key is held (true) or was let go (false).
+  // The key is held (true) or was let go (false); letting go wakes.
   void Hold(int key, bool down);
   void PressButton(int button);
   // Queues a typed code point (dropped when the queue is full).

@@ -35,6 +35,10 @@ class FocusKeys {
 namespace Focus {
 // Space, Enter or a gamepad's A (the bottom face button) went down in this frame.
 bool ChoosePressed();
+// Space, Enter or a gamepad's A is held down.
+bool ChooseDown();
+// Enter (or the keypad's) is held down or went down in this frame.
+bool EnterDownOrPressed();
 // Escape or a gamepad's B (the right face button) went down in this frame.
 bool BackPressed();
 // A gamepad's Start went down in this frame.

@@ -79,8 +79,7 @@ void GameWindow::Frame() {
   // Held here so that a scene replaced during its own Frame lives until it returns.
   std::shared_ptr<IScene> scene = Scene;
   scene->Frame(*Gui);
-  if (OneButtonHold.Update(IsKeyDown(KEY_SPACE) || IsKeyDown(KEY_ENTER), Gui->Time)) ToggleOneButton();
-  if (std::optional<float> due = OneButtonHold.Due()) Gui->WakeAt(*due);
+  if (Gui->KeyHeld()) ToggleOneButton();
   if (!Gui->Dialog && Focus::SettingsPressed()) OpenSettings();
   // A dialog still open when its screen has been replaced would act on a screen that is gone.
   if (Scene != scene && Gui->Dialog) Gui->DropDialog();

@@ -21,7 +21,6 @@
 #include "ui/IGame.h"
 #include "ui/IGameHost.h"
 #include "ui/IScene.h"
-#include "ui/KeyHold.h"
 #include "ui/SaveNotice.h"
 #include "ui/Sounds.h"
 #include "village/SaveData.h"
@@ -125,5 +124,4 @@ class GameWindow : public IGameHost {
   // Whether the loop ends: "Save and quit", AskToQuit or the window's close button.
   bool Ending() const;
   bool WindowOpen = false;
-  KeyHold OneButtonHold;  // Space or Enter held down
 };

@@ -27,6 +27,7 @@ void Gui::BeginFrame() {
   Typing = false;
   Time = static_cast<float>(GetTime());
   Wake.reset();
+  DialogCard.reset();
   StepScan();
   BeginDrawing();
   ClearBackground(Theme::Background);

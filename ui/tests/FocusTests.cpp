@@ -187,8 +187,9 @@ TEST_F(FocusRing, GamepadDpadAndStickMoveAButtonChoosesBIsEscape) {
   headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_Y, 0);
 
   headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true);
-  EXPECT_EQ(Frame(), 7);
+  EXPECT_EQ(Frame(), -1) << "A chooses when it is let go";
   headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false);
+  EXPECT_EQ(Frame(), 7);
   headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT, true);
   bool escape = false;
   RunFrame([&](Gui& g) { escape = g.EscapePressed(); });

@@ -68,6 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"AStillScreenGetsOneFrame", Nothing, {}, {0}},
         // A key is answered at once, and one more frame shows what it changed.
         LoopCase{"AKeyWakesTheLoopAtOnce", Nothing, PressA, {0, 4, 4 + Step}},
+        // Space chooses on the way up: letting go is answered at once too.
+        LoopCase{"AKeyLetGoWakesTheLoopAtOnce",
+                 Nothing,
+                 [] {
+                   headless::HoldKey(KEY_SPACE);
+                   headless::At(5, [] { headless::ReleaseKey(KEY_SPACE); });
+                 },
+                 {0, 4, 4 + Step, 5, 5 + Step}},
         LoopCase{"AClickWakesTheLoopAtOnce",
                  Nothing,
                  [] { headless::PressMouseButton(MOUSE_BUTTON_LEFT); },
