@@ -41,10 +41,10 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
   gui.Card(area, 14, face);
   if (Placing == spec.Kind) Gui::RoundedOutline(area, 14, 4, Theme::Accent);
 
-  const std::string picture = "Images/buildings/" + std::string(MemberName(spec.Kind)) + ".png";
   const float side = area.height - 16;
   const Rectangle place{area.x + 8, area.y + 8, side, side};
-  gui.Image(gui.Assets.Picture(picture, gui.OnScreen(place)), place, ColorAlpha(Theme::White, ready ? 1 : 0.4f));
+  gui.Image(gui.Assets.Picture(BuildingPicture(spec.Kind), gui.OnScreen(place)), place,
+            ColorAlpha(Theme::White, ready ? 1 : 0.4f));
 
   const float edge = area.x + area.width - 14;
   float used = 0;

@@ -9,10 +9,18 @@
 void VillageScene::DrawMeadow(Gui& gui) {
   const Rectangle shadow{Meadow.x, Meadow.y + 5, Meadow.width, Meadow.height};
   Gui::RoundedRect(shadow, 22, Theme::Shadow);
-  const std::string path = "Images/meadow/" + std::string(MemberName(App.Data.Village.Season())) + ".png";
+  const std::string path = MeadowPicture();
   // A meadow is a large picture: the one of a season gone by is let go.
   gui.Assets.ReleaseAllBut("Images/meadow/", path);
   gui.Image(gui.Assets.Picture(path, gui.OnScreen(Meadow)), Meadow, Theme::White);
+}
+
+std::string VillageScene::MeadowPicture() const {
+  return "Images/meadow/" + std::string(MemberName(App.Data.Village.Season())) + ".png";
+}
+
+std::string VillageScene::BuildingPicture(BuildingKind kind) {
+  return "Images/buildings/" + std::string(MemberName(kind)) + ".png";
 }
 
 void VillageScene::DrawHouses(Gui& gui) {

@@ -1,13 +1,17 @@
 // The 18 plots: drawing them, placing a building, and removing one.
-#include <cmath>
 #include <string>
 
 #include "app/App.h"
 #include "app/VillageScene.h"
+#include "platform/Desktop.h"
 #include "ui/Theme.h"
 #include "village/Buildings.h"
 
 void VillageScene::DrawPlots(Gui& gui) {
+  if (Placing)
+    PulseAlpha = Pulse.Alpha(gui, FrameHasEvents());
+  else
+    Pulse.Stop();
   ScanGrid grid(gui);
   for (int i = 0; i < VillageState::PlotCount; ++i) {
     grid.Row(static_cast<int>(PlotArea(i).y));
@@ -24,14 +28,11 @@ void VillageScene::DrawPlot(Gui& gui, int i) {
   Gui::RoundedOutline(r, 16, 3, Theme::InkFaint);
   if (building) {
     DrawEllipse(static_cast<int>(r.x + 65), static_cast<int>(r.y + 130 - 22), 48.1f, 10, Theme::Shadow);
-    const std::string path = "Images/buildings/" + std::string(MemberName(*building)) + ".png";
-    const Rectangle picture{r.x + 8, r.y + 6, 130 - 16, 130 - 12};
-    gui.Image(gui.Assets.Picture(path, gui.OnScreen(picture)), picture, Theme::White);
+    const Rectangle picture = PlotPicture(i);
+    gui.Image(gui.Assets.Picture(BuildingPicture(*building), gui.OnScreen(picture)), picture, Theme::White);
   } else if (Placing) {
     const Rectangle ring = Gui::Inset(r, 3, 3);
-    const float alpha = 0.55f + 0.45f * std::sin(5 * gui.Time);
-    gui.Animate();  // the outline pulses as long as a building waits for a plot
-    Gui::RoundedOutline(ring, 14, 4, ColorAlpha(Theme::Accent, alpha));
+    Gui::RoundedOutline(ring, 14, 4, ColorAlpha(Theme::Accent, PulseAlpha));
     const char* label = "Put it here";
     const float size = gui.FitSize(gui.Assets.Bold, label, 24, 130 - 24);
     const Vector2 measured = gui.Measure(gui.Assets.Bold, label, size);

@@ -1,12 +1,34 @@
 #include "app/VillageScene.h"
 
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/App.h"
 #include "platform/raylib.h"
 #include "ui/Theme.h"
 
-VillageScene::VillageScene(::App& app, std::string message) : App(app), Message(std::move(message)) {}
+VillageScene::VillageScene(::App& app, std::string message) : App(app), Message(std::move(message)) {
+  // The first frame's pictures, decoded side by side instead of one after
+  // another as the frame draws them (a full village shows ten kinds of building).
+  // Each at the size it is drawn, as the frames ask for them.
+  const float zoom = App.Gui->WindowZoom();
+  const auto onScreen = [&](Rectangle area) { return platform::DrawnAtMost{area.width * zoom, area.height * zoom}; };
+  std::vector<std::string> pictures{MeadowPicture()};
+  std::vector<platform::DrawnAtMost> sizes{onScreen(Meadow)};
+  const int games = static_cast<int>(App.Games.size());
+  for (int i = 0; i < games; ++i) {
+    pictures.push_back(App.Games[static_cast<std::size_t>(i)]->House());
+    sizes.push_back(onScreen(HouseArea(i, games)));
+  }
+  for (int i = 0; i < VillageState::PlotCount; ++i)
+    if (const std::optional<BuildingKind>& plot = App.Data.Village.Plots[static_cast<std::size_t>(i)]) {
+      pictures.push_back(BuildingPicture(*plot));
+      sizes.push_back(onScreen(PlotPicture(i)));
+    }
+  App.Assets->Preload(pictures, sizes);
+}
 
 void VillageScene::Frame(Gui& gui) {
   App.DrawHeader(gui, "Hollowmere");
@@ -32,6 +54,11 @@ void VillageScene::Frame(Gui& gui) {
 
 Rectangle VillageScene::PlotArea(int plot) {
   return {107.0f + static_cast<float>(plot % 6) * 140, 546.0f + static_cast<float>(plot / 6) * 140, 130, 130};
+}
+
+Rectangle VillageScene::PlotPicture(int plot) {
+  const Rectangle r = PlotArea(plot);
+  return {r.x + 8, r.y + 6, 130 - 16, 130 - 12};
 }
 
 Rectangle VillageScene::TabArea(::Tab tab) { return {1036.0f + static_cast<float>(tab) * 180, 248, 172, 42}; }

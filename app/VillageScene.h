@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PlotPulse.h"
 #include "app/Tab.h"
 #include "platform/raylib.h"
 #include "ui/Gui.h"
@@ -20,7 +21,8 @@ class App;
 
 class VillageScene final : public IScene {
  public:
-  // A village screen for the application, showing the advice line.
+  // A village screen for the application, showing the advice line; the pictures
+  // of its first frame are decoded on the way (Assets::Preload).
   VillageScene(::App& app, std::string message);
 
   ::App& App;                           // the village state, the games, Play and the save mark
@@ -31,6 +33,8 @@ class VillageScene final : public IScene {
   // The meadow rectangle and the place of plot i (0..17): three rows of six.
   static constexpr Rectangle Meadow{32, 248, 980, 728};
   static Rectangle PlotArea(int plot);
+  // Where the picture of the building on plot i is drawn.
+  static Rectangle PlotPicture(int plot);
   // The height of the right-hand column below the tabs, which the cards of a tab share.
   static constexpr float ColumnHeight = 681;
   // The tab button of a tab, and building card i of the n a tab shows.
@@ -38,6 +42,9 @@ class VillageScene final : public IScene {
   static Rectangle BuildingCardArea(int card, int cards);
   // The buildings the Amenities or the Landmarks tab shows, in catalogue order.
   static std::vector<const BuildingSpec*> TabBuildings(::Tab tab);
+  // The picture of the meadow in the village's season, and of a kind of building.
+  std::string MeadowPicture() const;
+  static std::string BuildingPicture(BuildingKind kind);
   // The house of game i of n, and its game card on the Games tab.
   static Rectangle HouseArea(int game, int games);
   static Rectangle GameCardArea(int game, int games);
@@ -59,6 +66,8 @@ class VillageScene final : public IScene {
   void CelebrateRank(const std::vector<VillageRank>& ranks);
 
  private:
+  PlotPulse Pulse;       // the empty plots' outline while placing
+  float PulseAlpha = 1;  // its opacity in this frame
   void DrawMeadow(Gui& gui);
   void DrawHouses(Gui& gui);
   void DrawGames(Gui& gui);

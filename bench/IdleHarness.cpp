@@ -4,7 +4,8 @@
 // processor time of all its threads (utime + stime from /proc/PID/stat) and the
 // frames it presented (counted by a probe preloaded into it). When GNOME
 // Mahjongg is installed it is measured the same way beside it (its frames are
-// not counted: it draws with GTK, not GLFW).
+// not counted: it draws with GTK, not GLFW). One screen is watched with a
+// resting gamepad played by a second preloaded probe (bench/RestingGamepad.cpp).
 //
 //   hollowmere_idle [--check-budgets] [--seconds=N] [--shots=FOLDER] [--game=PATH]
 //   (--game measures another build of the game, such as an older one, the same way)
@@ -48,7 +49,7 @@ struct IdleScreen {
   const char* Name;
   std::function<void(SaveData&)> Prepare;
   std::vector<std::string> Route;  // xdotool commands ("click X Y", "key Escape"), in canvas units
-  bool Moves = false;              // something on it moves for as long as it is shown
+  bool Gamepad = false;            // a gamepad is plugged in and left alone (bench/RestingGamepad.cpp)
 };
 
 std::string GamePath = HOLLOWMERE_GAME_PATH;  // the executable measured
@@ -168,8 +169,9 @@ Measured MeasureHollowmere(const IdleScreen& screen, ScanSpeed oneButton, std::c
   if (!SaveStore(save).Save(data)) throw std::runtime_error("cannot write the save file");
   const std::string count = (folder.Path() / "presented").string();
   const std::string errors = (folder.Path() / "stderr.txt").string();
-  const pid_t pid =
-      Spawn({GamePath, save}, {"LD_PRELOAD=" HOLLOWMERE_COUNTER_PATH, "HOLLOWMERE_PRESENT_COUNT=" + count}, errors);
+  const std::string preload =
+      std::string(HOLLOWMERE_COUNTER_PATH) + (screen.Gamepad ? ":" HOLLOWMERE_GAMEPAD_PATH : "");
+  const pid_t pid = Spawn({GamePath, save}, {"LD_PRELOAD=" + preload, "HOLLOWMERE_PRESENT_COUNT=" + count}, errors);
   try {
     const std::string window = WaitForWindow("Hollowmere", pid, errors);
     std::this_thread::sleep_for(1500ms);  // the village's pictures
@@ -242,7 +244,8 @@ int main(int argc, char** argv) {
   const std::vector<IdleScreen> screens{
       {"village, empty", {}, {}},
       {"village, full", FullVillage, {}},
-      {"placing a building", Rich, {"click 1302 269", "click 1300 425"}, true},
+      {"placing a building", Rich, {"click 1302 269", "click 1300 425"}},
+      {"village, gamepad plugged in", {}, {}, true},
       {"settings dialog", {}, {"click 1442 78"}},
       {"Jadestack", {}, {"click 1300 356"}},
       {"Pairfinder menu", {}, {"click 1300 473"}},
@@ -259,9 +262,8 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, Measured>> results;
     for (const IdleScreen& screen : screens) {
       const Measured m = MeasureHollowmere(screen, ScanSpeed::Off, window, shots);
-      std::printf("  %-28s %10.2f %8s%s\n", screen.Name, m.CpuPercent, Frames(m.Frames).c_str(),
-                  screen.Moves ? "   (its plots pulse: a moving screen)" : "");
-      if (!screen.Moves) results.emplace_back(screen.Name, m);
+      std::printf("  %-28s %10.2f %8s\n", screen.Name, m.CpuPercent, Frames(m.Frames).c_str());
+      results.emplace_back(screen.Name, m);
     }
     // One-button play at the middle pace (1.6 s a step): a frame for each step of the ring.
     const double step = 1.6;

@@ -122,7 +122,11 @@ int main(int argc, char** argv) {
   const Texture2D backdrop = MakePicture(2400, 1500, 0);
   std::vector<Texture2D> pictures;
   for (unsigned seed = 1; seed <= 6; ++seed) pictures.push_back(MakePicture(512, 512, seed));
-  const Color paper{230, 236, 216, 255};
+  // The paper's shade alternates by one step between frames, so that every
+  // frame differs everywhere and is drawn whole: the scenes measure drawing,
+  // not the window's redraw of only what changed (the pictures scene, which
+  // does not clear, is drawn whole anyway).
+  Color paper{230, 236, 216, 255};
 
   const std::vector<Scene> scenes{
       {"clear", [&] { ClearBackground(paper); }},
@@ -170,12 +174,14 @@ int main(int argc, char** argv) {
   std::printf("  %-12s %14s %16s %18s %11s\n", "scene", "frame ms", "cpu ms/frame", "main thread ms", "draw calls");
   for (const Scene& scene : scenes) {
     for (int i = 0; i < WarmUpFrames; ++i) {
+      paper.b = static_cast<unsigned char>(216 + i % 2);
       BeginDrawing();
       scene.Draw();
       EndDrawing();
     }
     const double wall = clocks::WallSeconds(), cpu = clocks::ProcessCpuSeconds(), main = clocks::ThreadCpuSeconds();
     for (int i = 0; i < frames; ++i) {
+      paper.b = static_cast<unsigned char>(216 + i % 2);
       BeginDrawing();
       scene.Draw();
       EndDrawing();

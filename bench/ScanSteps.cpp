@@ -6,7 +6,8 @@
 // The model follows the screen's targets: the header's Settings button, the
 // free tiles in reading order, then the panel's enabled buttons (Hint, Shuffle,
 // End season and Back to village; Undo too once a match stands). After a match
-// the ring keeps its index (its tile is gone), as the interface does. Two
+// the ring kept its index (its tile gone) before; now it goes on to the next
+// free tile after the pair, as the interface does. Two
 // players: one who knows the board and matches, at every move, the pair that
 // costs the fewest steps under the ring in use; and one who has a pair in mind
 // whatever the ring does (the board's first free pair in slot order). A stuck
@@ -116,14 +117,19 @@ void Play(MahjongBoard board, Ring ring, Player player, Tally& tally) {
     }
     if (!best) return;  // stuck
     const int b = best->second;
+    const int taken = targets[static_cast<std::size_t>(b)].Tile;
     board.Removed[static_cast<std::size_t>(targets[static_cast<std::size_t>(best->first)].Tile)] = true;
-    board.Removed[static_cast<std::size_t>(targets[static_cast<std::size_t>(b)].Tile)] = true;
+    board.Removed[static_cast<std::size_t>(taken)] = true;
     undo = true;
     ++tally.Matches;
     tally.Steps += bestCost.Steps;
     tally.Presses += bestCost.Presses;
-    // The ring keeps the index of the tile just taken, or the last target.
-    at = std::min(b, static_cast<int>(Targets(board, undo).size()) - 1);
+    const std::vector<Target> left = Targets(board, undo);
+    const std::optional<int> next = ScanPath::NextFree(board, taken);
+    if (ring != Ring::Before && next)
+      at = IndexOf(left, *next);  // on to the next free tile after the pair
+    else
+      at = std::min(b, static_cast<int>(left.size()) - 1);  // before: the index of the tile just taken
   }
 }
 

@@ -39,11 +39,12 @@ void Batch::Quad(const Vertex (&corners)[4]) {
   for (int step : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<std::uint16_t>(first + step));
 }
 
-void Batch::Mesh(const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices) {
-  Reserve(vertices.size(), indices.size());
-  const auto first = static_cast<std::uint16_t>(vertices_.size());
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  for (std::uint16_t index : indices) indices_.push_back(static_cast<std::uint16_t>(first + index));
+Batch::MeshSpace Batch::AddMesh(std::size_t vertexCount, std::size_t indexCount) {
+  Reserve(vertexCount, indexCount);
+  const std::size_t vertexStart = vertices_.size(), indexStart = indices_.size();
+  vertices_.resize(vertexStart + vertexCount);
+  indices_.resize(indexStart + indexCount);
+  return {vertices_.data() + vertexStart, indices_.data() + indexStart, static_cast<std::uint16_t>(vertexStart)};
 }
 
 void Batch::Flush() {

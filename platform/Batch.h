@@ -21,9 +21,15 @@ class Batch {
   // Appends a quad with the current texture: corners in order around it,
   // drawn as the triangles (0, 1, 2) and (0, 2, 3).
   void Quad(const Vertex (&corners)[4]);
-  // Appends a mesh with the current texture: triangles by index (three each,
-  // from 0) into its vertices; at most MaxVertices vertices.
-  void Mesh(const std::vector<Vertex>& vertices, const std::vector<std::uint16_t>& indices);
+  // Room for a mesh with the current texture, written in place: `vertexCount`
+  // vertices (at most MaxVertices), and `indexCount` indices (three a
+  // triangle) that count from First.
+  struct MeshSpace {
+    Vertex* Vertices;
+    std::uint16_t* Indices;
+    std::uint16_t First;
+  };
+  MeshSpace AddMesh(std::size_t vertexCount, std::size_t indexCount);
   // Issues the queued vertices as one draw call.
   void Flush();
   // Flushes and keeps the frame's count for DrawCallsOfLastFrame.

@@ -39,13 +39,18 @@ Image LoadImageFromScreen();
 
 // Waits until an input or window event arrives (a press, a typed character, the
 // mouse moving, the window resized, exposed, focused, maximized, moved, a
-// monitor change, the close button) or `seconds` have passed; true when an
+// monitor change, the close button, a gamepad plugged in, a gamepad button or
+// stick that moved) or `seconds` have passed (infinity: no limit); true when an
 // event arrived. Returns at once when one arrived since the last frame ended.
-// It may also return early (an event that changes nothing), so callers wait
-// in a loop; a signal does not end it. Time spent here is left out of the
-// next GetFrameTime: after a long wait, a frame sees an ordinary step.
+// It may also return early (an event that changes nothing, a gamepad read that
+// found it unchanged, the wake-up of platform/StopSignals.h), so callers wait
+// in a loop. Time spent here is left out of the next GetFrameTime: after a
+// long wait, a frame sees an ordinary step.
 bool WaitEventsTimeout(double seconds);
 
 // Whether the frame finished by the last EndDrawing saw an input or window
 // event (one that would have ended a WaitEventsTimeout).
 bool LastFrameHadEvents();
+
+// Whether the frame being drawn has seen an input or window event so far.
+bool FrameHasEvents();

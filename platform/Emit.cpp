@@ -19,9 +19,8 @@ void EmitSolid(const std::vector<Vector2>& triangles, Color color, headless::Dra
   const Vector2 solid{SolidU, SolidU};
   layer.Stream.UseTexture(layer.Atlas.TextureId());
   static std::vector<Vector2> screen;
-  screen.clear();
-  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-    screen.insert(screen.end(), {map.Apply(triangles[i]), map.Apply(triangles[i + 1]), map.Apply(triangles[i + 2])});
+  screen.resize(triangles.size() / 3 * 3);
+  for (std::size_t i = 0; i < screen.size(); ++i) screen[i] = map.Apply(triangles[i]);
   if (layer.SmoothEdges) {
     AppendSmoothShape(layer.Stream, screen, solid, color);
   } else {

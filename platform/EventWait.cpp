@@ -16,3 +16,5 @@ bool WaitEventsTimeout(double seconds) {
   layer.PreviousFrameEnd += layer.Window->Now() - start;
   return layer.Input.Woken;
 }
+
+bool FrameHasEvents() { return Layer().Input.Woken; }

@@ -51,6 +51,10 @@ void FontAtlas::Upload() {
 }
 
 void FontAtlas::SetMipmapped(bool mipmapped) {
+  // Every upload of a mipmapped atlas makes its chain (on the processor, from
+  // the texels at hand); made again here it would go through the driver, whose
+  // first glGenerateMipmap costs about 90 ms under llvmpipe.
+  if (mipmapped == mipmapped_) return;
   mipmapped_ = mipmapped;
   if (Backend* backend = ActiveBackend(); backend && texture_ != 0) {
     if (mipmapped_) backend->GenerateMipmaps(texture_, Width, height_);

@@ -3,12 +3,16 @@
 // Blending is premultiplied: textures are premultiplied on upload, the glyph
 // atlas samples as premultiplied white, and the shader premultiplies colours.
 // Solid shapes are drawn in the atlas's batch without sampling it.
+// A frame is drawn into an offscreen picture that outlives it, and only where
+// it differs from the last one (platform/FrameRecording.h); the whole picture
+// is then copied into the window and presented.
 #include <epoxy/gl.h>
 
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,6 +21,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/FrameRecording.h"
 #include "platform/GlfwEvents.h"
 #include "platform/Layer.h"
 #include "platform/MipChain.h"
@@ -112,6 +117,18 @@ constexpr int GamepadButtons[GLFW_GAMEPAD_BUTTON_LAST + 1] = {
     GAMEPAD_BUTTON_LEFT_FACE_RIGHT, GAMEPAD_BUTTON_LEFT_FACE_DOWN,   GAMEPAD_BUTTON_LEFT_FACE_LEFT,
 };
 
+// How often a wait reads the gamepads while one is plugged in: 30 times a
+// second while the player is at it, 10 times after a while without any input.
+constexpr double GamepadReadSeconds = 1.0 / 30;
+constexpr double GamepadIdleReadSeconds = 1.0 / 10;
+constexpr double GamepadIdleAfter = 10;  // seconds without an event
+
+bool AnyGamepadPlugged() {
+  for (const platform::GamepadInput& pad : Layer().Input.Gamepads)
+    if (pad.Available) return true;
+  return false;
+}
+
 // Reads every mapped gamepad; a device plugged in or out shows at the next poll.
 void PollGamepads() {
   auto& input = Layer().Input;
@@ -180,6 +197,7 @@ class GlfwBackend final : public Backend {
   void PollEvents() override {
     glfwPollEvents();
     PollGamepads();
+    if (Layer().Input.Woken) lastEvent_ = Now();
   }
   void WaitEvents(double seconds) override;
 
@@ -188,6 +206,7 @@ class GlfwBackend final : public Backend {
   void ReplaceCoverage(unsigned id, int width, int height, const unsigned char* pixels) override;
   void DeleteTexture(unsigned id) override {
     if (lastUpload_.Id == id) lastUpload_ = {};
+    pictureStale_ = true;
     const GLuint name = id;
     glDeleteTextures(1, &name);
   }
@@ -196,8 +215,9 @@ class GlfwBackend final : public Backend {
 
   void BeginFrame(int width, int height) override;
   void Clear(Color c) override {
-    glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (inFrame_) frame_.Clear(c);
+    if (!inFrame_ || drawingAtOnce_) ClearPicture(c);
+    if (!inFrame_) pictureStale_ = true;
   }
   void Draw(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
             unsigned texture) override;
@@ -210,6 +230,30 @@ class GlfwBackend final : public Backend {
   // Allocates an RGBA texture of the given levels, fixed when the driver can.
   void AllocateRgba(int width, int height, int levels);
   void StoreRgbaLevel(int level, int width, int height, const unsigned char* texels);
+
+  // Gives the offscreen picture the framebuffer's size; false when it has none (minimized).
+  bool SizePicture(int width, int height);
+  static void ClearPicture(Color c);
+  // One draw call into the bound framebuffer.
+  void Issue(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount, unsigned texture);
+  // Draws the frame recorded so far into the picture: all of it, or only the
+  // rectangles where it differs from the last frame.
+  void DrawRecorded();
+  void DrawAll();
+  void DrawInside(const PixelRect& rect);
+
+  // The frame being drawn and the last one drawn; the picture holds the last
+  // one's pixels unless it is stale (new or resized, or a texture changed).
+  FrameRecording frame_, lastFrame_;
+  bool pictureStale_ = true;
+  // Set once the frame was read back before its end: the rest of it is drawn as it comes.
+  bool drawingAtOnce_ = false;
+  bool inFrame_ = false;  // between BeginFrame and Present
+  GLuint pictureFramebuffer_ = 0, pictureColor_ = 0;
+  int pictureWidth_ = 0, pictureHeight_ = 0;
+  // The triangles of one rectangle's draw call, gathered from the recording.
+  std::vector<Vertex> scratchVertices_;
+  std::vector<std::uint16_t> scratchIndices_;
 
   // The second mip level of the last upload, made while its texels were at
   // hand and kept until the next upload: the layer asks for mip levels right
@@ -244,6 +288,7 @@ class GlfwBackend final : public Backend {
   GLint screenUniform_ = -1;
   double start_ = 0;
   double frameEnd_ = 0;
+  double lastEvent_ = 0;  // when a poll or a wait last found an event
   bool shown_ = false;
 };
 
@@ -362,10 +407,13 @@ bool GlfwBackend::SetUpDrawing(std::string& error) {
 }
 
 void GlfwBackend::Close() {
+  StopWatchingWindowEvents();
   if (window_) {
     glfwMakeContextCurrent(window_);
     for (StreamBuffer* buffer : {&vertices_, &indices_})
       if (buffer->Name) glDeleteBuffers(1, &buffer->Name);
+    if (pictureFramebuffer_) glDeleteFramebuffers(1, &pictureFramebuffer_);
+    if (pictureColor_) glDeleteRenderbuffers(1, &pictureColor_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
     if (hand_) glfwDestroyCursor(hand_);
@@ -374,6 +422,9 @@ void GlfwBackend::Close() {
   window_ = nullptr;
   hand_ = nullptr;
   program_ = vao_ = 0;
+  pictureFramebuffer_ = pictureColor_ = 0;
+  pictureWidth_ = pictureHeight_ = 0;
+  pictureStale_ = true;
   vertices_ = indices_ = {};
   glfwTerminate();
 }
@@ -401,6 +452,19 @@ void GlfwBackend::SetCursor(int cursor) {
 }
 
 void GlfwBackend::Present() {
+  if (inFrame_) {
+    if (!drawingAtOnce_) DrawRecorded();
+    std::swap(frame_, lastFrame_);
+  }
+  inFrame_ = drawingAtOnce_ = false;
+  // The window's back buffer holds nothing worth keeping after a swap: it gets the whole picture.
+  if (pictureFramebuffer_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, pictureWidth_, pictureHeight_, 0, 0, pictureWidth_, pictureHeight_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
+  }
   // Mapped only once its first frame is drawn, just before that frame is
   // swapped in: the window never shows an empty (black) inside while the
   // program loads or the driver compiles its shaders for the first frame.
@@ -413,11 +477,18 @@ void GlfwBackend::Present() {
 }
 
 void GlfwBackend::WaitEvents(double seconds) {
-  if (seconds > 0)
+  // Pads send no events: while one is plugged in, the wait is cut short to read
+  // it; a read that finds it as it was wakes nothing, so nothing is drawn.
+  if (AnyGamepadPlugged())
+    seconds = std::min(seconds, Now() - lastEvent_ < GamepadIdleAfter ? GamepadReadSeconds : GamepadIdleReadSeconds);
+  if (std::isinf(seconds))
+    glfwWaitEvents();
+  else if (seconds > 0)
     glfwWaitEventsTimeout(seconds);
   else
     glfwPollEvents();
-  PollGamepads();  // pads send no events: read them after every wait
+  PollGamepads();
+  if (Layer().Input.Woken) lastEvent_ = Now();
 }
 
 void GlfwBackend::Pace(double seconds) {
@@ -460,6 +531,7 @@ void GlfwBackend::UploadRgba(int width, int height, const unsigned char* pixels)
 }
 
 unsigned GlfwBackend::CreateMipmappedTexture(const PreparedPicture& picture) {
+  pictureStale_ = true;  // a texture drawn last frame may look different now
   const RgbaPicture& base = picture.Base;
   GLuint id = 0;
   glGenTextures(1, &id);
@@ -477,6 +549,7 @@ unsigned GlfwBackend::CreateMipmappedTexture(const PreparedPicture& picture) {
 }
 
 unsigned GlfwBackend::CreateTexture(int width, int height, const unsigned char* pixels, TexelKind kind) {
+  pictureStale_ = true;  // a texture drawn last frame may look different now
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
@@ -495,12 +568,14 @@ unsigned GlfwBackend::CreateTexture(int width, int height, const unsigned char* 
 }
 
 void GlfwBackend::ReplaceCoverage(unsigned id, int width, int height, const unsigned char* pixels) {
+  pictureStale_ = true;  // a texture drawn last frame may look different now
   glBindTexture(GL_TEXTURE_2D, id);
   lastUpload_ = {id, width, height, 0, {}};
   UploadCoverage(width, height, pixels);
 }
 
 int GlfwBackend::GenerateMipmaps(unsigned id, int width, int height) {
+  pictureStale_ = true;  // a texture drawn last frame may look different now
   const int levels = MipLevelCount(width, height);
   glBindTexture(GL_TEXTURE_2D, id);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
@@ -525,6 +600,7 @@ int GlfwBackend::GenerateMipmaps(unsigned id, int width, int height) {
 }
 
 void GlfwBackend::SetFilter(unsigned id, int filter, bool mipmapped) {
+  pictureStale_ = true;  // a texture drawn last frame may look different now
   GLint min = GL_LINEAR, mag = GL_LINEAR;
   if (filter == TEXTURE_FILTER_POINT) min = mag = GL_NEAREST;
   if (filter == TEXTURE_FILTER_TRILINEAR && mipmapped) min = GL_LINEAR_MIPMAP_LINEAR;
@@ -533,9 +609,32 @@ void GlfwBackend::SetFilter(unsigned id, int filter, bool mipmapped) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
 }
 
+bool GlfwBackend::SizePicture(int width, int height) {
+  if (width <= 0 || height <= 0) return false;
+  if (pictureFramebuffer_ && width == pictureWidth_ && height == pictureHeight_) return true;
+  if (!pictureFramebuffer_) {
+    glGenFramebuffers(1, &pictureFramebuffer_);
+    glGenRenderbuffers(1, &pictureColor_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, pictureColor_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pictureColor_);
+  pictureWidth_ = width;
+  pictureHeight_ = height;
+  pictureStale_ = true;
+  return true;
+}
+
 void GlfwBackend::BeginFrame(int width, int height) {
   int fw = 0, fh = 0;
   glfwGetFramebufferSize(window_, &fw, &fh);
+  const bool drawable = SizePicture(fw, fh);
+  if (!drawable) pictureStale_ = true;
+  frame_.Start(width, height, drawable ? fw : 0, drawable ? fh : 0);
+  drawingAtOnce_ = false;
+  inFrame_ = true;
+  glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
   glViewport(0, 0, fw, fh);
   glUseProgram(program_);
   glBindVertexArray(vao_);
@@ -556,6 +655,76 @@ std::size_t GlfwBackend::StreamBuffer::Append(const void* bytes, std::size_t siz
 
 void GlfwBackend::Draw(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
                        unsigned texture) {
+  if (inFrame_) frame_.Draw(vertices, vertexCount, indices, indexCount, texture);
+  if (!inFrame_ || drawingAtOnce_) Issue(vertices, vertexCount, indices, indexCount, texture);
+  if (!inFrame_) pictureStale_ = true;  // drawn outside a frame: the picture no longer matches the last
+}
+
+void GlfwBackend::ClearPicture(Color c) {
+  glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlfwBackend::DrawRecorded() {
+  if (frame_.PixelWidth() <= 0 || frame_.PixelHeight() <= 0) return;
+  const std::vector<PixelRect> region = pictureStale_
+                                            ? std::vector<PixelRect>{{0, 0, frame_.PixelWidth(), frame_.PixelHeight()}}
+                                            : ChangedRegion(lastFrame_, frame_);
+  pictureStale_ = false;
+  if (region.size() == 1 && region[0] == PixelRect{0, 0, frame_.PixelWidth(), frame_.PixelHeight()}) {
+    DrawAll();
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelRect& rect : region) {
+    // The scissor counts rows from the bottom.
+    glScissor(rect.X0, frame_.PixelHeight() - rect.Y1, rect.X1 - rect.X0, rect.Y1 - rect.Y0);
+    DrawInside(rect);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlfwBackend::DrawAll() {
+  for (const RecordedCall& call : frame_.Calls()) {
+    if (call.Clears) {
+      ClearPicture(call.ClearColor);
+      continue;
+    }
+    if (call.IndexCount == 0) continue;
+    Issue(frame_.Vertices().data() + call.FirstVertex, static_cast<int>(call.VertexCount),
+          frame_.Indices().data() + call.FirstIndex, static_cast<int>(call.IndexCount), call.Texture);
+  }
+}
+
+// Only a frame cleared first and once is drawn in part, so the clear comes first.
+void GlfwBackend::DrawInside(const PixelRect& rect) {
+  ClearPicture(frame_.ClearColor());
+  const auto& triangles = frame_.Triangles();
+  unsigned texture = 0;
+  const auto flush = [&] {
+    if (!scratchIndices_.empty())
+      Issue(scratchVertices_.data(), static_cast<int>(scratchVertices_.size()), scratchIndices_.data(),
+            static_cast<int>(scratchIndices_.size()), texture);
+    scratchVertices_.clear();
+    scratchIndices_.clear();
+  };
+  for (std::size_t t = 0; t < triangles.size(); ++t) {
+    if (!triangles[t].Box.Overlaps(rect)) continue;
+    const unsigned wanted = frame_.Calls()[triangles[t].Call].Texture;
+    if (wanted != texture || scratchVertices_.size() + 3 > Batch::MaxVertices) {
+      flush();
+      texture = wanted;
+    }
+    for (int corner = 0; corner < 3; ++corner) {
+      scratchIndices_.push_back(static_cast<std::uint16_t>(scratchVertices_.size()));
+      scratchVertices_.push_back(frame_.Corner(t, corner));
+    }
+  }
+  flush();
+}
+
+void GlfwBackend::Issue(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
+                        unsigned texture) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   const std::size_t vertexOffset = vertices_.Append(vertices, static_cast<std::size_t>(vertexCount) * sizeof(Vertex));
@@ -566,13 +735,18 @@ void GlfwBackend::Draw(const Vertex* vertices, int vertexCount, const std::uint1
 }
 
 Image GlfwBackend::ReadScreen(int, int) {
-  int width = 0, height = 0;
-  glfwGetFramebufferSize(window_, &width, &height);
+  // What was drawn of the frame so far is made whole in the picture, and the
+  // rest of the frame is drawn there as it comes.
+  if (inFrame_ && !drawingAtOnce_) DrawRecorded();
+  drawingAtOnce_ = inFrame_;
+  const int width = pictureWidth_, height = pictureHeight_;
+  if (!pictureFramebuffer_) return {};
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   auto* pixels = static_cast<unsigned char*>(std::malloc(row * static_cast<std::size_t>(height)));
   if (!pixels) return {};
   std::vector<unsigned char> flipped(row * static_cast<std::size_t>(height));
-  glReadBuffer(GL_BACK);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer_);
+  glReadBuffer(GL_COLOR_ATTACHMENT0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
   for (int y = 0; y < height; ++y)

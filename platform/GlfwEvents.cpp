@@ -1,7 +1,10 @@
 #include "platform/GlfwEvents.h"
 
+#include <mutex>
+
 #include <GLFW/glfw3.h>
 
+#include "platform/InputDeviceWatch.h"
 #include "platform/Layer.h"
 
 namespace platform {
@@ -9,6 +12,10 @@ namespace platform {
 namespace {
 
 void Notice() { Layer().Input.Notice(); }
+
+// Whether GLFW is initialised with a window, for PostWake on other threads.
+std::mutex WakeLock;
+bool Watching = false;
 
 }  // namespace
 
@@ -24,6 +31,23 @@ void WatchWindowEvents(GLFWwindow* window) {
   glfwSetWindowCloseCallback(window, [](GLFWwindow*) { Notice(); });
   glfwSetCursorEnterCallback(window, [](GLFWwindow*, int) { Notice(); });
   glfwSetMonitorCallback([](GLFWmonitor*, int) { Notice(); });
+  glfwSetJoystickCallback([](int, int) { Notice(); });
+  {
+    const std::lock_guard lock(WakeLock);
+    Watching = true;
+  }
+  WakeOnInputDevices();
+}
+
+void StopWatchingWindowEvents() {
+  const std::lock_guard lock(WakeLock);
+  Watching = false;
+}
+
+void PostWake() {
+  // Held across the call, so that GLFW is not terminated under it.
+  const std::lock_guard lock(WakeLock);
+  if (Watching) glfwPostEmptyEvent();
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/InputState.h"
 
+#include <cmath>
+
 namespace platform {
 
 void InputState::Press(int key) {
@@ -13,12 +15,16 @@ void InputState::Repeat(int key) {
 }
 
 void InputState::Hold(int key, bool down) {
-  if (key >= 0 && key < KeyCount) Down.set(static_cast<std::size_t>(key), down);
+  if (key < 0 || key >= KeyCount) return;
+  // A key let go is an event too: Space and Enter choose on the way up.
+  if (!down && Down.test(static_cast<std::size_t>(key))) Woken = true;
+  Down.set(static_cast<std::size_t>(key), down);
 }
 
 void InputState::ConnectGamepad(int pad, bool available) {
   if (pad < 0 || pad >= GamepadCount) return;
   GamepadInput& gamepad = Gamepads[static_cast<std::size_t>(pad)];
+  if (gamepad.Available != available) Woken = true;
   if (!available) gamepad = {};
   gamepad.Available = available;
 }
@@ -28,12 +34,20 @@ void InputState::GamepadButton(int pad, int button, bool down) {
   GamepadInput& gamepad = Gamepads[static_cast<std::size_t>(pad)];
   const auto bit = static_cast<std::size_t>(button);
   if (down && !gamepad.Down.test(bit)) gamepad.Pressed.set(bit);
+  if (down != gamepad.Down.test(bit)) Woken = true;
   gamepad.Down.set(bit, down);
 }
 
 void InputState::GamepadAxis(int pad, int axis, float value) {
   if (pad < 0 || pad >= GamepadCount || axis < 0 || axis >= GamepadInput::AxisCount) return;
-  Gamepads[static_cast<std::size_t>(pad)].Axes[static_cast<std::size_t>(axis)] = value;
+  GamepadInput& gamepad = Gamepads[static_cast<std::size_t>(pad)];
+  const auto index = static_cast<std::size_t>(axis);
+  gamepad.Axes[index] = value;
+  // A resting stick's noise wakes nothing; a lean does, as it comes and goes.
+  if (std::fabs(value - gamepad.AxesWoken[index]) >= GamepadInput::AxisWakeStep) {
+    gamepad.AxesWoken[index] = value;
+    Woken = true;
+  }
 }
 
 void InputState::PressButton(int button) {

@@ -1,9 +1,11 @@
 // Keyboard and mouse state as the frame sees it. Back ends write events into
 // it (GLFW callbacks during the poll, the headless script directly);
 // EndDrawing clears the one-frame events before polling again. Every event
-// that may change what the next frame shows (a press, a typed character, the
-// mouse moving, a window event) also marks the state as woken, which ends a
-// wait for events (WaitEventsTimeout).
+// that may change what the next frame shows (a press, a key let go, a typed
+// character, the mouse moving, a window event, a gamepad plugged in or out, a
+// gamepad button going down or up, an axis moving by AxisWakeStep) also marks
+// the state as woken, which ends a wait for events (WaitEventsTimeout). A
+// gamepad read that finds everything as it was wakes nothing.
 #pragma once
 
 #include <array>
@@ -19,10 +21,14 @@ struct GamepadInput {
   static constexpr int ButtonCount = 18;  // GAMEPAD_BUTTON_UNKNOWN .. GAMEPAD_BUTTON_RIGHT_THUMB
   static constexpr int AxisCount = 6;     // GAMEPAD_AXIS_LEFT_X .. GAMEPAD_AXIS_RIGHT_TRIGGER
 
+  // How far an axis moves from where it last woke the loop before it wakes it again.
+  static constexpr float AxisWakeStep = 0.05f;
+
   bool Available = false;
   std::bitset<ButtonCount> Down;
   std::bitset<ButtonCount> Pressed;  // went down in this frame
   std::array<float, AxisCount> Axes{};
+  std::array<float, AxisCount> AxesWoken{};  // each axis where it last woke the loop
 };
 
 struct InputState {
@@ -43,7 +49,7 @@ struct InputState {
   // Records key events; keys outside the table are ignored.
   void Press(int key);
   void Repeat(int key);
-  // The key is held (true) or was let go (false).
+  // The key is held (true) or was let go (false); letting go wakes.
   void Hold(int key, bool down);
   void PressButton(int button);
   // Queues a typed code point (dropped when the queue is full).
@@ -52,11 +58,11 @@ struct InputState {
   void MoveMouse(Vector2 position);
   // A window event: resized, exposed, focused, maximized, moved, a monitor changed.
   void Notice() { Woken = true; }
-  // Connects (or disconnects, which lets go of everything) a gamepad.
+  // Connects (or disconnects, which lets go of everything) a gamepad; a change wakes.
   void ConnectGamepad(int pad, bool available);
-  // A gamepad button's state; going down counts as a press in this frame.
+  // A gamepad button's state; going down counts as a press in this frame, and a change wakes.
   void GamepadButton(int pad, int button, bool down);
-  // A gamepad axis, -1 to 1.
+  // A gamepad axis, -1 to 1; wakes when it moved by AxisWakeStep since it last did.
   void GamepadAxis(int pad, int axis, float value);
   // Forgets this frame's presses, repeats and typed characters.
   void ClearFrameEvents();

@@ -37,6 +37,15 @@ void Finish(const tess::Triangles& triangles, Color color, headless::DrawCall* l
   if (log) platform::FinishRecord(*log);
 }
 
+// A corner's segments as asked; with smoothed edges no more than keep it within
+// a quarter pixel of the arc on screen: the edge band hides finer facets, and
+// every segment more is points for the smoothing to offset.
+int SegmentsForCorner(float radius, int segments) {
+  const int asked = tess::CornerSegments(radius, segments);
+  if (!platform::Layer().SmoothEdges) return asked;
+  return std::min(asked, tess::CornerSegments(radius * platform::Layer().Matrix.Current().Scale(), 0));
+}
+
 int SegmentsForCircle(float radius) {
   return tess::CircleSegments(radius * platform::Layer().Matrix.Current().Scale());
 }
@@ -58,8 +67,7 @@ void DrawRectangleRounded(Rectangle rec, float roundness, int segments, Color co
     log->Segments = segments;
   }
   auto& triangles = Scratch();
-  if (rec.width > 0 && rec.height > 0)
-    tess::RoundedRect(triangles, rec, radius, tess::CornerSegments(radius, segments));
+  if (rec.width > 0 && rec.height > 0) tess::RoundedRect(triangles, rec, radius, SegmentsForCorner(radius, segments));
   Finish(triangles, color, log);
 }
 
@@ -73,7 +81,7 @@ void DrawRectangleRoundedLinesEx(Rectangle rec, float roundness, int segments, f
   }
   auto& triangles = Scratch();
   if (rec.width > 0 && rec.height > 0)
-    tess::RoundedRing(triangles, rec, radius, tess::CornerSegments(radius, segments), lineThick);
+    tess::RoundedRing(triangles, rec, radius, SegmentsForCorner(radius, segments), lineThick);
   Finish(triangles, color, log);
 }
 

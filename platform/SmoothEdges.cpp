@@ -149,8 +149,9 @@ float SignedArea(const std::vector<Vector2>& loop) {
 }
 
 // The corners of a fan (c0, c1, c2), (c0, c2, c3), ... as tessellate::ConvexFan
-// and tessellate::Rect make it, without repeated points; false for other triangles.
-bool FanOutline(const std::vector<Vector2>& t, std::vector<Vector2>& loop) {
+// and tessellate::Rect make it, without repeated points, and its signed area;
+// false for other triangles.
+bool FanOutline(const std::vector<Vector2>& t, std::vector<Vector2>& loop, float& area) {
   loop.clear();
   loop.push_back(t[0]);
   for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
@@ -159,7 +160,9 @@ bool FanOutline(const std::vector<Vector2>& t, std::vector<Vector2>& loop) {
     if (!Same(t[i + 2], loop.back())) loop.push_back(t[i + 2]);
   }
   if (loop.size() > 1 && Same(loop.back(), loop.front())) loop.pop_back();
-  return loop.size() >= 3 && SignedArea(loop) != 0;
+  if (loop.size() < 3) return false;
+  area = SignedArea(loop);
+  return area != 0;
 }
 
 // The two loops of a band of quads (a_i, b_i, b_j, a_i, b_j, a_j), j = i + 1
@@ -184,8 +187,6 @@ Vector2 Minus(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
 
 struct Loops {
   std::vector<Vector2> First, Second, FirstOffsets, SecondOffsets;
-  std::vector<Vertex> Vertices;
-  std::vector<std::uint16_t> Indices;
 };
 
 Loops& LoopWork() {
@@ -193,22 +194,27 @@ Loops& LoopWork() {
   return loops;
 }
 
-// Adds a loop's pulled-in and pushed-out points (the colour, then clear) to the
-// mesh and the band between them; returns the index of its first pulled-in point.
-std::uint16_t AddLoop(Loops& w, const std::vector<Vector2>& loop, const std::vector<Vector2>& offsets, Vector2 uv,
-                      Color color) {
-  const auto first = static_cast<std::uint16_t>(w.Vertices.size());
+// Writes a loop's pulled-in and pushed-out points (the colour, then clear)
+// from vertex `at` of the mesh and the band between them; returns the indices
+// written.
+std::uint16_t* AddLoop(const Batch::MeshSpace& mesh, std::uint16_t at, std::uint16_t* indices,
+                       const std::vector<Vector2>& loop, const std::vector<Vector2>& offsets, Vector2 uv, Color color) {
   const auto n = static_cast<std::uint16_t>(loop.size());
   const Color clear{color.r, color.g, color.b, 0};
-  for (std::size_t i = 0; i < n; ++i) w.Vertices.push_back(Make(Minus(loop[i], offsets[i]), uv, color));
-  for (std::size_t i = 0; i < n; ++i) w.Vertices.push_back(Make(Plus(loop[i], offsets[i]), uv, clear));
+  Vertex* inner = mesh.Vertices + at;
+  Vertex* outer = inner + n;
+  for (std::size_t i = 0; i < n; ++i) {
+    inner[i] = Make(Minus(loop[i], offsets[i]), uv, color);
+    outer[i] = Make(Plus(loop[i], offsets[i]), uv, clear);
+  }
+  const auto first = static_cast<std::uint16_t>(mesh.First + at);
   for (std::uint16_t i = 0; i < n; ++i) {
-    const auto j = static_cast<std::uint16_t>((i + 1) % n);
+    const auto j = static_cast<std::uint16_t>(i + 1 == n ? 0 : i + 1);
     const auto a = static_cast<std::uint16_t>(first + i), b = static_cast<std::uint16_t>(first + j);
     const auto c = static_cast<std::uint16_t>(b + n), d = static_cast<std::uint16_t>(a + n);
-    w.Indices.insert(w.Indices.end(), {a, b, c, a, c, d});
+    *indices++ = a, *indices++ = b, *indices++ = c, *indices++ = a, *indices++ = c, *indices++ = d;
   }
-  return first;
+  return indices;
 }
 
 // Whether a mesh of this many points fits one draw call (16-bit indices).
@@ -216,14 +222,15 @@ bool Fits(std::size_t points) { return points <= Batch::MaxVertices; }
 
 bool AppendFan(Batch& batch, const std::vector<Vector2>& triangles, Vector2 uv, Color color) {
   Loops& w = LoopWork();
-  if (!FanOutline(triangles, w.First) || !Fits(2 * w.First.size())) return false;
-  LoopOffsets(w.First, SignedArea(w.First) > 0 ? 1.0f : -1.0f, w.FirstOffsets);
-  w.Vertices.clear();
-  w.Indices.clear();
-  AddLoop(w, w.First, w.FirstOffsets, uv, color);
-  for (std::uint16_t i = 1; i + 1u < w.First.size(); ++i)
-    w.Indices.insert(w.Indices.end(), {std::uint16_t{0}, i, static_cast<std::uint16_t>(i + 1)});
-  batch.Mesh(w.Vertices, w.Indices);
+  float area = 0;
+  if (!FanOutline(triangles, w.First, area) || !Fits(2 * w.First.size())) return false;
+  LoopOffsets(w.First, area > 0 ? 1.0f : -1.0f, w.FirstOffsets);
+  const std::size_t n = w.First.size();
+  const Batch::MeshSpace mesh = batch.AddMesh(2 * n, 6 * n + 3 * (n - 2));
+  std::uint16_t* indices = AddLoop(mesh, 0, mesh.Indices, w.First, w.FirstOffsets, uv, color);
+  for (std::uint16_t i = 1; i + 1u < n; ++i)
+    *indices++ = mesh.First, *indices++ = static_cast<std::uint16_t>(mesh.First + i),
+    *indices++ = static_cast<std::uint16_t>(mesh.First + i + 1);
   return true;
 }
 
@@ -237,18 +244,17 @@ bool AppendRing(Batch& batch, const std::vector<Vector2>& triangles, Vector2 uv,
   const float sign = a1 > 0 ? 1.0f : -1.0f;
   LoopOffsets(w.First, firstOuter ? sign : -sign, w.FirstOffsets);
   LoopOffsets(w.Second, firstOuter ? -sign : sign, w.SecondOffsets);
-  w.Vertices.clear();
-  w.Indices.clear();
-  const std::uint16_t a = AddLoop(w, w.First, w.FirstOffsets, uv, color);
-  const std::uint16_t b = AddLoop(w, w.Second, w.SecondOffsets, uv, color);
   const auto n = static_cast<std::uint16_t>(w.First.size());
+  const Batch::MeshSpace mesh = batch.AddMesh(4u * n, 18u * n);
+  std::uint16_t* indices = AddLoop(mesh, 0, mesh.Indices, w.First, w.FirstOffsets, uv, color);
+  indices = AddLoop(mesh, static_cast<std::uint16_t>(2 * n), indices, w.Second, w.SecondOffsets, uv, color);
+  const auto a = mesh.First, b = static_cast<std::uint16_t>(mesh.First + 2 * n);
   for (std::uint16_t i = 0; i < n; ++i) {
-    const auto j = static_cast<std::uint16_t>((i + 1) % n);
+    const auto j = static_cast<std::uint16_t>(i + 1 == n ? 0 : i + 1);
     const auto ai = static_cast<std::uint16_t>(a + i), aj = static_cast<std::uint16_t>(a + j);
     const auto bi = static_cast<std::uint16_t>(b + i), bj = static_cast<std::uint16_t>(b + j);
-    w.Indices.insert(w.Indices.end(), {ai, bi, bj, ai, bj, aj});
+    *indices++ = ai, *indices++ = bi, *indices++ = bj, *indices++ = ai, *indices++ = bj, *indices++ = aj;
   }
-  batch.Mesh(w.Vertices, w.Indices);
   return true;
 }
 

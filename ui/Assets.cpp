@@ -119,13 +119,21 @@ Texture2D Assets::Placeholder(std::string_view path) {
 
 Texture2D Assets::Symbol(Resource kind) const { return Symbols.at(static_cast<std::size_t>(kind)); }
 
-void Assets::Preload(std::span<const std::string> paths) {
-  std::vector<std::pair<std::string_view, std::span<const unsigned char>>> wanted;
-  for (const std::string& path : paths) {
-    const bool listed = std::any_of(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == path; });
+void Assets::Preload(std::span<const std::string> paths) { Preload(paths, {}); }
+
+void Assets::Preload(std::span<const std::string> paths, std::span<const platform::DrawnAtMost> drawn) {
+  struct Wanted {
+    std::string_view Path;
+    std::span<const unsigned char> Bytes;
+    std::optional<platform::DrawnAtMost> Drawn;
+  };
+  std::vector<Wanted> wanted;
+  for (std::size_t p = 0; p < paths.size(); ++p) {
+    const std::string& path = paths[p];
+    const bool listed = std::any_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return w.Path == path; });
     if (listed || Pictures.contains(path)) continue;
     if (const auto bytes = Files.Find(path))
-      wanted.emplace_back(path, *bytes);
+      wanted.push_back({path, *bytes, p < drawn.size() ? std::optional(drawn[p]) : std::nullopt});
     else
       Picture(path);  // the placeholder, at once
   }
@@ -140,7 +148,7 @@ void Assets::Preload(std::span<const std::string> paths) {
     for (std::size_t i; (i = next++) < wanted.size();) {
       std::exception_ptr failed;
       try {
-        prepared[i] = platform::PreparePicture(wanted[i].second);
+        prepared[i] = platform::PreparePicture(wanted[i].Bytes, wanted[i].Drawn);
       } catch (...) {
         failed = std::current_exception();
       }
@@ -165,14 +173,19 @@ void Assets::Preload(std::span<const std::string> paths) {
       failed = failure != nullptr;
     }
     for (std::size_t i : batch) {
-      if (!failed) Pictures.emplace(std::string(wanted[i].first), LoadPreparedTexture(prepared[i]));
+      if (!failed) {
+        Pictures.emplace(std::string(wanted[i].Path), LoadPreparedTexture(prepared[i]));
+        if (prepared[i].LeftOut > 0)
+          Coarse.emplace(std::string(wanted[i].Path),
+                         Coarser{prepared[i].LeftOut, prepared[i].FullWidth, prepared[i].FullHeight});
+      }
       prepared[i] = {};
       ++done;
     }
   }
   helpers.clear();  // joins them
   // Given back once every picture is read: a neighbour's pages may have been in use.
-  for (const auto& [path, bytes] : wanted) Files.GiveBack(bytes);
+  for (const Wanted& w : wanted) Files.GiveBack(w.Bytes);
   if (failure) std::rethrow_exception(failure);
 }
 

@@ -56,6 +56,9 @@ class Assets {
   // of its first frame so opens without decoding them one after another. An
   // unknown path gets Picture's placeholder.
   void Preload(std::span<const std::string> paths);
+  // The same with the size each is drawn at (as many sizes as paths), as
+  // Picture with a size holds them.
+  void Preload(std::span<const std::string> paths, std::span<const platform::DrawnAtMost> drawn);
   // The symbol picture of a resource kind.
   Texture2D Symbol(Resource kind) const;
   // Decodes PNG bytes into a new mipmapped, trilinear-filtered texture that the caller owns; the

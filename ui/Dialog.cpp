@@ -26,7 +26,8 @@ void Gui::DrawDialog(const ::Dialog& dialog) {
   float top = (CanvasHeight - height) * 0.5f;
 
   DrawRectangleRec({0, 0, CanvasWidth, CanvasHeight}, Theme::Dim);
-  Card({420, top, 760, height}, 24);
+  DialogCard = Rectangle{420, top, 760, height};
+  Card(*DialogCard, 24);
   Text(Assets.Bold, dialog.Title, {460, top + 40}, FitSize(Assets.Bold, dialog.Title, 32, 680), Theme::Ink);
   float y = top + 40 + titleLine + 12;
   float h = Paragraph(dialog.Message, 460, y, 680, 26, Theme::Ink, false);
@@ -43,7 +44,7 @@ void Gui::DrawDialog(const ::Dialog& dialog) {
   auto primary = std::find_if(dialog.Buttons.begin(), dialog.Buttons.end(),
                               [](const DialogButton& button) { return button.Primary; });
   // A showing ring has already turned Enter into the choice of what it is on.
-  if (!RingShown() && primary != dialog.Buttons.end() && (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER)))
+  if (!RingShown() && primary != dialog.Buttons.end() && EnterChose())
     Choose(dialog, static_cast<int>(primary - dialog.Buttons.begin()));
   else if (EscapePressed())
     CloseDialog();

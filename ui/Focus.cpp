@@ -79,15 +79,20 @@ bool ChoosePressed() {
          AnyPadPressed(GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
 }
 
+bool ChooseDown() {
+  if (IsKeyDown(KEY_SPACE) || IsKeyDown(KEY_ENTER) || IsKeyDown(KEY_KP_ENTER)) return true;
+  for (int pad = 0; pad < Gamepads; ++pad)
+    if (IsGamepadAvailable(pad) && IsGamepadButtonDown(pad, GAMEPAD_BUTTON_RIGHT_FACE_DOWN)) return true;
+  return false;
+}
+
+bool EnterDownOrPressed() {
+  return IsKeyDown(KEY_ENTER) || IsKeyDown(KEY_KP_ENTER) || IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER);
+}
+
 bool BackPressed() { return IsKeyPressed(KEY_ESCAPE) || AnyPadPressed(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT); }
 
 bool SettingsPressed() { return AnyPadPressed(GAMEPAD_BUTTON_MIDDLE_RIGHT); }
-
-bool AnyGamepad() {
-  for (int pad = 0; pad < Gamepads; ++pad)
-    if (IsGamepadAvailable(pad)) return true;
-  return false;
-}
 
 int Neighbour(std::span<const Rectangle> targets, int from, FocusMove move) {
   const int count = static_cast<int>(targets.size());

@@ -35,12 +35,14 @@ class FocusKeys {
 namespace Focus {
 // Space, Enter or a gamepad's A (the bottom face button) went down in this frame.
 bool ChoosePressed();
+// Space, Enter or a gamepad's A is held down.
+bool ChooseDown();
+// Enter (or the keypad's) is held down or went down in this frame.
+bool EnterDownOrPressed();
 // Escape or a gamepad's B (the right face button) went down in this frame.
 bool BackPressed();
 // A gamepad's Start went down in this frame.
 bool SettingsPressed();
-// Some gamepad is connected (its buttons are read by polling, not as events).
-bool AnyGamepad();
 
 // The target the move lands on from `from`: the next or previous in order,
 // wrapping, or the nearest whose centre lies in the direction, those in line

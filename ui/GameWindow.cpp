@@ -1,7 +1,7 @@
 #include "ui/GameWindow.h"
 
-#include <algorithm>
-#include <csignal>
+#include <atomic>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -33,12 +33,13 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
 }
 
 namespace {
-volatile std::sig_atomic_t QuitAsked = 0;  // set by AskToQuit, possibly from a signal handler
+std::atomic<bool> QuitAsked = false;  // set by AskToQuit, possibly on another thread or in a signal handler
+static_assert(std::atomic<bool>::is_always_lock_free);
 }  // namespace
 
 GameWindow::~GameWindow() { Dispose(); }
 
-void GameWindow::AskToQuit() { QuitAsked = 1; }
+void GameWindow::AskToQuit() { QuitAsked = true; }
 
 bool GameWindow::Ending() const { return QuitRequested || QuitAsked || WindowShouldClose(); }
 
@@ -59,14 +60,14 @@ void GameWindow::WaitForNextFrame() {
   // A frame that answered input shows some of the outcome only in the frame
   // after it (a widget drawn before the one that took the click): one more.
   if (LastFrameHadEvents()) return;
-  // A signal does not end the window system's wait, so the flag AskToQuit
-  // sets is looked at twice a second; nothing is drawn for that.
-  constexpr double QuitCheckSeconds = 0.5;
+  // A wait may end early with nothing to show (an event that changes nothing,
+  // a gamepad read that found it as it was, the wake-up after AskToQuit from
+  // the stop-signal thread): then the loop looks at whether it ends and waits on.
   const std::optional<float> wake = Gui->NextWake();
   while (!Ending()) {
-    const double left = wake ? *wake - GetTime() : QuitCheckSeconds;
+    const double left = wake ? *wake - GetTime() : std::numeric_limits<double>::infinity();
     if (left <= 0) return;
-    if (WaitEventsTimeout(std::min(left, QuitCheckSeconds))) return;
+    if (WaitEventsTimeout(left)) return;
   }
 }
 
@@ -79,8 +80,7 @@ void GameWindow::Frame() {
   // Held here so that a scene replaced during its own Frame lives until it returns.
   std::shared_ptr<IScene> scene = Scene;
   scene->Frame(*Gui);
-  if (OneButtonHold.Update(IsKeyDown(KEY_SPACE) || IsKeyDown(KEY_ENTER), Gui->Time)) ToggleOneButton();
-  if (std::optional<float> due = OneButtonHold.Due()) Gui->WakeAt(*due);
+  if (Gui->KeyHeld()) ToggleOneButton();
   if (!Gui->Dialog && Focus::SettingsPressed()) OpenSettings();
   // A dialog still open when its screen has been replaced would act on a screen that is gone.
   if (Scene != scene && Gui->Dialog) Gui->DropDialog();

@@ -21,7 +21,6 @@
 #include "ui/IGame.h"
 #include "ui/IGameHost.h"
 #include "ui/IScene.h"
-#include "ui/KeyHold.h"
 #include "ui/SaveNotice.h"
 #include "ui/Sounds.h"
 #include "village/SaveData.h"
@@ -68,7 +67,8 @@ class GameWindow : public IGameHost {
   // the next event. Also returns when the loop is ending.
   void WaitForNextFrame();
   // Asks the running loop to end after its current frame, as "Save and quit"
-  // does. Safe to call from a signal handler (a terminal's Ctrl+C, a logout).
+  // does. Safe to call from any thread and from a signal handler; a waiting
+  // loop sees it when its wait ends (platform/StopSignals.h ends it at once).
   static void AskToQuit();
   // One frame: F11, the interface frame around the scene, the due save, the
   // release of a left game's pictures. Run calls it; tests drive it directly.
@@ -125,5 +125,4 @@ class GameWindow : public IGameHost {
   // Whether the loop ends: "Save and quit", AskToQuit or the window's close button.
   bool Ending() const;
   bool WindowOpen = false;
-  KeyHold OneButtonHold;  // Space or Enter held down
 };

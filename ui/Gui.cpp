@@ -9,11 +9,16 @@ Gui::Gui(::Assets& assets, float scale, float scanSeconds) : Assets(assets), Sca
   ScanTargets.reserve(64);  // screens register a few dozen targets; no regrowth per frame
 }
 
+float Gui::WindowZoom() const {
+  const float tall = CanvasHeight + std::max(Footer, 0.0f);
+  return std::min(static_cast<float>(GetScreenWidth()) / CanvasWidth, static_cast<float>(GetScreenHeight()) / tall);
+}
+
 void Gui::BeginFrame() {
   float width = static_cast<float>(GetScreenWidth());
   float height = static_cast<float>(GetScreenHeight());
   const float tall = CanvasHeight + std::max(Footer, 0.0f);
-  float zoom = std::min(width / CanvasWidth, height / tall);
+  float zoom = WindowZoom();
   Camera = Camera2D{{(width - CanvasWidth * zoom) * 0.5f, (height - tall * zoom) * 0.5f}, {0, 0}, 0, zoom};
   const Vector2 pointer = GetMousePosition();
   Mouse = GetScreenToWorld2D(pointer, Camera);
@@ -27,6 +32,7 @@ void Gui::BeginFrame() {
   Typing = false;
   Time = static_cast<float>(GetTime());
   Wake.reset();
+  DialogCard.reset();
   StepScan();
   BeginDrawing();
   ClearBackground(Theme::Background);

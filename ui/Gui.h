@@ -29,6 +29,7 @@
 #include "ui/Cue.h"
 #include "ui/Dialog.h"
 #include "ui/Focus.h"
+#include "ui/KeyHold.h"
 
 class Sounds;
 
@@ -116,6 +117,16 @@ class Gui {
   // The last choice was made with the one-button key, not the mouse or the
   // keyboard focus (the speed row never steps to Off under it).
   bool ChosenByScanKey() const { return ScanKeyChose; }
+  // Space, Enter or the gamepad's A was let go in this frame after a press
+  // shorter than the hold: a choice. A screen that answers the key itself while
+  // no ring shows reads this, never the key going down, so a hold chooses nothing.
+  // A press begun while a text took typing belongs to the text and chooses nothing.
+  bool KeyChose() const { return OneKeyEvent == KeyHold::Event::Chosen; }
+  // ... and that press was Enter's (a dialog's primary button answers Enter only).
+  bool EnterChose() const { return KeyChose() && OneKeyEnter; }
+  // The one key has been down for KeyHold::Seconds, in this frame: the gesture
+  // that turns one-button play on or off.
+  bool KeyHeld() const { return OneKeyEvent == KeyHold::Event::Held; }
 
   // ---- Widgets (each draws and answers at once) -------------------------------------
   // A raised button; a disabled one is drawn at 45 % opacity and never answers.
@@ -133,6 +144,8 @@ class Gui {
   static void RoundedOutline(Rectangle area, float radius, float thickness, Color colour);
   // The whole texture stretched into the area.
   void Image(Texture2D texture, Rectangle area, Color tint);
+  // The scale from canvas units to window pixels for the window as it is now (the camera's zoom from BeginFrame).
+  float WindowZoom() const;
   // The window pixels an area of the canvas covers this frame: the size to ask a picture for.
   platform::DrawnAtMost OnScreen(Rectangle area) const { return {area.width * Camera.zoom, area.height * Camera.zoom}; }
   // A background picture over the canvas, with darker mirror images in the margins.
@@ -215,6 +228,7 @@ class Gui {
  private:
   friend struct GuiInside;
 
+  void ReadOneKey();
   void StepScan();
   void StepOneButton(bool choose, bool stepNow);
   int RowFirst(int index) const;
@@ -251,7 +265,13 @@ class Gui {
   bool TypingBefore = false;           // ... in the frame before
   std::optional<Vector2> LastMouse;    // the mouse in window pixels at the last frame
   ::FocusKeys Keys;                    // navigation keys and the gamepad's stick
-  std::string NoticeText;              // the notice shown until NoticeUntil
+  KeyHold OneKey;                      // Space, Enter and the gamepad's A, as one key
+  // What the one key completed in this frame.
+  KeyHold::Event OneKeyEvent = KeyHold::Event::None;
+  bool OneKeyTyped = false;             // its press began while a text took typing
+  bool OneKeyEnter = false;             // its press was Enter's
+  std::optional<Rectangle> DialogCard;  // where the open dialog was drawn in this frame
+  std::string NoticeText;               // the notice shown until NoticeUntil
   float NoticeUntil = 0;
   std::string Scratch;        // reused buffer for the null-terminated text raylib wants
   std::string Shown;          // reused buffer for a text box's text and caret

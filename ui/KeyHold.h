@@ -1,17 +1,27 @@
-// A key held down for a while, as a gesture: holding Space or Enter for two
-// seconds turns one-button play on or off on any screen.
+// The one key (Space, Enter or a gamepad's A) as a short press or a hold. A
+// short press chooses when it is let go; a press held for two seconds turns
+// one-button play on or off and chooses nothing. Choosing on the way up keeps a
+// hold from choosing first what the ring is on ("Save and quit", a tile).
 #pragma once
 
 #include <optional>
 
 class KeyHold {
  public:
-  static constexpr float Seconds = 2;  // how long the key must stay down
+  static constexpr float Seconds = 2;  // how long the key must stay down for the gesture
 
-  // Called once a frame with whether the key is down and the frame's time; true
-  // in the one frame in which it has been down for Seconds. The key must be let
-  // go before the gesture counts again.
-  bool Update(bool down, float time);
+  enum class Event {
+    None,    // nothing completed in this frame
+    Chosen,  // a press shorter than Seconds was let go
+    Held,    // the key has been down for Seconds: the gesture
+  };
+
+  // Called once a frame with whether the key is down, whether it went down in
+  // this frame (a tap quicker than a frame is pressed but no longer down) and the
+  // frame's time. Key repeat is no new press: a press chooses at most once.
+  Event Update(bool down, bool pressed, float time);
+  // The key is held and has not yet been let go.
+  bool Down() const { return Since.has_value(); }
   // When a hold under way completes, or none: the frame to ask for.
   std::optional<float> Due() const;
 

@@ -1,5 +1,9 @@
 // A short line over everything at the top of the canvas, for things the player
 // did without a screen of their own (one-button play turned on or off by a hold).
+// Over an open dialog it moves into the larger gap beside the dialog's card, so
+// that it hides neither the dialog's title nor its message.
+#include <algorithm>
+
 #include "ui/Gui.h"
 #include "ui/Theme.h"
 
@@ -17,7 +21,13 @@ void Gui::DrawNotice() {
   WakeAt(NoticeUntil);  // the frame that takes it away
   const float size = FitSize(Assets.Bold, NoticeText, 28, 1240);
   const Vector2 text = Measure(Assets.Bold, NoticeText, size);
-  const Rectangle area{(CanvasWidth - text.x) * 0.5f - 32, 132, text.x + 64, text.y + 36};
+  Rectangle area{(CanvasWidth - text.x) * 0.5f - 32, 132, text.x + 64, text.y + 36};
+  if (DialogCard) {
+    const float above = DialogCard->y, below = CanvasHeight - (DialogCard->y + DialogCard->height);
+    const float gap = std::max(above, below);
+    const float start = above >= below ? 0 : CanvasHeight - below;
+    area.y = start + std::max(0.0f, (gap - area.height) * 0.5f);
+  }
   RoundedRect({area.x, area.y + 4, area.width, area.height}, 18, Theme::ShadowDeep);
   RoundedRect(area, 18, Theme::Ink);
   Text(Assets.Bold, NoticeText, {area.x + 32, area.y + 18}, size, Theme::White);

@@ -32,10 +32,26 @@ void Gui::FirstMove(Rectangle area) {
   if (ScanFresh && InputOn) MoveScan(area, ScanIndex);
 }
 
+void Gui::ReadOneKey() {
+  const bool down = Focus::ChooseDown(), pressed = Focus::ChoosePressed();
+  if (!OneKey.Down() && (down || pressed)) {
+    // A press begins. Space and Enter belong to a text being typed into.
+    OneKeyTyped = TypingBefore;
+    OneKeyEnter = Focus::EnterDownOrPressed();
+  }
+  OneKeyEvent = OneKey.Update(down, pressed, Time);
+  if (OneKeyEvent == KeyHold::Event::Chosen && OneKeyTyped) OneKeyEvent = KeyHold::Event::None;
+  // The hold completes without input of its own: its frame is asked for.
+  if (std::optional<float> due = OneKey.Due()) WakeAt(*due);
+}
+
 void Gui::StepScan() {
+  ReadOneKey();
   const FocusMove move = Keys.Read(Time);
-  // Space and Enter belong to a text being typed into.
-  const bool choose = !TypingBefore && Focus::ChoosePressed();
+  const bool choose = KeyChose();
+  // While the key is down the ring waits, so that its choice on the way up is
+  // what the ring was on when the key went down; after it, a full step.
+  if (OneKey.Down()) ScanDue = Time + ScanSeconds;
   if (!ScanTargets.empty()) {
     const int count = static_cast<int>(ScanTargets.size());
     // The ring's own area first: a screen may have sent it since the last frame was drawn.
@@ -69,8 +85,6 @@ void Gui::StepScan() {
   GridKey.reset();
   if (ScanSeconds > 0) WakeAt(ScanDue);
   if (std::optional<float> repeat = Keys.NextRepeat()) WakeAt(*repeat);
-  // Gamepad buttons are polled, not sent as events: keep reading while one is there.
-  if (Focus::AnyGamepad()) WakeAt(Time + 1.0f / 30);
 }
 
 void Gui::DrawScanRing() {

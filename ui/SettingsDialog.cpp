@@ -10,6 +10,7 @@
 
 namespace {
 constexpr float NoticeSeconds = 6;  // how long the hold's notice stays
+constexpr const char* SettingsTitle = "Settings";
 }  // namespace
 
 void GameWindow::OpenSettings() {
@@ -58,7 +59,7 @@ void GameWindow::OpenSettings() {
       {"Save and quit", [this] { QuitRequested = true; }, false},
       {"Close", [] {}, true},
   };
-  Gui->ShowDialog("Settings", std::move(message), std::move(buttons));
+  Gui->ShowDialog(SettingsTitle, std::move(message), std::move(buttons));
 }
 
 void GameWindow::SetOneButton(ScanSpeed speed) {
@@ -73,6 +74,12 @@ void GameWindow::ToggleOneButton() {
   const ScanSpeed last = Data.Settings.OneButtonLast;
   SetOneButton(on ? (last == ScanSpeed::Off || !IsMember(last) ? ScanSpeed::Slow : last) : ScanSpeed::Off);
   if (on) Gui->MoveScan(Gui->ScanArea, Gui->ScanIndex);  // a full step before the ring moves
+  if (Gui->Dialog && Gui->Dialog->Title == SettingsTitle) {
+    // The open settings show the new state at once, the ring on the same row.
+    const int row = Gui->ScanIndex;
+    OpenSettings();
+    Gui->MoveScan(std::nullopt, row);
+  }
   Gui->ShowNotice(on ? "One-button play is on. Hold Space or Enter for 2 seconds to turn it off."
                      : "One-button play is off. Hold Space or Enter for 2 seconds to turn it on.",
                   Gui->Time + NoticeSeconds);

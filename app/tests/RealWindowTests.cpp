@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -164,17 +165,21 @@ TEST_F(Executable, ASavedWindowSizeTheScreenCannotHoldOpensInRange) {
   }
 }
 
+// A fresh village is still after its first frames, so the loop waits with no
+// time limit: only the stop-signal thread's wake-up can end that wait.
 TEST_F(Executable, BeingToldToStopSavesAndEndsCleanly) {
   std::string error;
   ASSERT_TRUE(xwindows::CanConnect(error)) << error;
-  const fs::path save = Folder.Path / "save.json";
-  const pid_t pid = Start(save);
-  ASSERT_GT(pid, 0);
-  ASSERT_TRUE(xwindows::WaitForWindow("Hollowmere", 30)) << shelltest::ReadText(ErrorFile);
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  kill(pid, SIGTERM);
-  EXPECT_EQ(WaitForExit(pid, std::chrono::seconds(30)), 0) << shelltest::ReadText(ErrorFile);
-  ExpectNewSave(SaveFormat::Read(shelltest::ReadText(save)));
+  for (const auto& [signal, name] : {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGINT, "Ctrl+C (SIGINT)"}}) {
+    const fs::path save = Folder.Path / ("save-" + std::to_string(signal) + ".json");
+    const pid_t pid = Start(save);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(xwindows::WaitForWindow("Hollowmere", 30)) << shelltest::ReadText(ErrorFile);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    kill(pid, signal);
+    EXPECT_EQ(WaitForExit(pid, std::chrono::seconds(30)), 0) << name << ": " << shelltest::ReadText(ErrorFile);
+    ExpectNewSave(SaveFormat::Read(shelltest::ReadText(save)));
+  }
 }
 
 TEST_F(Executable, NoDisplayEndsTheStartWithOneClearLine) {

@@ -1,9 +1,17 @@
-// Frames on demand in the village: the plots pulse for as long as a building
-// waits for one and the loop gets every refresh then; the empty village, the
-// full one and the settings dialog are still and ask for nothing.
+// Frames on demand in the village: the plots pulse after a building starts
+// waiting for one and after each input, with every refresh then, and rest in
+// between; the empty village, the full one and the settings dialog are still
+// and ask for nothing.
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "app/PlotPulse.h"
 #include "app/tests/AppFixture.h"
+#include "ui/Theme.h"
 #include "ui/tests/SkippedFrame.h"
 
 namespace apptest {
@@ -33,15 +41,52 @@ TEST_F(VillageMotion, StillScreensAskForNoFrame) {
   ExpectStill("the full village");
 }
 
-TEST_F(VillageMotion, PlotsPulseWhileABuildingWaitsAndStopWhenPlacingEnds) {
+// The opacity of the empty plots' outline in a frame (the first one drawn on the meadow).
+std::optional<int> PlotOutlineAlpha(const headless::Frame& frame) {
+  for (const headless::DrawCall& call : frame.Calls)
+    if (call.Kind == headless::DrawKind::RoundedOutline && call.Tint.r == Theme::Accent.r &&
+        call.Tint.g == Theme::Accent.g && call.Tint.b == Theme::Accent.b &&
+        call.Design.x < VillageScene::Meadow.x + VillageScene::Meadow.width)
+      return call.Tint.a;
+  return std::nullopt;
+}
+
+TEST_F(VillageMotion, PlotsPulseAfterEachInputAndRestAtFullStrengthWithinTwoSeconds) {
   Start([](SaveData& data) { data.Village.Resources.Add(ResourceBag::Of({{R::Blossom, 3}, {R::Seed, 1}}).Counts); });
   ClickOn("Amenities");
   ClickOn("Flower bed");
   ASSERT_TRUE(Village().Placing.has_value());
-  EXPECT_GE(uitest::SecondsOfMotion(
-                *app->Gui, [&] { Frame(); }, 5),
-            5)
-      << "frames keep coming while placing";
+  std::vector<int> alphas;
+  const auto frame = [&] {
+    Frame();
+    alphas.push_back(PlotOutlineAlpha(headless::LastFrame()).value_or(-1));
+  };
+  EXPECT_NEAR(uitest::SecondsOfMotion(*app->Gui, frame, 10), PlotPulse::Beat, 0.05)
+      << "the plots beat once after placing starts";
+  EXPECT_EQ(uitest::SkippedFrameChange(*app->Gui, frame), "") << "and then rest";
+  EXPECT_EQ(app->Gui->NextWake(), std::nullopt);
+  EXPECT_EQ(alphas.back(), 255) << "the plots at rest are marked at full strength";
+  EXPECT_LT(*std::min_element(alphas.begin(), alphas.end()), 0.2 * 255) << "it pulses as before, down to 0.1";
+
+  // The mouse moving starts it again; moving in the middle of a beat lets it
+  // go on to the first whole beat at least AfterInput later, so that it comes
+  // to rest at full strength and within 2 s of the last input.
+  headless::SetMousePosition({500, 120});
+  frame();
+  const double start = GetTime();
+  while (GetTime() - start < 0.9) frame();
+  headless::SetMousePosition({520, 120});
+  frame();
+  const double input = GetTime();
+  uitest::SecondsOfMotion(*app->Gui, frame, 10);
+  const double restedAfter = GetTime() - input;
+  EXPECT_NEAR(GetTime() - start, 2 * PlotPulse::Beat, 0.05);
+  EXPECT_GE(restedAfter, PlotPulse::AfterInput);
+  EXPECT_LE(restedAfter, 2.0);
+  EXPECT_EQ(uitest::SkippedFrameChange(*app->Gui, frame), "");
+  for (std::size_t i = 1; i < alphas.size(); ++i)
+    EXPECT_LE(std::abs(alphas[i] - alphas[i - 1]), 12) << "the outline jumped at frame " << i;
+
   Press(KEY_ESCAPE);
   EXPECT_FALSE(Village().Placing.has_value());
   ExpectStill("after placing");

@@ -18,6 +18,10 @@ const std::vector<int>& ReadingOrder();
 // order that matches it, wrapping round; none when it has no free partner.
 std::optional<int> NextPartner(const MahjongBoard& board, int tile);
 
+// Where the ring goes after a pair is taken: the first free tile after the slot
+// in reading order, wrapping round; none when no tile is free.
+std::optional<int> NextFree(const MahjongBoard& board, int slot);
+
 }  // namespace ScanPath
 
 }  // namespace jadestack

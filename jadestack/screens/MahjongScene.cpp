@@ -66,6 +66,8 @@ void MahjongScene::Match(Gui& gui, int a, int b) {
   const std::string kind(MemberName(record->Kind));
   Message = record->IsStreak() ? "Streak bonus! Match another " + kind + " pair for even more."
                                : "Well done! Match another " + kind + " pair for a streak bonus.";
+  // The ring goes on from where the pair was to a free tile, never to Hint or Shuffle.
+  if (const std::optional<int> next = ScanPath::NextFree(Round->Board, b)) gui.MoveScan(TileRect(*next), gui.ScanIndex);
   if (Round->Board.IsCleared())
     Finish(gui);
   else if (Round->IsStuck())
@@ -78,6 +80,7 @@ void MahjongScene::Hint(Gui& gui) {
     HintUntil = gui.Time + 4;
     Selected.reset();
     Message = "The two glowing tiles match.";
+    gui.MoveScan(TileRect(pair->First), gui.ScanIndex);  // the ring to the glowing pair
     Host.Report(BoardChanged{});
   } else if (Round->IsStuck()) {
     ShowStuck(gui);
@@ -99,6 +102,8 @@ void MahjongScene::Shuffle(Gui& gui) {
   if (!Round->UseShuffle(Random)) return;
   ClearMarks();
   Message = "The tiles are shuffled. You can still clear the board.";
+  if (const std::optional<int> first = ScanPath::NextFree(Round->Board, -1))
+    gui.MoveScan(TileRect(*first), gui.ScanIndex);
   Host.Report(BoardChanged{});
   if (Round->IsStuck()) ShowStuck(gui);
 }

@@ -48,6 +48,15 @@ Rectangle MemoryScene::CardRect(int index) const {
   return Album::PlaceOf(index, Round->Columns, static_cast<int>(Round->Cards.size()), BoardArea);
 }
 
+std::optional<int> MemoryScene::NextToFlip(int after) const {
+  const int count = static_cast<int>(Round->Cards.size());
+  for (int step = 1; step <= count; ++step) {
+    const int card = (after + step) % count;
+    if (Round->CanFlip(card)) return card;
+  }
+  return std::nullopt;
+}
+
 void MemoryScene::FlipCard(Gui& gui, int index) {
   TypedColumn.reset();
   MemoryRound& round = *Round;
@@ -64,6 +73,9 @@ void MemoryScene::FlipCard(Gui& gui, int index) {
       gui.MoveScan(CarryOnArea, 0);
       break;
   }
+  // The turned card leaves the ring; it goes on to the next card, not to Peek or Back.
+  if (result.Outcome != FlipOutcome::Missed)
+    if (const std::optional<int> next = NextToFlip(index)) gui.MoveScan(CardRect(*next), 0);
   gui.Play(FlipCue(result));
   if (!result.Gains.IsEmpty()) Float(gui, result.Gains.Describe("+"), index, false);
   if (result.Surprise == Surprise::Peek) {
@@ -84,14 +96,7 @@ void MemoryScene::KeepPlaying(Gui& gui) {
   if (Round->IsMissShowing()) gui.Play(Cue::MissTurnedBack);
   Round->CarryOn();
   Message = NextMessage();
-  int first = 0;
-  for (int i = 0; i < static_cast<int>(Round->Cards.size()); ++i) {
-    if (Round->CanFlip(i)) {
-      first = i;
-      break;
-    }
-  }
-  gui.MoveScan(CardRect(first), 0);
+  gui.MoveScan(CardRect(NextToFlip(static_cast<int>(Round->Cards.size()) - 1).value_or(0)), 0);
   Table.Host.Report(BoardChanged{});
 }
 
@@ -131,7 +136,7 @@ void MemoryScene::HandleKeys(Gui& gui) {
     return;
   }
   if (Finished) return;
-  if (Round->IsWaiting() && !gui.RingShown() && (IsKeyPressed(KEY_SPACE) || IsKeyPressed(KEY_ENTER)))
+  if (Round->IsWaiting() && !gui.RingShown() && gui.KeyChose())
     KeepPlaying(gui);
   else if (IsKeyPressed(KEY_P))
     PeekAtCards(gui);

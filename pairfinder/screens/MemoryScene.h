@@ -52,6 +52,9 @@ class MemoryScene final : public IScene, public std::enable_shared_from_this<Mem
 
   // The rectangle of card index on the board.
   Rectangle CardRect(int index) const;
+  // The first card after the index, in order and wrapping round, that can be
+  // turned now: where the ring goes after a card; none when none can.
+  std::optional<int> NextToFlip(int after) const;
   // "{n} cards that belong together." or "{n} cards that are the same.".
   std::string Goal() const;
   // What to do next: the open cards' progress, or whose turn it is and the goal.

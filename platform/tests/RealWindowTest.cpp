@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -181,6 +184,105 @@ TEST_F(RealWindow, SmoothsShapeEdgesByTheCoveredShareOfEachPixel) {
     EXPECT_TRUE(PixelIs(screen, static_cast<int>(inside.x), static_cast<int>(inside.y), {127, 127, 127, 255}))
         << inside.x << ", " << inside.y;
   EXPECT_TRUE(PixelIs(screen, 100, 138, White));  // beyond the edge band
+}
+
+// A frame drawn over the last one's picture, redrawn only where it changed,
+// has exactly the pixels of the same frame drawn in full: for each change
+// from a first scene, the frame after it is read back, then drawn again
+// after a frame of another colour (which makes the window draw it whole).
+TEST_F(RealWindow, AFrameRedrawnWhereItChangedHasThePixelsOfAFullRedraw) {
+  const Font font = fixtures::LoadGameFont(fixtures::RegularFontPath());
+  const std::vector<Color> quarters(std::begin(Quarters), std::end(Quarters));
+  const std::vector<unsigned char> png = fixtures::MakePng(2, 2, quarters);
+  Image image = LoadImageFromMemory(".png", png.data(), static_cast<int>(png.size()));
+  const Texture2D texture = LoadTextureFromImage(image);
+  UnloadImage(image);
+  ASSERT_NE(texture.id, 0u);
+
+  struct Scene {
+    float CircleX = 200, PictureX = 500, Fade = 1;
+    const char* Text = "Hollowmere";
+    bool PanelOnTop = false;
+  };
+  const auto draw = [&](const Scene& scene, Color clear) {
+    BeginDrawing();
+    ClearBackground(clear);
+    DrawRectangleRounded({40, 40, 700, 500}, 0.1f, 8, {210, 200, 170, 255});
+    const auto panel = [] { DrawRectangleRounded({120.5f, 300.25f, 300, 160}, 0.3f, 8, {40, 60, 160, 150}); };
+    if (!scene.PanelOnTop) panel();
+    DrawCircleV({scene.CircleX, 380}, 70, {200, 60, 60, 180});
+    if (scene.PanelOnTop) panel();
+    DrawTexturePro(texture, {0, 0, 2, 2}, {scene.PictureX, 80, 160, 120}, {}, 0,
+                   ColorAlpha({255, 255, 255, 255}, scene.Fade));
+    DrawTextEx(font, scene.Text, {100, 100}, 40, 1, Ink);
+    for (int i = 0; i < 30; ++i) DrawRectangleRec({60.0f + 22 * i, 560, 16, 16}, Quarters[i % 4]);
+    EndDrawing();
+    return Screen(LoadImageFromScreen());
+  };
+  const auto differing = [](const Screen& a, const Screen& b) {
+    int count = 0;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x) {
+        const Color p = a.At(x, y), q = b.At(x, y);
+        count += p.r != q.r || p.g != q.g || p.b != q.b;
+      }
+    return count;
+  };
+  struct Change {
+    std::string Name;
+    std::function<void(Scene&)> Apply;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [](Scene&) {}},
+      {"a translucent circle moves by a fraction of a pixel", [](Scene& s) { s.CircleX = 200.4f; }},
+      {"a circle moves far", [](Scene& s) { s.CircleX = 600; }},
+      {"a picture moves and fades", [](Scene& s) { s.PictureX = 540, s.Fade = 0.5f; }},
+      {"the text changes", [](Scene& s) { s.Text = "Hollowmere!"; }},
+      {"two translucent shapes swap places in the drawing order", [](Scene& s) { s.PanelOnTop = true; }},
+  };
+  for (const Change& change : changes) {
+    draw(Scene{}, Background);
+    Scene next;
+    change.Apply(next);
+    const Screen partial = draw(next, Background);
+    draw(next, Ink);
+    const Screen full = draw(next, Background);
+    EXPECT_EQ(differing(partial, full), 0) << change.Name;
+  }
+  UnloadTexture(texture);
+  UnloadFont(font);
+}
+
+// A window given a new size draws its next frame whole and at the new size,
+// even when the frame is the same as the last: the kept picture had the old size.
+TEST_F(RealWindow, AFrameAfterAResizeIsDrawnWhole) {
+  const auto draw = [](Color clear) {
+    BeginDrawing();
+    ClearBackground(clear);
+    DrawRectangleRounded({40.5f, 40.5f, 300, 200}, 0.2f, 8, Fill);
+    DrawCircleV({420, 300}, 90, {40, 60, 160, 200});
+    EndDrawing();
+    return Screen(LoadImageFromScreen());
+  };
+  draw(Background);
+  SetWindowSize(960, 720);
+  for (int i = 0; i < 100 && GetScreenWidth() != 960; ++i) draw(Background);
+  ASSERT_EQ(GetScreenWidth(), 960);
+  const Screen resized = draw(Background);
+  draw(Ink);
+  const Screen full = draw(Background);
+  ASSERT_EQ(resized.Width(), 960);
+  ASSERT_EQ(full.Width(), 960);
+  int differing = 0;
+  for (int y = 0; y < full.Height(); ++y)
+    for (int x = 0; x < full.Width(); ++x) {
+      const Color p = resized.At(x, y), q = full.At(x, y);
+      differing += p.r != q.r || p.g != q.g || p.b != q.b;
+    }
+  EXPECT_EQ(differing, 0);
+  SetWindowSize(800, 600);
+  for (int i = 0; i < 100 && GetScreenWidth() != 800; ++i) draw(Background);
+  ASSERT_EQ(GetScreenWidth(), 800);
 }
 
 }  // namespace

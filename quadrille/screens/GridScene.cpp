@@ -62,7 +62,19 @@ void GridScene::Place(Gui& gui, std::int32_t place) {
         {move->Gains.Describe("+"), gui.Time, {area.x + area.width * 0.5f, area.y + area.height * 0.5f}});
     Table.Host.Report(Earned{move->Gains});
   }
-  if (Round->IsGridFull()) gui.MoveScan(GridLayout::NextGridButton, 0);
+  if (Round->IsGridFull()) {
+    gui.MoveScan(GridLayout::NextGridButton, 0);
+    return;
+  }
+  // The ring goes on to the next free place, wrapping round, never to Skip or Undo.
+  const std::int32_t places = Round->Rules().Places();
+  for (std::int32_t step = 1; step < places; ++step) {
+    const std::int32_t next = (place + step) % places;
+    if (!Round->Grid[static_cast<std::size_t>(next)]) {
+      gui.MoveScan(GridLayout::PlaceRect(Round->Rules().Size(), next), 0);
+      return;
+    }
+  }
 }
 
 void GridScene::Skip(Gui& gui) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,30 @@ TEST_F(Dialogs, GrowsWithItsTextAndFitsItsTitle) {
   ASSERT_NE(drawnTitle, texts.end());
   EXPECT_LT(drawnTitle->Size, 32);
   EXPECT_LE(drawnTitle->Design.width, 680.01f);
+}
+
+TEST_F(Dialogs, ANoticeOverATallDialogHidesNeitherItsTitleNorItsMessage) {
+  // As tall as the settings at large text: seven rows under a two-line message.
+  gui.Scale = 1.15f;
+  std::vector<DialogButton> rows(7, DialogButton{"Row", {}, false});
+  gui.ShowDialog("Settings", "Version 1.2.3. One-button play: press Space or Enter when the blue ring is on the one.",
+                 rows);
+  gui.ShowNotice("One-button play is on. Hold Space or Enter for 2 seconds to turn it off.", 100);
+  Screen();
+  std::optional<Rectangle> notice;
+  std::vector<Rectangle> dialogText;
+  for (const DrawCall& call : last->OfKind(DrawKind::Text)) {
+    if (call.Text.starts_with("One-button play is on"))
+      notice = call.Design;
+    else if (call.Text.starts_with("Settings") || call.Text.starts_with("Version") || call.Text.starts_with("the"))
+      dialogText.push_back(call.Design);
+  }
+  ASSERT_TRUE(notice.has_value());
+  ASSERT_GE(dialogText.size(), 2u);
+  const auto overlap = [](Rectangle a, Rectangle b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  for (Rectangle text : dialogText) EXPECT_FALSE(overlap(*notice, text)) << text.x << ", " << text.y;
 }
 
 }  // namespace

@@ -187,13 +187,14 @@ TEST_F(FocusRing, GamepadDpadAndStickMoveAButtonChoosesBIsEscape) {
   headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_Y, 0);
 
   headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true);
-  EXPECT_EQ(Frame(), 7);
+  EXPECT_EQ(Frame(), -1) << "A chooses when it is let go";
   headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false);
+  EXPECT_EQ(Frame(), 7);
   headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT, true);
   bool escape = false;
   RunFrame([&](Gui& g) { escape = g.EscapePressed(); });
   EXPECT_TRUE(escape);
-  EXPECT_TRUE(gui.NextWake().has_value()) << "a connected gamepad is polled";
+  EXPECT_FALSE(gui.NextWake().has_value()) << "a connected gamepad asks for no frames: the wait reads it";
 
   headless::ConnectGamepad(0, false);
   RunFrame([&](Gui& g) { escape = g.EscapePressed(); });

@@ -1,7 +1,7 @@
 // Frames on demand: the loop of the game window on the headless back end with
 // a scripted clock and scripted events. A still screen gets no frames; motion
-// gets every refresh until it ends; timers, input and window events wake the
-// loop at once.
+// gets every refresh until it ends; timers, input, window events and a gamepad
+// that changed wake the loop at once.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -68,6 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"AStillScreenGetsOneFrame", Nothing, {}, {0}},
         // A key is answered at once, and one more frame shows what it changed.
         LoopCase{"AKeyWakesTheLoopAtOnce", Nothing, PressA, {0, 4, 4 + Step}},
+        // Space chooses on the way up: letting go is answered at once too.
+        LoopCase{"AKeyLetGoWakesTheLoopAtOnce",
+                 Nothing,
+                 [] {
+                   headless::HoldKey(KEY_SPACE);
+                   headless::At(5, [] { headless::ReleaseKey(KEY_SPACE); });
+                 },
+                 {0, 4, 4 + Step, 5, 5 + Step}},
         LoopCase{"AClickWakesTheLoopAtOnce",
                  Nothing,
                  [] { headless::PressMouseButton(MOUSE_BUTTON_LEFT); },
@@ -104,6 +112,58 @@ INSTANTIATE_TEST_SUITE_P(
                    if (gui.Time >= 5) gui.Dialog.reset();
                  },
                  PressA, Join({0}, Every(4, 5))}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+// A gamepad sends no events: the window back end reads it while it waits, and
+// only a read that finds it changed wakes the loop. The pad is plugged in at 1 s.
+struct PadCase {
+  const char* Name;
+  std::function<void()> Read;    // what the read at 4 s finds
+  std::vector<double> Expected;  // the times frames are presented at
+  friend void PrintTo(const PadCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class PadLoop : public WindowTest, public ::testing::WithParamInterface<PadCase> {};
+
+TEST_P(PadLoop, OnlyAChangedGamepadWakesTheLoop) {
+  auto window = StartPlain();
+  headless::At(1, [] { headless::ConnectGamepad(0, true); });
+  headless::At(4, GetParam().Read);
+  headless::At(End, [] { headless::RequestClose(); });
+  window->Run();
+  const std::vector<double>& presented = headless::PresentTimes();
+  const std::vector<double>& expected = GetParam().Expected;
+  ASSERT_EQ(presented.size(), expected.size()) << ::testing::PrintToString(presented);
+  for (std::size_t i = 0; i < presented.size(); ++i) EXPECT_NEAR(presented[i], expected[i], 1e-4) << "frame " << i;
+}
+
+const std::vector<double> PluggedIn{0, 1, 1 + Step};
+
+INSTANTIATE_TEST_SUITE_P(
+    FramesOnDemand, PadLoop,
+    ::testing::Values(
+        PadCase{"AReadThatFindsItAsItWasDrawsNothing",
+                [] {
+                  headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false);
+                  headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_X, 0.02f);  // a resting stick's noise
+                },
+                PluggedIn},
+        PadCase{"AButtonGoingDownWakesIt", [] { headless::SetGamepadButton(0, GAMEPAD_BUTTON_LEFT_FACE_RIGHT, true); },
+                Join(PluggedIn, {4, 4 + Step})},
+        // A chooses on the way up: letting go must wake the loop too.
+        PadCase{"AButtonLetGoWakesIt",
+                [] {
+                  headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true);
+                  headless::At(4.2, [] { headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false); });
+                },
+                Join(PluggedIn, {4, 4 + Step, 4.2, 4.2 + Step})},
+        PadCase{"TheStickLeaningAndComingBackWakesIt",
+                [] {
+                  headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_Y, 0.9f);
+                  headless::At(4.2, [] { headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_Y, 0); });
+                },
+                Join(PluggedIn, {4, 4 + Step, 4.2, 4.2 + Step})},
+        PadCase{"UnpluggingItWakesIt", [] { headless::ConnectGamepad(0, false); }, Join(PluggedIn, {4, 4 + Step})}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(WindowTest, TheScanRingWakesTheLoopForEachStepOnly) {

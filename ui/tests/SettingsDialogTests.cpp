@@ -172,6 +172,31 @@ TEST_F(OneButtonHoldTest, HoldingSpaceOrEnterTwoSecondsTogglesItAtTheLastSpeed) 
   EXPECT_FALSE(RunFor(7).find("Hold Space") != std::string::npos) << "the notice goes away";
 }
 
+TEST_F(OneButtonHoldTest, AHoldOnSaveAndQuitTogglesWithoutQuittingAndTheOpenRowShowsIt) {
+  window->OpenSettings();
+  window->Frame();
+  headless::PressKey(KEY_TAB);  // the focus shows
+  window->Frame();
+  const int quit = Row("Save and quit");
+  window->Gui->MoveScan(std::nullopt, quit);
+  headless::HoldKey(KEY_ENTER);
+  RunFor(KeyHold::Seconds + 0.2f);
+  EXPECT_FALSE(window->QuitRequested) << "the hold chose nothing";
+  EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Slow);
+  ASSERT_TRUE(window->Gui->Dialog.has_value());
+  EXPECT_EQ(Labels()[static_cast<std::size_t>(Row("One-button"))], "One-button play: Slow") << "shown at once";
+  EXPECT_NE(window->Gui->Dialog->Message.find("One-button play: press Space"), std::string::npos);
+  EXPECT_EQ(window->Gui->ScanIndex, quit) << "the ring stays on its row";
+  EXPECT_EQ(SaveStore(SavePath).Load().Settings.OneButton, ScanSpeed::Slow) << "saved like any change";
+  headless::ReleaseKey(KEY_ENTER);
+  window->Frame();
+  EXPECT_FALSE(window->QuitRequested) << "nor does letting go of it";
+
+  headless::PressKey(KEY_ENTER);
+  window->Frame();
+  EXPECT_TRUE(window->QuitRequested) << "a short press chooses";
+}
+
 TEST_F(OneButtonHoldTest, AHoldUnderWayAsksForTheFrameThatCompletesIt) {
   headless::HoldKey(KEY_SPACE);
   window->Frame();

@@ -311,7 +311,7 @@ TEST_F(MahjongSceneTest, TheRingStartsOnTheFirstFreeTileAndGoesOnToAPartnerAfter
   gui.ScanSeconds = 100;
   gui.ResetScan();
   const int first = SlotAt(2, 4, 0), stone = SlotAt(6, 4, 0);
-  Show(RoundWith({{first, R::Seed}, {stone, R::Stone}, {TopA, R::Water}, {TopD, R::Seed}}));
+  Show(RoundWith({{first, R::Seed}, {stone, R::Stone}, {TopA, R::Stone}, {TopD, R::Seed}}));
   Frame();
   ASSERT_TRUE(gui.ScanArea.has_value());
   EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(first))) << "not on the header's Settings";
@@ -321,6 +321,38 @@ TEST_F(MahjongSceneTest, TheRingStartsOnTheFirstFreeTileAndGoesOnToAPartnerAfter
   EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(TopD))) << "on to the other Seed tile";
   Press(KEY_SPACE);
   EXPECT_EQ(Scene->Round->Board.Remaining(), 2);
+  Frame();
+  // The pair was the last free tiles in reading order: the ring wraps to the
+  // first free tile, not on to the panel's Hint.
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(stone)));
+}
+
+TEST_F(MahjongSceneTest, AfterAMatchAHintOrAShuffleTheRingGoesToAFreeTileNotToTheButton) {
+  gui.ScanSeconds = 100;
+  gui.ResetScan();
+  const int stone = SlotAt(2, 4, 0), seed = SlotAt(6, 4, 0);
+  Show(RoundWith(
+      {{stone, R::Stone}, {seed, R::Seed}, {TopA, R::Seed}, {TopB, R::Stone}, {TopC, R::Water}, {TopD, R::Water}}));
+  const auto ringOn = [&](int tile) {
+    return gui.ScanArea && Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(tile));
+  };
+  gui.MoveScan(MahjongScene::TileRect(seed), 0);
+  Press(KEY_SPACE);
+  Frame();
+  ASSERT_TRUE(ringOn(TopA));
+  Press(KEY_SPACE);
+  Frame();
+  EXPECT_EQ(Scene->Round->Board.Remaining(), 4);
+  EXPECT_TRUE(ringOn(TopB)) << "the next free tile after where the pair was";
+
+  ClickOn("Hint (3)");
+  Frame();
+  ASSERT_TRUE(Scene->HintPair.has_value());
+  EXPECT_TRUE(ringOn(Scene->HintPair->First)) << "on the glowing pair, not on Hint again";
+
+  ClickOn("Shuffle (1)");
+  Frame();
+  EXPECT_TRUE(ringOn(stone)) << "the first free tile, not on Shuffle again";
 }
 
 }  // namespace

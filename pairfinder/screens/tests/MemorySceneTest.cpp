@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <variant>
@@ -143,6 +144,30 @@ TEST_F(PlayScreen, EveryFlipIsWordedAndTellsTheHostOnlyWhenItTurnedACard) {
   const auto* earned = std::get_if<Earned>(&Host.Sent[1]);
   ASSERT_NE(earned, nullptr);
   EXPECT_TRUE(ShowsPart(found, earned->Amount.Describe("+"))) << "the gains float over the card";
+}
+
+TEST_F(PlayScreen, AfterACardOrAFoundSetTheRingGoesOnToTheNextFaceDownCardNotToPeek) {
+  Deal(PlainSetup());
+  gui.ScanSeconds = 100;
+  const int last = static_cast<int>(Round().Cards.size()) - 1;
+  std::vector<int> set;
+  for (const std::vector<int>& s : SetsOnTable(Round()))
+    if (std::find(s.begin(), s.end(), last) != s.end()) set = s;
+  ASSERT_EQ(set.size(), 2u);
+  const auto ringOn = [&](int card) { return gui.ScanArea && Gui::SameArea(*gui.ScanArea, Scene().CardRect(card)); };
+
+  // The last card in order: the ring wraps round to the first card.
+  ClickCard(last);
+  Frame(*Table);
+  EXPECT_TRUE(ringOn(0));
+
+  const int other = set[0] == last ? set[1] : set[0];
+  ClickCard(other);
+  Frame(*Table);
+  ASSERT_TRUE(Round().IsFaceUp(other)) << "found";
+  int next = other + 1;
+  while (Round().IsFaceUp(next)) next = (next + 1) % (last + 1);
+  EXPECT_TRUE(ringOn(next)) << "the first face-down card after the set's last one";
 }
 
 TEST_F(PlayScreen, AFoundSetWhenTakingTurnsNamesWhoGoesAgain) {

@@ -151,6 +151,22 @@ TEST_F(GridActions, AFullGridWaitsForNextGridAndStillAllowsUndo) {
   EXPECT_FALSE(Grid().CanUndo()) << "the new grid has no step to take back";
 }
 
+TEST_F(GridActions, AfterAPlacementTheRingGoesOnToTheNextFreePlaceNotToSkipOrUndo) {
+  CardRound round = RoundWith(CardGame::Make21, {}, "2S");
+  for (std::int32_t p : {0, 1, 2, 4, 6, 7}) ASSERT_TRUE(round.Place(p, {}));
+  round.History.clear();
+  Continue(round);
+  gui.ScanSeconds = 5;
+  Frame();
+  const auto ringOn = [&](std::int32_t place) {
+    return gui.ScanArea && Gui::SameArea(*gui.ScanArea, GridLayout::PlaceRect(3, place));
+  };
+  ClickPlace(3);
+  EXPECT_TRUE(ringOn(5)) << "the next free place";
+  ClickPlace(8);
+  EXPECT_TRUE(ringOn(5)) << "from the last place, round to the first free one";
+}
+
 TEST_F(GridActions, EscapeLeavesButNotThroughADialog) {
   Continue(RoundWith(CardGame::PokerHands, {}, "7C"));
   Frame();

@@ -1,0 +1,252 @@
+#include "platform/FrameRecording.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t hash, std::uint32_t word) {
+  hash ^= word;
+  hash *= 0x100000001b3ull;
+  return hash ^ (hash >> 29);
+}
+
+std::uint64_t HashOf(const Vertex& a, const Vertex& b, const Vertex& c, unsigned texture) {
+  std::uint64_t hash = Mix(0xcbf29ce484222325ull, texture);
+  for (const Vertex* v : {&a, &b, &c}) {
+    std::uint32_t words[sizeof(Vertex) / 4];
+    std::memcpy(words, v, sizeof words);
+    for (std::uint32_t word : words) hash = Mix(hash, word);
+  }
+  return hash;
+}
+
+bool SameVertex(const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
+
+bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+PixelRect Whole(const FrameRecording& frame) { return {0, 0, frame.PixelWidth(), frame.PixelHeight()}; }
+
+long long Area(const PixelRect& r) { return static_cast<long long>(r.X1 - r.X0) * (r.Y1 - r.Y0); }
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  return {std::min(a.X0, b.X0), std::min(a.Y0, b.Y0), std::max(a.X1, b.X1), std::max(a.Y1, b.Y1)};
+}
+
+// The positions (into `sequence`) of a longest strictly increasing subsequence.
+std::vector<std::size_t> LongestIncreasing(const std::vector<std::uint32_t>& sequence) {
+  std::vector<std::size_t> tails;  // position of the smallest tail of each length
+  std::vector<std::size_t> previous(sequence.size(), std::numeric_limits<std::size_t>::max());
+  for (std::size_t i = 0; i < sequence.size(); ++i) {
+    const auto at = std::lower_bound(tails.begin(), tails.end(), sequence[i],
+                                     [&](std::size_t t, std::uint32_t value) { return sequence[t] < value; });
+    if (at != tails.begin()) previous[i] = *(at - 1);
+    if (at == tails.end())
+      tails.push_back(i);
+    else
+      *at = i;
+  }
+  std::vector<std::size_t> kept(tails.size());
+  std::size_t i = tails.empty() ? 0 : tails.back();
+  for (std::size_t k = tails.size(); k-- > 0; i = previous[i]) kept[k] = i;
+  return kept;
+}
+
+// Marks the tiles that changed boxes touch and returns them as rectangles:
+// runs of tiles in a row, stacked with the same runs of the rows below.
+std::vector<PixelRect> TileRects(const std::vector<PixelRect>& boxes, int width, int height, int tile) {
+  const int columns = (width + tile - 1) / tile, rows = (height + tile - 1) / tile;
+  std::vector<unsigned char> dirty(static_cast<std::size_t>(columns) * rows, 0);
+  for (const PixelRect& box : boxes)
+    for (int row = box.Y0 / tile; row <= (box.Y1 - 1) / tile; ++row)
+      std::fill_n(dirty.begin() + row * columns + box.X0 / tile, (box.X1 - 1) / tile - box.X0 / tile + 1, 1);
+  std::vector<PixelRect> rects;  // in tiles while being built
+  std::vector<std::size_t> open, stillOpen;
+  for (int row = 0; row < rows; ++row) {
+    stillOpen.clear();
+    for (int column = 0; column < columns;) {
+      if (!dirty[static_cast<std::size_t>(row) * columns + column]) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < columns && dirty[static_cast<std::size_t>(row) * columns + column]) ++column;
+      const auto above = std::find_if(open.begin(), open.end(),
+                                      [&](std::size_t r) { return rects[r].X0 == start && rects[r].X1 == column; });
+      if (above != open.end()) {
+        rects[*above].Y1 = row + 1;
+        stillOpen.push_back(*above);
+      } else {
+        rects.push_back({start, row, column, row + 1});
+        stillOpen.push_back(rects.size() - 1);
+      }
+    }
+    std::swap(open, stillOpen);
+  }
+  for (PixelRect& r : rects)
+    r = {r.X0 * tile, r.Y0 * tile, std::min(r.X1 * tile, width), std::min(r.Y1 * tile, height)};
+  return rects;
+}
+
+// Joins the pair whose joint rectangle adds the least area until at most
+// `maxRects` are left; a joint rectangle also takes in those it overlaps.
+void JoinDownTo(std::vector<PixelRect>& rects, int maxRects) {
+  while (rects.size() > static_cast<std::size_t>(std::max(maxRects, 1))) {
+    std::size_t bestA = 0, bestB = 1;
+    long long bestCost = std::numeric_limits<long long>::max();
+    for (std::size_t a = 0; a < rects.size(); ++a)
+      for (std::size_t b = a + 1; b < rects.size(); ++b)
+        if (const long long cost = Area(Union(rects[a], rects[b])) - Area(rects[a]) - Area(rects[b]); cost < bestCost)
+          bestCost = cost, bestA = a, bestB = b;
+    PixelRect joined = Union(rects[bestA], rects[bestB]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestA));
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (auto r = rects.begin(); r != rects.end(); ++r)
+        if (r->Overlaps(joined)) {
+          joined = Union(joined, *r);
+          rects.erase(r);
+          grew = true;
+          break;
+        }
+    }
+    rects.push_back(joined);
+  }
+}
+
+}  // namespace
+
+void FrameRecording::Start(int width, int height, int pixelWidth, int pixelHeight) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  pixelWidth_ = std::max(pixelWidth, 0);
+  pixelHeight_ = std::max(pixelHeight, 0);
+  toPixelsX_ = static_cast<float>(pixelWidth_) / static_cast<float>(width_);
+  toPixelsY_ = static_cast<float>(pixelHeight_) / static_cast<float>(height_);
+  clears_ = 0;
+  clearedFirst_ = false;
+  vertices_.clear();
+  indices_.clear();
+  calls_.clear();
+  triangles_.clear();
+}
+
+void FrameRecording::Clear(Color color) {
+  if (clears_ == 0 && triangles_.empty()) clearedFirst_ = true;
+  ++clears_;
+  clearColor_ = color;
+  calls_.push_back({0, static_cast<std::uint32_t>(vertices_.size()), 0, static_cast<std::uint32_t>(indices_.size()), 0,
+                    true, color});
+}
+
+void FrameRecording::Draw(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
+                          unsigned texture) {
+  const auto call = static_cast<std::uint32_t>(calls_.size());
+  calls_.push_back({texture,
+                    static_cast<std::uint32_t>(vertices_.size()),
+                    static_cast<std::uint32_t>(vertexCount),
+                    static_cast<std::uint32_t>(indices_.size()),
+                    static_cast<std::uint32_t>(indexCount / 3 * 3),
+                    false,
+                    {}});
+  const Vertex* base = vertices;
+  vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+  indices_.insert(indices_.end(), indices, indices + indexCount / 3 * 3);
+  const auto fullFrame = PixelRect{0, 0, pixelWidth_, pixelHeight_};
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    const Vertex &a = base[indices[i]], &b = base[indices[i + 1]], &c = base[indices[i + 2]];
+    const float minX = std::min({a.X, b.X, c.X}) * toPixelsX_, maxX = std::max({a.X, b.X, c.X}) * toPixelsX_;
+    const float minY = std::min({a.Y, b.Y, c.Y}) * toPixelsY_, maxY = std::max({a.Y, b.Y, c.Y}) * toPixelsY_;
+    PixelRect box = fullFrame;
+    // A pixel is touched when its centre is inside; one more all round is to spare.
+    if (std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY)) {
+      const auto clampTo = [](float value, int limit) {
+        return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(limit)));
+      };
+      box = {clampTo(std::floor(minX) - 1, pixelWidth_), clampTo(std::floor(minY) - 1, pixelHeight_),
+             clampTo(std::ceil(maxX) + 1, pixelWidth_), clampTo(std::ceil(maxY) + 1, pixelHeight_)};
+    }
+    triangles_.push_back({HashOf(a, b, c, texture), box, call});
+  }
+}
+
+const Vertex& FrameRecording::Corner(std::size_t t, int corner) const {
+  const RecordedCall& call = calls_[triangles_[t].Call];
+  return vertices_[call.FirstVertex + indices_[3 * t + static_cast<std::size_t>(corner)]];
+}
+
+bool FrameRecording::SameTriangle(std::size_t a, const FrameRecording& other, std::size_t b) const {
+  if (triangles_[a].Hash != other.triangles_[b].Hash) return false;
+  if (calls_[triangles_[a].Call].Texture != other.calls_[other.triangles_[b].Call].Texture) return false;
+  for (int corner = 0; corner < 3; ++corner)
+    if (!SameVertex(Corner(a, corner), other.Corner(b, corner))) return false;
+  return true;
+}
+
+std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects, int tile) {
+  const PixelRect whole = Whole(now);
+  if (whole.Empty()) return {};
+  if (before.PixelWidth() != now.PixelWidth() || before.PixelHeight() != now.PixelHeight() ||
+      !before.ClearedOnceFirst() || !now.ClearedOnceFirst() || !SameColor(before.ClearColor(), now.ClearColor()))
+    return {whole};
+  const auto& old = before.Triangles();
+  const auto& fresh = now.Triangles();
+  // The same triangles at the start and at the end are most of a frame.
+  std::size_t prefix = 0;
+  while (prefix < old.size() && prefix < fresh.size() && now.SameTriangle(prefix, before, prefix)) ++prefix;
+  std::size_t suffix = 0;
+  while (suffix < old.size() - prefix && suffix < fresh.size() - prefix &&
+         now.SameTriangle(fresh.size() - 1 - suffix, before, old.size() - 1 - suffix))
+    ++suffix;
+  const std::size_t oldEnd = old.size() - suffix, freshEnd = fresh.size() - suffix;
+
+  // Between them, each new triangle is matched with an unused old one of the same vertices.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> byHash;
+  byHash.reserve(oldEnd - prefix);
+  for (std::size_t i = prefix; i < oldEnd; ++i) byHash.emplace_back(old[i].Hash, static_cast<std::uint32_t>(i));
+  std::sort(byHash.begin(), byHash.end());
+  std::vector<bool> taken(byHash.size(), false), oldKept(oldEnd - prefix, false);
+  std::vector<std::uint32_t> matchedOld;  // in new order
+  std::vector<std::uint32_t> matchedFresh;
+  std::vector<PixelRect> boxes;
+  for (std::size_t j = prefix; j < freshEnd; ++j) {
+    bool found = false;
+    for (auto at = std::lower_bound(byHash.begin(), byHash.end(), std::pair{fresh[j].Hash, std::uint32_t{0}});
+         at != byHash.end() && at->first == fresh[j].Hash; ++at) {
+      const auto slot = static_cast<std::size_t>(at - byHash.begin());
+      if (taken[slot] || !now.SameTriangle(j, before, at->second)) continue;
+      taken[slot] = true;
+      matchedOld.push_back(at->second);
+      matchedFresh.push_back(static_cast<std::uint32_t>(j));
+      found = true;
+      break;
+    }
+    if (!found) boxes.push_back(fresh[j].Box);
+  }
+  // Matched triangles that kept their order among each other are unchanged;
+  // the others moved in the drawing order.
+  std::vector<bool> inOrder(matchedOld.size(), false);
+  for (std::size_t k : LongestIncreasing(matchedOld)) inOrder[k] = true;
+  for (std::size_t k = 0; k < matchedOld.size(); ++k) {
+    if (inOrder[k])
+      oldKept[matchedOld[k] - prefix] = true;
+    else
+      boxes.push_back(fresh[matchedFresh[k]].Box);
+  }
+  for (std::size_t i = prefix; i < oldEnd; ++i)
+    if (!oldKept[i - prefix]) boxes.push_back(old[i].Box);
+
+  std::erase_if(boxes, [](const PixelRect& box) { return box.Empty(); });
+  if (boxes.empty()) return {};
+  std::vector<PixelRect> rects = TileRects(boxes, whole.X1, whole.Y1, std::max(tile, 1));
+  JoinDownTo(rects, maxRects);
+  return rects;
+}
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+// A frame's draw calls as the window back end received them, kept so that
+// the next frame can be compared with it: the window keeps its last picture
+// and redraws only the pixels that the triangles which changed can touch.
+//
+// A pixel that no changed triangle covers is covered, in both frames, by the
+// same triangles in the same order over the same clear, so it keeps its
+// colour. A triangle counts as unchanged when one of the same vertices and
+// texture is in the other frame and it keeps its place in the drawing order
+// relative to the other unchanged ones (the longest run kept in order; a
+// triangle that moved back or forth is counted as changed).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Vertex.h"
+#include "platform/raylib.h"
+
+namespace platform {
+
+// Pixels [X0, X1) x [Y0, Y1) of the framebuffer, top row 0.
+struct PixelRect {
+  int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+  bool Empty() const { return X0 >= X1 || Y0 >= Y1; }
+  bool Overlaps(const PixelRect& o) const { return X0 < o.X1 && o.X0 < X1 && Y0 < o.Y1 && o.Y0 < Y1; }
+  bool operator==(const PixelRect&) const = default;
+};
+
+// A draw call (triangles by index into its own vertices) or a clear (no indices).
+struct RecordedCall {
+  unsigned Texture = 0;
+  std::uint32_t FirstVertex = 0, VertexCount = 0, FirstIndex = 0, IndexCount = 0;
+  bool Clears = false;
+  Color ClearColor{};
+};
+
+class FrameRecording {
+ public:
+  // Starts an empty frame of `pixelWidth` x `pixelHeight` framebuffer pixels,
+  // drawn in screen units of `width` x `height`.
+  void Start(int width, int height, int pixelWidth, int pixelHeight);
+  // A clear of the whole frame.
+  void Clear(Color color);
+  // A draw call, as Backend::Draw takes it.
+  void Draw(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount, unsigned texture);
+
+  struct Triangle {
+    std::uint64_t Hash = 0;  // of its three vertices and its texture
+    PixelRect Box;           // the pixels it can touch
+    std::uint32_t Call = 0;  // index into Calls()
+  };
+
+  int PixelWidth() const { return pixelWidth_; }
+  int PixelHeight() const { return pixelHeight_; }
+  // Whether the frame begins with a clear and has no other: only such a frame
+  // can be redrawn in part over the last one's picture.
+  bool ClearedOnceFirst() const { return clears_ == 1 && clearedFirst_; }
+  Color ClearColor() const { return clearColor_; }
+  const std::vector<RecordedCall>& Calls() const { return calls_; }
+  const std::vector<Triangle>& Triangles() const { return triangles_; }
+  const std::vector<Vertex>& Vertices() const { return vertices_; }
+  const std::vector<std::uint16_t>& Indices() const { return indices_; }
+  // The three vertices of triangle `t`.
+  const Vertex& Corner(std::size_t t, int corner) const;
+  // Whether triangle `a` of this frame and `b` of `other` have the same vertices and texture.
+  bool SameTriangle(std::size_t a, const FrameRecording& other, std::size_t b) const;
+
+ private:
+  int width_ = 0, height_ = 0, pixelWidth_ = 0, pixelHeight_ = 0;
+  float toPixelsX_ = 1, toPixelsY_ = 1;
+  int clears_ = 0;
+  bool clearedFirst_ = false;
+  Color clearColor_{};
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint16_t> indices_;
+  std::vector<RecordedCall> calls_;
+  std::vector<Triangle> triangles_;
+};
+
+// The parts of `now`'s picture that may differ from `before`'s, as at most
+// `maxRects` rectangles (snapped outward to tiles of `tile` pixels), or a
+// single rectangle of the whole frame when it must be drawn in full (a
+// different size or clear, a frame not cleared first). Empty: nothing changed.
+std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects = 6,
+                                     int tile = 16);
+
+}  // namespace platform
