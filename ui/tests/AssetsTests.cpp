@@ -123,6 +123,13 @@ TEST_F(AssetCache, APictureDrawnSmallHoldsLessAndMoreWhenAskedForMore) {
   EXPECT_EQ(assets.Picture(owl).width, 8) << "asked without a size: the whole picture";
   assets.Release("Images/Pairfinder/");
   EXPECT_EQ(assets.Picture(owl, {8, 6}).width, 8) << "released, it loads afresh";
+
+  const std::vector<std::string> preloaded = {"Images/Pairfinder/cards/Hot dog.png"};
+  const std::vector<platform::DrawnAtMost> sizes = {{2, 1.5f}};
+  assets.Preload(preloaded, sizes);
+  const Texture2D hotDog = assets.Picture(preloaded[0], {2, 1.5f});
+  EXPECT_EQ(hotDog.width, 4) << "preloaded at the size it is drawn";
+  EXPECT_EQ(assets.Picture(preloaded[0], {2, 1.5f}).id, hotDog.id);
 }
 
 TEST_F(AssetCache, UndecodablePictureIsCachedAsTheEmptyTexture) {
