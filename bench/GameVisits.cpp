@@ -139,7 +139,11 @@ void PrintSplit(const std::string& label) {
 
 // Random play: every frame, now and then the mouse moves somewhere, a button
 // or a key is pressed; every four seconds the player leaves the game, or opens
-// one from the village. The resident memory is sampled every frame.
+// one from the village. The resident memory is sampled every frame. The budget
+// compares it with the visits, which keep their window: when a random click
+// turns full screen on (the settings' row), the player turns it off again
+// before the next frame, and the few samples of a full-screen window, whose
+// buffers are larger, are kept apart.
 struct PlayedMemory {
   double StartMb = 0, PeakMb = 0, EndMb = 0;
   long long Frames = 0;
@@ -149,6 +153,8 @@ struct PlayedMemory {
   double PeakPrivateMb = 0, PeakFilesMb = 0;
   int PeakTextures = 0;
   int PeakWidth = 0, PeakHeight = 0;  // the window's size then
+  int FullScreenReturns = 0;          // times a click turned full screen on
+  double FullScreenPeakMb = 0;        // the highest sample of a full-screen window
 };
 
 PlayedMemory PlayRandomly(App& app, double seconds, bool split) {
@@ -156,6 +162,7 @@ PlayedMemory PlayRandomly(App& app, double seconds, bool split) {
   const auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; };
   PlayedMemory memory;
   memory.StartMb = memory.PeakMb = clocks::StatusMegabytes();
+  const struct { int Width, Height; } window{GetScreenWidth(), GetScreenHeight()};
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   auto nextSwitch = std::chrono::steady_clock::now();
   auto nextSplit = nextSwitch + std::chrono::seconds(20);
@@ -178,9 +185,15 @@ PlayedMemory PlayRandomly(App& app, double seconds, bool split) {
     if (chance(0.2)) headless::PressMouseButton();
     if (chance(0.02))
       headless::PressKey(Keys[std::uniform_int_distribution<std::size_t>(0, std::size(Keys) - 1)(random)]);
+    if (app.Data.Settings.Fullscreen) {
+      app.ToggleFullscreen();
+      ++memory.FullScreenReturns;
+    }
     app.Frame();
     ++memory.Frames;
-    if (const double now = clocks::StatusMegabytes(); now > memory.PeakMb) {
+    if (app.Data.Settings.Fullscreen || GetScreenWidth() != window.Width || GetScreenHeight() != window.Height) {
+      memory.FullScreenPeakMb = std::max(memory.FullScreenPeakMb, clocks::StatusMegabytes());
+    } else if (const double now = clocks::StatusMegabytes(); now > memory.PeakMb) {
       memory.PeakMb = now;
       memory.PeakFrame = memory.Frames;
       memory.PeakScreen = app.Game ? app.Game->Key() : "village";
@@ -270,6 +283,9 @@ int main(int argc, char** argv) {
           "  the peak in frame %lld, in %s (window %d x %d): %.1f MB private, %.1f MB mapped files, %d live textures\n",
           played.PeakFrame, played.PeakScreen.c_str(), played.PeakWidth, played.PeakHeight, played.PeakPrivateMb,
           played.PeakFilesMb, played.PeakTextures);
+      if (played.FullScreenReturns > 0)
+        std::printf("  full screen turned on by a click %d times and off again: at most %.1f MB then\n",
+                    played.FullScreenReturns, played.FullScreenPeakMb);
     }
     std::printf("Opening each game from the village, ms to its first frame (median of %d)\n", passes);
     for (const auto& [key, times] : openings) std::printf("  %-12s %6.1f\n", key.c_str(), Median(times));
