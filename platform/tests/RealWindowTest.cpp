@@ -21,6 +21,15 @@ constexpr Color Band{40, 60, 160, 255};
 constexpr Color Ink{0, 0, 0, 255};
 constexpr Color Quarters[4] = {{220, 40, 40, 255}, {40, 200, 80, 255}, {40, 80, 220, 255}, {240, 200, 40, 255}};
 
+// A texture of the given pixels, through the same PNG path as the game's pictures.
+Texture2D LoadPictureOf(int width, int height, const std::vector<Color>& pixels) {
+  const std::vector<unsigned char> png = fixtures::MakePng(width, height, pixels);
+  Image image = LoadImageFromMemory(".png", png.data(), static_cast<int>(png.size()));
+  const Texture2D texture = LoadTextureFromImage(image);
+  UnloadImage(image);
+  return texture;
+}
+
 class Screen {
  public:
   explicit Screen(Image image) : image_(image) {}
@@ -65,11 +74,7 @@ TEST_F(RealWindow, DrawsTheSceneWhereTheHeadlessGeometrySaysItIs) {
   ASSERT_EQ(GetScreenWidth(), 800);
 
   const Font font = fixtures::LoadGameFont(fixtures::RegularFontPath());
-  const std::vector<Color> quarters(std::begin(Quarters), std::end(Quarters));
-  const std::vector<unsigned char> png = fixtures::MakePng(2, 2, quarters);
-  Image image = LoadImageFromMemory(".png", png.data(), static_cast<int>(png.size()));
-  const Texture2D texture = LoadTextureFromImage(image);
-  UnloadImage(image);
+  const Texture2D texture = LoadPictureOf(2, 2, {std::begin(Quarters), std::end(Quarters)});
   ASSERT_NE(texture.id, 0u);
 
   const char* text = "Hollowmere";
@@ -122,10 +127,7 @@ TEST_F(RealWindow, DrawsTheSceneWhereTheHeadlessGeometrySaysItIs) {
 // the stream's buffers fill up and get fresh storage: every quad still lands
 // where it was drawn, in its exact colour, with the last ones of each frame too.
 TEST_F(RealWindow, DrawsEveryQuadOfFramesLargerThanTheStreamBuffers) {
-  const std::vector<unsigned char> png = fixtures::MakePng(1, 1, {Quarters[1]});
-  Image image = LoadImageFromMemory(".png", png.data(), static_cast<int>(png.size()));
-  const Texture2D texture = LoadTextureFromImage(image);
-  UnloadImage(image);
+  const Texture2D texture = LoadPictureOf(1, 1, {Quarters[1]});
   ASSERT_NE(texture.id, 0u);
 
   // 200 x 150 cells of 4 x 4 pixels: a shape in each (over three batches' worth of
@@ -192,11 +194,7 @@ TEST_F(RealWindow, SmoothsShapeEdgesByTheCoveredShareOfEachPixel) {
 // after a frame of another colour (which makes the window draw it whole).
 TEST_F(RealWindow, AFrameRedrawnWhereItChangedHasThePixelsOfAFullRedraw) {
   const Font font = fixtures::LoadGameFont(fixtures::RegularFontPath());
-  const std::vector<Color> quarters(std::begin(Quarters), std::end(Quarters));
-  const std::vector<unsigned char> png = fixtures::MakePng(2, 2, quarters);
-  Image image = LoadImageFromMemory(".png", png.data(), static_cast<int>(png.size()));
-  const Texture2D texture = LoadTextureFromImage(image);
-  UnloadImage(image);
+  const Texture2D texture = LoadPictureOf(2, 2, {std::begin(Quarters), std::end(Quarters)});
   ASSERT_NE(texture.id, 0u);
 
   struct Scene {
