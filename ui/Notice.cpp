@@ -21,14 +21,19 @@ void Gui::DrawNotice() {
   WakeAt(NoticeUntil);  // the frame that takes it away
   const float size = FitSize(Assets.Bold, NoticeText, 28, 1240);
   const Vector2 text = Measure(Assets.Bold, NoticeText, size);
-  Rectangle area{(CanvasWidth - text.x) * 0.5f - 32, 132, text.x + 64, text.y + 36};
+  float padding = 18;  // above and below the text
+  Rectangle area{(CanvasWidth - text.x) * 0.5f - 32, 132, text.x + 64, text.y + 2 * padding};
   if (DialogCard) {
     const float above = DialogCard->y, below = CanvasHeight - (DialogCard->y + DialogCard->height);
     const float gap = std::max(above, below);
     const float start = above >= below ? 0 : CanvasHeight - below;
+    // A tall dialog (large text) leaves a narrow gap: the band gets thinner
+    // rather than touch the card, keeping a margin of 6 on each side.
+    padding = std::clamp((gap - text.y) * 0.5f - 6, 4.0f, padding);
+    area.height = text.y + 2 * padding;
     area.y = start + std::max(0.0f, (gap - area.height) * 0.5f);
   }
   RoundedRect({area.x, area.y + 4, area.width, area.height}, 18, Theme::ShadowDeep);
   RoundedRect(area, 18, Theme::Ink);
-  Text(Assets.Bold, NoticeText, {area.x + 32, area.y + 18}, size, Theme::White);
+  Text(Assets.Bold, NoticeText, {area.x + 32, area.y + padding}, size, Theme::White);
 }
