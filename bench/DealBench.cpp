@@ -1,6 +1,7 @@
-// Dealing a round of each game, and Jadestack's worst case: 200 failed
-// attempts at a clearing order, then the fallback order.
+// Dealing a round of each game, on every Jadestack layout, and Jadestack's
+// worst case: 200 failed attempts at a clearing order, then the fallback order.
 #include <random>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -14,9 +15,17 @@
 
 namespace {
 
+// A deal on the layout at the argument's index; a deal that fell back to any
+// order fails the run, so the large count of deals here backs the tests' few.
 void JadestackDeal(benchmark::State& state) {
   std::mt19937 random(1);
-  for (auto _ : state) benchmark::DoNotOptimize(jadestack::MahjongBoard::Deal(random));
+  const jadestack::TileLayout& layout = jadestack::TileLayout::All().at(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    auto board = jadestack::MahjongBoard::Deal(random, layout);
+    if (!board) state.SkipWithError(("no clearing order found on " + layout.Name).c_str());
+    benchmark::DoNotOptimize(board);
+  }
+  state.SetLabel(layout.Name);
 }
 
 // Every slot but the first of the bottom row: an odd number of positions can
@@ -27,7 +36,7 @@ void JadestackWorstCase(benchmark::State& state) {
   std::mt19937 random(2);
   const jadestack::MahjongBoard board = jadestack::MahjongBoard::DealInAnyOrder(random);
   std::vector<int> positions;
-  for (int slot = 1; slot < jadestack::TileLayout::SlotCount(); ++slot) positions.push_back(slot);
+  for (int slot = 1; slot < board.Layout->SlotCount(); ++slot) positions.push_back(slot);
   for (auto _ : state) {
     auto order = board.PlayableOrder(positions, random);
     if (order) state.SkipWithError("a clearing order of an odd number of tiles was found");
@@ -51,7 +60,11 @@ void QuadrilleDeal(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(JadestackDeal)->Name("Deal/Jadestack")->Unit(benchmark::kMicrosecond);
+BENCHMARK(JadestackDeal)
+    ->Name("Deal/Jadestack")
+    ->ArgName("Layout")
+    ->DenseRange(0, static_cast<int>(jadestack::TileLayout::All().size()) - 1)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(JadestackWorstCase)->Name("Deal/Jadestack/200FailedAttempts")->Unit(benchmark::kMicrosecond);
 BENCHMARK(PairfinderDeal)->Name("Deal/Pairfinder")->ArgName("SetSize")->Arg(2)->Arg(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QuadrilleDeal)->Name("Deal/Quadrille")->ArgName("Game")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -22,7 +22,7 @@ std::unique_ptr<ScreenRun> FreshBoard() {
 // A free tile of the board that is not one of the pair.
 int OtherFreeTile(const jadestack::MahjongBoard& board, const jadestack::TilePair& pair) {
   for (int tile = 0; tile < static_cast<int>(board.Kinds.size()); ++tile)
-    if (tile != pair.First && tile != pair.Second && jadestack::MahjongBoard::IsFree(tile, board.Removed)) return tile;
+    if (tile != pair.First && tile != pair.Second && board.IsFree(tile)) return tile;
   return pair.First;
 }
 

@@ -45,9 +45,9 @@ std::vector<Target> Targets(const MahjongBoard& board, bool undo) {
   int row = 0;
   targets.push_back({-1, row++});
   std::optional<int> lastY;
-  for (int tile : ScanPath::ReadingOrder()) {
-    if (board.Removed[static_cast<std::size_t>(tile)] || !MahjongBoard::IsFree(tile, board.Removed)) continue;
-    const int y = TileLayout::Slots()[static_cast<std::size_t>(tile)].Y;
+  for (int tile : board.Layout->ReadingOrder) {
+    if (!board.IsFree(tile)) continue;
+    const int y = board.Layout->Slots[static_cast<std::size_t>(tile)].Y;
     if (lastY != y) ++row;
     lastY = y;
     targets.push_back({tile, row});

@@ -10,6 +10,7 @@ const OWNERS = [
   { name: 'Pairfinder', holds: (p) => p.startsWith('Images/Pairfinder/') },
   { name: 'Quadrille', holds: (p) => p.startsWith('Images/Quadrille/') },
   { name: 'Jadestack', holds: (p) => p.startsWith('Images/Jadestack/') },
+  { name: 'JadestackLayouts', holds: (p) => p.startsWith('Layouts/Jadestack/') },
 ];
 
 // The owner names, such as "Shell".

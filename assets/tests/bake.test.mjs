@@ -102,6 +102,7 @@ test('every packaged path has exactly one owner', () => {
     ['Images/symbols/Sun.png', 'Shell'], ['Images/meadow/Fall.png', 'Village'],
     ['Images/buildings/Pagoda.png', 'Village'], ['Images/Pairfinder/cards/Hot dog.png', 'Pairfinder'],
     ['Images/Quadrille/suits/Clubs.png', 'Quadrille'], ['Images/Jadestack/tile.png', 'Jadestack'],
+    ['Layouts/Jadestack/MoonPond.json', 'JadestackLayouts'],
   ];
   for (const [path, owner] of cases) assert.equal(ownerOf(path), owner, path);
   assert.throws(() => ownerOf('Images/other.png'), /no asset source takes/);

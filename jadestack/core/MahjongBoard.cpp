@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "jadestack/core/TileLayout.h"
 #include "village/RandomDraw.h"
 
 namespace jadestack {
@@ -16,62 +15,51 @@ bool AllRemoved(const std::vector<int>& tiles, const std::vector<bool>& removed)
 }
 
 // Ten tiles each of the first two shuffled everyday kinds, eight of the other five, four Lanterns.
-std::vector<Resource> DealPairs(std::mt19937& random) {
+std::vector<Resource> DealPairs(const TileLayout& layout, std::mt19937& random) {
   std::vector<Resource> kinds = ResourceKinds::Common();
   ShuffleList(kinds, random);
   std::vector<Resource> pairs;
-  const int everydayPairs = TileLayout::SlotCount() / 2 - 2;
+  const int everydayPairs = layout.SlotCount() / 2 - 2;
   for (int i = 0; i < everydayPairs; ++i) pairs.push_back(kinds[i % kinds.size()]);
   pairs.push_back(Resource::Lantern);
   pairs.push_back(Resource::Lantern);
   return pairs;
 }
 
-// For each tile, the tiles whose freedom it can change: those it lies on or
-// stands beside. Taking a pair away changes no other tile's freedom.
-const std::vector<std::vector<int>>& Dependents() {
-  static const std::vector<std::vector<int>> dependents = [] {
-    std::vector<std::vector<int>> lists(TileLayout::SlotCount());
-    for (const auto* relation : {&TileLayout::Above(), &TileLayout::LeftOf(), &TileLayout::RightOf()})
-      for (int tile = 0; tile < TileLayout::SlotCount(); ++tile)
-        for (int other : (*relation)[tile]) lists[other].push_back(tile);
-    return lists;
-  }();
-  return dependents;
-}
-
-std::vector<int> AllSlots() {
-  std::vector<int> slots(TileLayout::SlotCount());
-  for (int i = 0; i < TileLayout::SlotCount(); ++i) slots[i] = i;
+std::vector<int> AllSlots(const TileLayout& layout) {
+  std::vector<int> slots(static_cast<std::size_t>(layout.SlotCount()));
+  for (int i = 0; i < layout.SlotCount(); ++i) slots[static_cast<std::size_t>(i)] = i;
   return slots;
 }
 
 }  // namespace
 
-std::optional<MahjongBoard> MahjongBoard::Deal(std::mt19937& random) {
-  MahjongBoard board = AllPresent();
-  if (!board.Arrange(AllSlots(), DealPairs(random), random)) return std::nullopt;
+std::optional<MahjongBoard> MahjongBoard::Deal(std::mt19937& random, const TileLayout& layout) {
+  MahjongBoard board = AllPresent(layout);
+  if (!board.Arrange(AllSlots(layout), DealPairs(layout, random), random)) return std::nullopt;
   return board;
 }
 
-MahjongBoard MahjongBoard::DealInAnyOrder(std::mt19937& random) {
-  MahjongBoard board = AllPresent();
-  std::vector<Resource> pairs = DealPairs(random);
-  board.LayAlong(AnyOrder(AllSlots(), random), std::move(pairs), random);
+MahjongBoard MahjongBoard::DealInAnyOrder(std::mt19937& random, const TileLayout& layout) {
+  MahjongBoard board = AllPresent(layout);
+  std::vector<Resource> pairs = DealPairs(layout, random);
+  board.LayAlong(AnyOrder(AllSlots(layout), random), std::move(pairs), random);
   return board;
 }
 
-MahjongBoard MahjongBoard::AllPresent() {
+MahjongBoard MahjongBoard::AllPresent(const TileLayout& layout) {
   MahjongBoard board;
-  board.Kinds.assign(TileLayout::SlotCount(), Resource::Bamboo);
-  board.Removed.assign(TileLayout::SlotCount(), false);
+  board.Layout = &layout;
+  board.Kinds.assign(static_cast<std::size_t>(layout.SlotCount()), Resource::Bamboo);
+  board.Removed.assign(static_cast<std::size_t>(layout.SlotCount()), false);
   return board;
 }
 
-bool MahjongBoard::IsFree(int tile, const std::vector<bool>& removed) {
-  if (removed[tile]) return false;
-  if (!AllRemoved(TileLayout::Above()[tile], removed)) return false;
-  return AllRemoved(TileLayout::LeftOf()[tile], removed) || AllRemoved(TileLayout::RightOf()[tile], removed);
+bool MahjongBoard::IsFree(int tile, const std::vector<bool>& removed) const {
+  const auto slot = static_cast<std::size_t>(tile);
+  if (removed[slot]) return false;
+  if (!AllRemoved(Layout->Above[slot], removed)) return false;
+  return AllRemoved(Layout->LeftOf[slot], removed) || AllRemoved(Layout->RightOf[slot], removed);
 }
 
 bool MahjongBoard::CanMatch(int a, int b) const {
@@ -86,6 +74,15 @@ std::optional<TilePair> MahjongBoard::FindPair() const {
     if (!isNew) return TilePair{seen->second, tile};
   }
   return std::nullopt;
+}
+
+int MahjongBoard::OpenPairs() const {
+  std::map<Resource, int> freeOfKind;
+  for (int tile = 0; tile < static_cast<int>(Kinds.size()); ++tile)
+    if (IsFree(tile)) ++freeOfKind[Kinds[static_cast<std::size_t>(tile)]];
+  int pairs = 0;
+  for (const auto& [kind, count] : freeOfKind) pairs += count * (count - 1) / 2;
+  return pairs;
 }
 
 void MahjongBoard::Shuffle(std::mt19937& random) {
@@ -151,7 +148,7 @@ std::optional<std::vector<TilePair>> MahjongBoard::TryClearing(const std::vector
     removed[second] = true;
     isFree[first] = isFree[second] = 0;
     for (int taken : {first, second})
-      for (int tile : Dependents()[taken]) isFree[tile] = IsFree(tile, removed);
+      for (int tile : Layout->Dependents[static_cast<std::size_t>(taken)]) isFree[tile] = IsFree(tile, removed);
     order.push_back(TilePair{first, second});
   }
   // A clearing takes every position once; an odd one out, or a tile taken twice, leaves one.

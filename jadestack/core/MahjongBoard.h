@@ -4,15 +4,18 @@
 #include <random>
 #include <vector>
 
+#include "jadestack/core/TileLayout.h"
 #include "jadestack/core/TilePair.h"
 #include "village/Resource.h"
 
 namespace jadestack {
 
-// The symbols on the tiles of the fixed layout and which tiles are gone.
+// The symbols on the tiles of a layout and which tiles are gone.
 // Every dealt or shuffled board can be cleared completely whenever a clearing order exists.
 class MahjongBoard {
  public:
+  // The stack the tiles lie in; one of TileLayout::All().
+  const TileLayout* Layout = &TileLayout::Classic();
   // The symbol on each slot; both tiles of a pair carry the same kind. Empty until dealt.
   std::vector<Resource> Kinds;
   // True for each slot whose tile has been matched away. Empty until dealt.
@@ -20,17 +23,21 @@ class MahjongBoard {
 
   // A new board with every tile present, its symbols laid out along a random clearing order;
   // none when no clearing order was found in the attempts, which the layout always has.
-  static std::optional<MahjongBoard> Deal(std::mt19937& random);
+  static std::optional<MahjongBoard> Deal(std::mt19937& random, const TileLayout& layout = TileLayout::Classic());
   // A new board with every tile present, its symbols laid out along any order: playable, but
   // perhaps not to the end. The stand-in for a deal that found no clearing order.
-  static MahjongBoard DealInAnyOrder(std::mt19937& random);
-  // Whether the tile has nothing on top and an open left or right side under that removed-state.
-  static bool IsFree(int tile, const std::vector<bool>& removed);
+  static MahjongBoard DealInAnyOrder(std::mt19937& random, const TileLayout& layout = TileLayout::Classic());
+  // Whether the tile is present, has nothing on top and an open left or right side.
+  bool IsFree(int tile) const { return IsFree(tile, Removed); }
+  // The same under another removed-state of this layout.
+  bool IsFree(int tile, const std::vector<bool>& removed) const;
 
   // True for two different free tiles of one kind.
   bool CanMatch(int a, int b) const;
   // The first two free tiles of one kind in slot order, or none when the board is stuck.
   std::optional<TilePair> FindPair() const;
+  // How many different pairs could be matched now.
+  int OpenPairs() const;
   // New symbols for the present tiles, each kind keeping its count, laid out so the board can
   // again be cleared when any clearing order exists. Removed tiles stay removed.
   void Shuffle(std::mt19937& random);
@@ -49,7 +56,7 @@ class MahjongBoard {
   bool operator==(const MahjongBoard&) const = default;
 
  private:
-  static MahjongBoard AllPresent();
+  static MahjongBoard AllPresent(const TileLayout& layout);
   // Lays the symbols out along a clearing order of positions, or along any order when none
   // is found; true for a clearing order.
   bool Arrange(const std::vector<int>& positions, std::vector<Resource> pairSymbols, std::mt19937& random);

@@ -30,15 +30,27 @@ class MahjongRound {
   std::optional<Resource> LastKind;
   // The standing matches, oldest first.
   std::vector<MatchRecord> History;
+  // The matches undone since the last new match or shuffle, the latest undone last: what
+  // Redo takes again. Kept for this sitting only, never saved.
+  std::vector<MatchRecord> Undone;
 
-  // A new round on a freshly dealt board, with 3 hints and 1 shuffle plus the village's extras.
-  static MahjongRound Start(const VillageHelp& help, std::mt19937& random);
+  // A new round on a freshly dealt board of the layout, with 3 hints and 1 shuffle plus the
+  // village's extras.
+  static MahjongRound Start(const VillageHelp& help, std::mt19937& random,
+                            const TileLayout& layout = TileLayout::Classic());
 
   // Takes tiles a and b away and pays them through help, with a streak when the previous
-  // standing match was of the same kind; none, changing nothing, when they cannot be matched.
+  // standing match was of the same kind, and forgets what was undone; none, changing
+  // nothing, when they cannot be matched.
   [[nodiscard]] std::optional<MatchRecord> Match(int a, int b, const VillageHelp& help);
   // Puts the last match back on the board and takes its gains off the tally; false when there is none.
   [[nodiscard]] bool Undo();
+  // The match Redo would make now, with what it would pay, changing nothing; none when
+  // nothing is left to redo.
+  std::optional<MatchRecord> NextRedo(const VillageHelp& help) const;
+  // Takes the latest undone pair again and pays it as a match made now; none when nothing
+  // is left to redo.
+  [[nodiscard]] std::optional<MatchRecord> Redo(const VillageHelp& help);
   // A pair that matches now, using up one hint; none, keeping the hint, when out of hints or stuck.
   [[nodiscard]] std::optional<TilePair> UseHint();
   // Shuffles the present tiles and uses a shuffle; false when none is left or the board is empty.
@@ -52,7 +64,13 @@ class MahjongRound {
   // What the last standing match paid, or none when nothing is left to undo.
   std::optional<ResourceBag> LastGains() const;
 
-  bool operator==(const MahjongRound&) const = default;
+  // Equal as saved: the redo list is left out.
+  bool operator==(const MahjongRound& other) const;
+
+ private:
+  // The record of matching a and b now, or none when they cannot be matched.
+  std::optional<MatchRecord> Planned(int a, int b, const VillageHelp& help) const;
+  void Take(const MatchRecord& record);
 };
 
 }  // namespace jadestack

@@ -16,16 +16,23 @@ using namespace JsonValues;
 // A kind that may be absent, stored as null.
 std::optional<std::optional<Resource>> ReadOptionalKind(const Json& value) { return ReadOrNull(value, ReadResource); }
 
-bool IsSlot(int index) { return index >= 0 && index < TileLayout::SlotCount(); }
+std::optional<const TileLayout*> ReadLayout(const Json& value) {
+  const std::optional<std::string> name = ReadText(value);
+  const TileLayout* layout = name ? TileLayout::Named(*name) : nullptr;
+  if (!layout) return std::nullopt;
+  return layout;
+}
 
-std::optional<MatchRecord> ReadMatch(const Json& value) {
+bool IsSlot(int index, const TileLayout& layout) { return index >= 0 && index < layout.SlotCount(); }
+
+std::optional<MatchRecord> ReadMatch(const Json& value, const TileLayout& layout) {
   if (!Find(value, "Gains")) return std::nullopt;
   MatchRecord record;
   const bool parsed = ReadProperty(value, "A", record.A, ReadInt) && ReadProperty(value, "B", record.B, ReadInt) &&
                       ReadProperty(value, "Kind", record.Kind, ReadResource) &&
                       ReadProperty(value, "Gains", record.Gains, ReadBag) &&
                       ReadProperty(value, "PreviousKind", record.PreviousKind, ReadOptionalKind);
-  if (!parsed || !IsSlot(record.A) || !IsSlot(record.B)) return std::nullopt;
+  if (!parsed || !IsSlot(record.A, layout) || !IsSlot(record.B, layout)) return std::nullopt;
   return record;
 }
 
@@ -42,12 +49,13 @@ bool PresentKindsPair(const MahjongBoard& board) {
   return true;
 }
 
-std::optional<MahjongBoard> ReadBoard(const Json& value) {
+std::optional<MahjongBoard> ReadBoard(const Json& value, const TileLayout& layout) {
   if (!Find(value, "Kinds") || !Find(value, "Removed")) return std::nullopt;
   MahjongBoard board;
+  board.Layout = &layout;
   const bool parsed = ReadProperty(value, "Kinds", board.Kinds, ArrayOf(ReadResource)) &&
                       ReadProperty(value, "Removed", board.Removed, ArrayOf(ReadBool));
-  const auto slots = static_cast<std::size_t>(TileLayout::SlotCount());
+  const auto slots = static_cast<std::size_t>(layout.SlotCount());
   if (!parsed || board.Kinds.size() != slots || board.Removed.size() != slots) return std::nullopt;
   if (!PresentKindsPair(board)) return std::nullopt;
   return board;
@@ -90,7 +98,8 @@ Json WriteBoard(const MahjongBoard& board) {
 Json MahjongSave::Write(const MahjongRound& round) {
   Json history = Json::array();
   for (const MatchRecord& record : round.History) history.push_back(WriteMatch(record));
-  return Json{{"Board", WriteBoard(round.Board)},
+  return Json{{"Layout", round.Board.Layout->Name},
+              {"Board", WriteBoard(round.Board)},
               {"Earned", WriteBag(round.Earned)},
               {"HintsLeft", round.HintsLeft},
               {"ShufflesLeft", round.ShufflesLeft},
@@ -100,13 +109,18 @@ Json MahjongSave::Write(const MahjongRound& round) {
 
 std::optional<MahjongRound> MahjongSave::Read(const Json& value) {
   if (!Find(value, "Board") || !Find(value, "Earned") || !Find(value, "History")) return std::nullopt;
+  // A board saved before there were other layouts names none: it is the Classic.
+  const TileLayout* layout = &TileLayout::Classic();
+  if (!ReadProperty(value, "Layout", layout, ReadLayout)) return std::nullopt;
+  const auto boardOfLayout = [layout](const Json& board) { return ReadBoard(board, *layout); };
+  const auto matchOfLayout = [layout](const Json& match) { return ReadMatch(match, *layout); };
   MahjongRound round;
-  const bool parsed = ReadProperty(value, "Board", round.Board, ReadBoard) &&
+  const bool parsed = ReadProperty(value, "Board", round.Board, boardOfLayout) &&
                       ReadProperty(value, "Earned", round.Earned, ReadBag) &&
                       ReadProperty(value, "HintsLeft", round.HintsLeft, ReadInt) &&
                       ReadProperty(value, "ShufflesLeft", round.ShufflesLeft, ReadInt) &&
                       ReadProperty(value, "LastKind", round.LastKind, ReadOptionalKind) &&
-                      ReadProperty(value, "History", round.History, ArrayOf(ReadMatch));
+                      ReadProperty(value, "History", round.History, ArrayOf(matchOfLayout));
   if (!parsed || !HistoryFitsBoard(round)) return std::nullopt;
   // The game ends a round the moment its last pair goes, so no saved round is cleared; one
   // read as cleared would pay the whole clearing bonus at "End season". Stocks only go down.

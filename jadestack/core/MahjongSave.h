@@ -10,7 +10,8 @@ namespace jadestack {
 
 // The stored form of an unfinished round, kept in the save data under "jadestack".
 struct MahjongSave {
-  // The round as a JSON object: "Board", "Earned", "HintsLeft", "ShufflesLeft", "LastKind", "History".
+  // The round as a JSON object: "Layout" (its name; a board without it is the Classic), "Board", "Earned", "HintsLeft",
+  // "ShufflesLeft", "LastKind", "History".
   static nlohmann::ordered_json Write(const MahjongRound& round);
   // The stored round, or none for any value that is not a usable board. Never throws.
   static std::optional<MahjongRound> Read(const nlohmann::ordered_json& value);

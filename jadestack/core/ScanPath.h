@@ -7,12 +7,9 @@
 
 namespace jadestack {
 
-// The way the one-button ring goes over the board: the order in which it reads
-// the tiles, and where it goes once a tile is selected.
+// The way the one-button ring goes over the board: in the layout's reading
+// order, and where it goes once a tile is selected.
 namespace ScanPath {
-
-// Every slot by row, then column, layers mixed (a lower slot first where two share both).
-const std::vector<int>& ReadingOrder();
 
 // Where the ring goes after the tile was selected: the next free tile in reading
 // order that matches it, wrapping round; none when it has no free partner.

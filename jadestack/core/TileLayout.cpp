@@ -1,29 +1,17 @@
 #include "jadestack/core/TileLayout.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <numeric>
+#include <stdexcept>
+#include <tuple>
+
+#include "assets/JadestackLayoutsAssets.h"
+#include "jadestack/core/LayoutFile.h"
 
 namespace jadestack {
 namespace {
-
-struct Tables {
-  std::vector<TileSlot> Slots;
-  std::vector<std::vector<int>> Above;
-  std::vector<std::vector<int>> LeftOf;
-  std::vector<std::vector<int>> RightOf;
-};
-
-void AddLayer(std::vector<TileSlot>& slots, int z, int firstColumn, int lastColumn, int firstRow, int lastRow,
-              bool cutCorners) {
-  for (int row = firstRow; row <= lastRow; ++row) {
-    for (int column = firstColumn; column <= lastColumn; ++column) {
-      const bool edgeColumn = column == firstColumn || column == lastColumn;
-      const bool edgeRow = row == firstRow || row == lastRow;
-      if (cutCorners && edgeColumn && edgeRow) continue;
-      slots.push_back(TileSlot{column * 2, row * 2, z});
-    }
-  }
-}
 
 using SlotTest = std::function<bool(const TileSlot& tile, const TileSlot& candidate)>;
 
@@ -37,38 +25,66 @@ std::vector<std::vector<int>> Related(const std::vector<TileSlot>& slots, const 
   return table;
 }
 
-Tables Build() {
-  Tables tables;
-  AddLayer(tables.Slots, 0, 0, 7, 0, 5, true);
-  AddLayer(tables.Slots, 1, 2, 5, 1, 4, false);
-  AddLayer(tables.Slots, 2, 3, 4, 2, 3, false);
-  tables.Above = Related(tables.Slots, [](const TileSlot& t, const TileSlot& c) {
-    return c.Z == t.Z + 1 && std::abs(c.X - t.X) < 2 && std::abs(c.Y - t.Y) < 2;
+// The slot indices sorted by a key of their slots; ties keep slot order.
+template <class Key>
+std::vector<int> SortedBy(const std::vector<TileSlot>& slots, Key key) {
+  std::vector<int> order(slots.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return key(slots[static_cast<std::size_t>(a)]) < key(slots[static_cast<std::size_t>(b)]);
   });
-  tables.LeftOf = Related(tables.Slots, [](const TileSlot& t, const TileSlot& c) {
-    return c.Z == t.Z && std::abs(c.Y - t.Y) < 2 && c.X == t.X - 2;
-  });
-  tables.RightOf = Related(tables.Slots, [](const TileSlot& t, const TileSlot& c) {
-    return c.Z == t.Z && std::abs(c.Y - t.Y) < 2 && c.X == t.X + 2;
-  });
-  return tables;
+  return order;
 }
 
-const Tables& Layout() {
-  static const Tables tables = Build();
-  return tables;
+std::vector<TileLayout> ReadAll() {
+  std::vector<TileLayout> layouts;
+  for (const AssetFile& file : JadestackLayoutsAssets()) {
+    const std::string_view text(reinterpret_cast<const char*>(file.Bytes.data()), file.Bytes.size());
+    LayoutFile read = LayoutFile::Read(text);
+    // The files are the program's own; the tests read every one, so this is a broken build.
+    if (!read.Layout) throw std::logic_error(std::string(file.Path) + ": " + read.Problem);
+    layouts.push_back(std::move(*read.Layout));
+  }
+  if (layouts.empty()) throw std::logic_error("no Jadestack layout is compiled in");
+  return layouts;
 }
 
 }  // namespace
 
-const std::vector<TileSlot>& TileLayout::Slots() { return Layout().Slots; }
+TileLayout TileLayout::Of(std::string name, std::vector<TileSlot> slots) {
+  TileLayout layout;
+  layout.Name = std::move(name);
+  layout.Slots = std::move(slots);
+  layout.Above = Related(layout.Slots, [](const TileSlot& t, const TileSlot& c) {
+    return c.Z == t.Z + 1 && std::abs(c.X - t.X) < 2 && std::abs(c.Y - t.Y) < 2;
+  });
+  layout.LeftOf = Related(layout.Slots, [](const TileSlot& t, const TileSlot& c) {
+    return c.Z == t.Z && std::abs(c.Y - t.Y) < 2 && c.X == t.X - 2;
+  });
+  layout.RightOf = Related(layout.Slots, [](const TileSlot& t, const TileSlot& c) {
+    return c.Z == t.Z && std::abs(c.Y - t.Y) < 2 && c.X == t.X + 2;
+  });
+  layout.Dependents.resize(layout.Slots.size());
+  for (const auto* relation : {&layout.Above, &layout.LeftOf, &layout.RightOf})
+    for (std::size_t tile = 0; tile < layout.Slots.size(); ++tile)
+      for (int other : (*relation)[tile])
+        layout.Dependents[static_cast<std::size_t>(other)].push_back(static_cast<int>(tile));
+  layout.ReadingOrder = SortedBy(layout.Slots, [](const TileSlot& s) { return std::pair(s.Y, s.X); });
+  layout.PaintOrder = SortedBy(layout.Slots, [](const TileSlot& s) { return std::tuple(s.Z, s.Y, s.X); });
+  return layout;
+}
 
-const std::vector<std::vector<int>>& TileLayout::Above() { return Layout().Above; }
+const std::vector<TileLayout>& TileLayout::All() {
+  static const std::vector<TileLayout> layouts = ReadAll();
+  return layouts;
+}
 
-const std::vector<std::vector<int>>& TileLayout::LeftOf() { return Layout().LeftOf; }
+const TileLayout& TileLayout::Classic() { return All().front(); }
 
-const std::vector<std::vector<int>>& TileLayout::RightOf() { return Layout().RightOf; }
-
-int TileLayout::SlotCount() { return static_cast<int>(Layout().Slots.size()); }
+const TileLayout* TileLayout::Named(std::string_view name) {
+  for (const TileLayout& layout : All())
+    if (layout.Name == name) return &layout;
+  return nullptr;
+}
 
 }  // namespace jadestack

@@ -2,12 +2,8 @@
 // the clicks that reach only the topmost tile under the mouse.
 #include <algorithm>
 #include <cmath>
-#include <numeric>
-#include <tuple>
-#include <utility>
 
 #include "jadestack/core/MahjongBoard.h"
-#include "jadestack/core/ScanPath.h"
 #include "jadestack/core/TileLayout.h"
 #include "jadestack/screens/MahjongScene.h"
 #include "ui/Theme.h"
@@ -19,34 +15,29 @@ namespace {
 constexpr float TileRadius = 10;
 constexpr const char* TilePicture = "Images/Jadestack/tile.png";
 
-// The slot indices sorted by a key of their slots; ties keep slot order.
-template <class Key>
-std::vector<int> SlotsSortedBy(Key key) {
-  std::vector<int> order(TileLayout::Slots().size());
-  std::iota(order.begin(), order.end(), 0);
-  const auto& slots = TileLayout::Slots();
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(slots[a]) < key(slots[b]); });
-  return order;
-}
-
 }  // namespace
 
-Rectangle MahjongScene::TileRect(int tile) {
-  const TileSlot& slot = TileLayout::Slots().at(static_cast<std::size_t>(tile));
-  return {TileOrigin.x + static_cast<float>(slot.X) / 2 * TileWidth - static_cast<float>(slot.Z) * 7,
-          TileOrigin.y + static_cast<float>(slot.Y) / 2 * TileHeight - static_cast<float>(slot.Z) * 9, TileWidth,
+Vector2 MahjongScene::TileOrigin(const TileLayout& layout) {
+  const auto [left, right] = std::minmax_element(layout.Slots.begin(), layout.Slots.end(),
+                                                 [](const TileSlot& a, const TileSlot& b) { return a.X < b.X; });
+  const auto [top, bottom] = std::minmax_element(layout.Slots.begin(), layout.Slots.end(),
+                                                 [](const TileSlot& a, const TileSlot& b) { return a.Y < b.Y; });
+  const float width = static_cast<float>(right->X - left->X) / 2 * TileWidth + TileWidth + 7;
+  const float height = static_cast<float>(bottom->Y - top->Y) / 2 * TileHeight + TileHeight + 7;
+  return {BoardArea.x + (BoardArea.width - width) / 2 - static_cast<float>(left->X) / 2 * TileWidth,
+          BoardArea.y + (BoardArea.height - height) / 2 - static_cast<float>(top->Y) / 2 * TileHeight};
+}
+
+Rectangle MahjongScene::TileRect(int tile, const TileLayout& layout) {
+  const TileSlot& slot = layout.Slots.at(static_cast<std::size_t>(tile));
+  const Vector2 origin = TileOrigin(layout);
+  return {origin.x + static_cast<float>(slot.X) / 2 * TileWidth - static_cast<float>(slot.Z) * 7,
+          origin.y + static_cast<float>(slot.Y) / 2 * TileHeight - static_cast<float>(slot.Z) * 9, TileWidth,
           TileHeight};
 }
 
-const std::vector<int>& MahjongScene::DrawOrder() {
-  static const std::vector<int> order = SlotsSortedBy([](const TileSlot& s) { return std::tuple(s.Z, s.Y, s.X); });
-  return order;
-}
-
-const std::vector<int>& MahjongScene::ClickOrder() { return ScanPath::ReadingOrder(); }
-
 int MahjongScene::TileAt(Vector2 point) const {
-  const std::vector<int>& order = DrawOrder();
+  const std::vector<int>& order = Round->Board.Layout->PaintOrder;
   for (auto tile = order.rbegin(); tile != order.rend(); ++tile)
     if (!Round->Board.Removed[*tile] && CheckCollisionPointRec(point, TileRect(*tile))) return *tile;
   return -1;
@@ -58,15 +49,15 @@ void MahjongScene::DrawBoard(Gui& gui) {
 
   const MahjongBoard& board = Round->Board;
   const int hovered = Finished || !gui.Enabled() ? -1 : TileAt(gui.Mouse);
-  for (int tile : DrawOrder())
+  for (int tile : board.Layout->PaintOrder)
     if (!board.Removed[tile]) DrawTile(gui, tile, tile == hovered);
   if (Finished) return;
 
   ScanGrid grid(gui);
-  for (int tile : ClickOrder()) {
-    if (board.Removed[tile] || !MahjongBoard::IsFree(tile, board.Removed)) continue;
+  for (int tile : board.Layout->ReadingOrder) {
+    if (!board.IsFree(tile)) continue;
     gui.FirstMove(TileRect(tile));
-    grid.Row(TileLayout::Slots()[static_cast<std::size_t>(tile)].Y);
+    grid.Row(board.Layout->Slots[static_cast<std::size_t>(tile)].Y);
     if (gui.Clickable(TileRect(tile), true, tile == hovered)) {
       OnFreeTileClicked(gui, tile);
       return;
@@ -74,7 +65,7 @@ void MahjongScene::DrawBoard(Gui& gui) {
   }
   // The click may already have gone to a free tile's pass above or to a header
   // button; only a click still untaken shakes the blocked tile.
-  if (hovered >= 0 && !MahjongBoard::IsFree(hovered, board.Removed) && gui.TakeClick()) {
+  if (hovered >= 0 && !board.IsFree(hovered) && gui.TakeClick()) {
     ShakeTile = hovered;
     ShakeUntil = gui.Time + 0.3f;
     Message = BlockedMessage;
@@ -83,9 +74,9 @@ void MahjongScene::DrawBoard(Gui& gui) {
 
 void MahjongScene::DrawTile(Gui& gui, int tile, bool hovered) {
   const MahjongBoard& board = Round->Board;
-  const bool free = MahjongBoard::IsFree(tile, board.Removed);
+  const bool free = board.IsFree(tile);
   const bool selected = Selected == tile;
-  const float z = static_cast<float>(TileLayout::Slots()[static_cast<std::size_t>(tile)].Z);
+  const float z = static_cast<float>(board.Layout->Slots[static_cast<std::size_t>(tile)].Z);
   Rectangle rect = TileRect(tile);
   if (tile == ShakeTile && gui.Time < ShakeUntil) {
     rect.x += 4 * std::sin(70 * gui.Time);

@@ -1,5 +1,5 @@
-// The side panel of the play screen: the tiles left, the season's tally, the
-// advice line, and the buttons below.
+// The side panel of the play screen: the tiles left, the pairs open, the
+// season's tally, the advice line, and the buttons below.
 #include <string>
 
 #include "jadestack/screens/MahjongScene.h"
@@ -25,7 +25,14 @@ void MahjongScene::DrawPanel(Gui& gui) {
   const std::string heading = left == 1 ? "1 tile left" : std::to_string(left) + " tiles left";
   gui.Text(gui.Assets.Bold, heading, {x, Panel.y + 22}, gui.FitSize(gui.Assets.Bold, heading, 32, width), Theme::Ink);
 
-  const float tallyTop = Panel.y + 22 + gui.LineHeight(32) + 4;
+  const int open = Round->Board.OpenPairs();
+  const std::string pairs = open == 0   ? std::string("No pairs can be taken")
+                            : open == 1 ? std::string("1 pair can be taken")
+                                        : std::to_string(open) + " pairs can be taken";
+  const float pairsTop = Panel.y + 22 + gui.LineHeight(32) + 2;
+  gui.Text(gui.Assets.Regular, pairs, {x, pairsTop}, gui.FitSize(gui.Assets.Regular, pairs, 24, width), Theme::Ink);
+
+  const float tallyTop = pairsTop + gui.LineHeight(24) + 6;
   const std::string tally =
       "This season: " + (Round->Earned.IsEmpty() ? std::string("nothing yet") : Round->Earned.Describe(""));
   const float tallyHeight = gui.Paragraph(tally, x, tallyTop, width, 24, Theme::InkSoft, false);
@@ -42,8 +49,9 @@ void MahjongScene::DrawButtons(Gui& gui) {
   if (gui.Button({RightColumn, Rows[0], HalfWidth, ButtonHeight}, shuffle, false, playing && Round->ShufflesLeft > 0))
     Shuffle(gui);
   if (gui.Button({LeftColumn, Rows[1], HalfWidth, ButtonHeight}, "Undo", false, playing && CanUndo())) Undo(gui);
-  if (gui.Button({RightColumn, Rows[1], HalfWidth, ButtonHeight}, "End season", false, playing)) ConfirmEnd(gui);
-  if (gui.Button({LeftColumn, Rows[2], Panel.width, ButtonHeight}, "Back to village", Finished, true)) Host.Leave();
+  if (gui.Button({RightColumn, Rows[1], HalfWidth, ButtonHeight}, "Redo", false, playing && CanRedo())) Redo(gui);
+  if (gui.Button({LeftColumn, Rows[2], HalfWidth, ButtonHeight}, "End season", false, playing)) ConfirmEnd(gui);
+  if (gui.Button({RightColumn, Rows[2], HalfWidth, ButtonHeight}, "Back to village", Finished, true)) Host.Leave();
 }
 
 }  // namespace jadestack

@@ -28,6 +28,11 @@ bool MahjongScene::CanUndo() const {
   return gains.has_value() && Host.Accepts(TakenBack{*gains});
 }
 
+bool MahjongScene::CanRedo() const {
+  const std::optional<MatchRecord> next = Round->NextRedo(Host.Help());
+  return next.has_value() && Host.Accepts(Earned{next->Gains});
+}
+
 void MahjongScene::ClearMarks() {
   Selected.reset();
   HintPair.reset();
@@ -55,17 +60,31 @@ void MahjongScene::Match(Gui& gui, int a, int b) {
   const std::optional<MatchRecord> record = Round->Match(a, b, Host.Help());
   if (!record) return;
   Host.Report(Earned{record->Gains});
+  Taken(gui, *record);
+}
+
+void MahjongScene::Redo(Gui& gui) {
+  const std::optional<MatchRecord> next = Round->NextRedo(Host.Help());
+  if (!next) return;
+  // The village takes the pay first; a refusal leaves both sides as they were.
+  if (Refused(Host.Send(Earned{next->Gains}))) return;
+  if (const std::optional<MatchRecord> record = Round->Redo(Host.Help())) Taken(gui, *record);
+}
+
+void MahjongScene::Taken(Gui& gui, const MatchRecord& record) {
+  const int a = record.A, b = record.B;
   gui.Play(Cue::PairTaken, StreakLength(Round->History));
 
   Selected.reset();
+  HintPair.reset();
   Vanishing.push_back({a, gui.Time});
   Vanishing.push_back({b, gui.Time});
   const Rectangle ra = TileRect(a), rb = TileRect(b);
-  Floaters.push_back({record->Gains.Describe("+"), gui.Time, {(ra.x + rb.x + TileWidth) / 2, (ra.y + rb.y) / 2}});
+  Floaters.push_back({record.Gains.Describe("+"), gui.Time, {(ra.x + rb.x + TileWidth) / 2, (ra.y + rb.y) / 2}});
 
-  const std::string kind(MemberName(record->Kind));
-  Message = record->IsStreak() ? "Streak bonus! Match another " + kind + " pair for even more."
-                               : "Well done! Match another " + kind + " pair for a streak bonus.";
+  const std::string kind(MemberName(record.Kind));
+  Message = record.IsStreak() ? "Streak bonus! Match another " + kind + " pair for even more."
+                              : "Well done! Match another " + kind + " pair for a streak bonus.";
   // The ring goes on from where the pair was to a free tile, never to Hint or Shuffle.
   if (const std::optional<int> next = ScanPath::NextFree(Round->Board, b)) gui.MoveScan(TileRect(*next), gui.ScanIndex);
   if (Round->Board.IsCleared())
@@ -123,6 +142,8 @@ bool MahjongScene::HandleKeys(Gui& gui) {
     Hint(gui);
   else if (IsKeyPressed(KEY_U))
     Undo(gui);
+  else if (IsKeyPressed(KEY_R))
+    Redo(gui);
   else if (IsKeyPressed(KEY_S))
     Shuffle(gui);
   return false;

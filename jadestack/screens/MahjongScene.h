@@ -1,4 +1,4 @@
-// The screen on which a Jadestack round is played: the three-layer stack of
+// The screen on which a Jadestack round is played: the round's stack of
 // tiles on a green board at the left, and at the right a panel with the tiles
 // left, the season's tally, an advice line and the buttons. It turns clicks and
 // keys into round operations and reports every change to the host, so that the
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "jadestack/core/MahjongRound.h"
+#include "jadestack/core/TileLayout.h"
 #include "jadestack/core/TilePair.h"
 #include "platform/raylib.h"
 #include "ui/Gui.h"
@@ -30,9 +31,9 @@ class MahjongScene final : public IScene {
   static constexpr Rectangle Panel{936, 248, 632, ButtonsTop - 248 - 20};  // the card above the buttons
   static constexpr float TileWidth = 88;                                   // a tile's face
   static constexpr float TileHeight = 110;
-  // Top left of the bottom layer: the 8 by 6 tile grid plus its 7-unit side
-  // edge, centred in the board area.
-  static constexpr Vector2 TileOrigin{32 + (880 - 8 * TileWidth - 7) / 2, 248 + (728 - 6 * TileHeight - 7) / 2};
+  // Where slot (0, 0, 0) of the layout would lie: the bottom layer's grid plus its
+  // 7-unit side edge, centred in the board area.
+  static Vector2 TileOrigin(const TileLayout& layout);
 
   // ---- Player-visible sentences that several places use --------------------------------
   // The advice line of a new screen.
@@ -76,12 +77,10 @@ class MahjongScene final : public IScene {
   float ShakeUntil = 0;                  // when its shake ends
 
   // ---- Geometry (no drawing) -----------------------------------------------------------
-  // The rectangle of a slot: upper layers 7 units left and 9 up per layer.
-  static Rectangle TileRect(int tile);
-  // Every slot by layer, then row, then column: the painter's order.
-  static const std::vector<int>& DrawOrder();
-  // Every slot by row, then column, layers mixed: the reading order of the scan ring.
-  static const std::vector<int>& ClickOrder();
+  // The rectangle of a slot of the layout: upper layers 7 units left and 9 up per layer.
+  static Rectangle TileRect(int tile, const TileLayout& layout);
+  // The rectangle of a slot of the round's layout.
+  Rectangle TileRect(int tile) const { return TileRect(tile, *Round->Board.Layout); }
   // The topmost present tile whose rectangle holds the point, or -1.
   int TileAt(Vector2 point) const;
 
@@ -89,6 +88,8 @@ class MahjongScene final : public IScene {
   void Frame(Gui& gui) override;
   // Whether an undo would work: a match stands and the village still holds its gains.
   bool CanUndo() const;
+  // Whether a redo would work: a match was undone and the village would take its pay.
+  bool CanRedo() const;
 
   // ---- The player's actions --------------------------------------------------------------
   // A click on a free tile: put it down, match it with the selected one, or select it.
@@ -100,6 +101,8 @@ class MahjongScene final : public IScene {
   void Hint(Gui& gui);
   // Takes the last match back once the village has given back its gains.
   void Undo(Gui& gui);
+  // Takes the last undone pair again once the village has taken its pay.
+  void Redo(Gui& gui);
   // Shuffles the tiles still present, when a shuffle is left.
   void Shuffle(Gui& gui);
   // The dialog of a board with no free pair: shuffle, undo or end the season.
@@ -110,8 +113,8 @@ class MahjongScene final : public IScene {
   void Finish(Gui& gui);
 
   // ---- Drawing and input ------------------------------------------------------------------
-  // Escape deselects or leaves; H, U and S (in that priority) hint, undo and
-  // shuffle while the round is on. True when the scene left.
+  // Escape deselects or leaves; H, U, R and S (in that priority) hint, undo,
+  // redo and shuffle while the round is on. True when the scene left.
   bool HandleKeys(Gui& gui);
   // The board and its tiles; takes a click on the topmost tile under the mouse.
   void DrawBoard(Gui& gui);
@@ -125,6 +128,9 @@ class MahjongScene final : public IScene {
   void DrawPanel(Gui& gui);
 
  private:
+  // What follows a match or a redo: the sound, the effects, the message, the ring,
+  // and the end of the round or the stuck dialog.
+  void Taken(Gui& gui, const MatchRecord& record);
   void DrawButtons(Gui& gui);
   void ClearMarks();
 };

@@ -23,7 +23,7 @@ void RequireRoundTrip(const MahjongRound& round, const char* property) {
 // What the tile screen asks of a round while drawing it.
 void DescribeRound(const MahjongRound& round) {
   for (int tile = 0; tile < static_cast<int>(round.Board.Removed.size()); ++tile) {
-    (void)jadestack::MahjongBoard::IsFree(tile, round.Board.Removed);
+    (void)round.Board.IsFree(tile);
   }
   (void)round.IsStuck();
   (void)round.LastGains();

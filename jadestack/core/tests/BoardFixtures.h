@@ -14,7 +14,7 @@ namespace jadestack::testing {
 
 // The index of the slot at (x, y, z); fails the test run when there is none.
 inline int SlotAt(int x, int y, int z) {
-  const auto& slots = TileLayout::Slots();
+  const auto& slots = TileLayout::Classic().Slots;
   for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
     if (slots[i] == TileSlot{x, y, z}) return i;
   }
@@ -24,8 +24,8 @@ inline int SlotAt(int x, int y, int z) {
 // A board on which only the given tiles are present, with the given kinds.
 inline MahjongBoard BoardWith(const std::map<int, Resource>& present) {
   MahjongBoard board;
-  board.Kinds.assign(TileLayout::SlotCount(), Resource::Bamboo);
-  board.Removed.assign(TileLayout::SlotCount(), true);
+  board.Kinds.assign(TileLayout::Classic().SlotCount(), Resource::Bamboo);
+  board.Removed.assign(TileLayout::Classic().SlotCount(), true);
   for (const auto& [slot, kind] : present) {
     board.Kinds[slot] = kind;
     board.Removed[slot] = false;
@@ -53,10 +53,10 @@ class Solver {
     std::vector<TilePair> order;
     // Every match takes a pair away, so a clearing has one step per pair; a board still
     // holding tiles after that many steps was not being cleared.
-    for (int step = 0; step < TileLayout::SlotCount() / 2 && !board.IsCleared(); ++step) {
+    for (int step = 0; step < TileLayout::Classic().SlotCount() / 2 && !board.IsCleared(); ++step) {
       std::vector<TilePair> moves;
-      for (int a = 0; a < TileLayout::SlotCount(); ++a) {
-        for (int b = a + 1; b < TileLayout::SlotCount(); ++b) {
+      for (int a = 0; a < TileLayout::Classic().SlotCount(); ++a) {
+        for (int b = a + 1; b < TileLayout::Classic().SlotCount(); ++b) {
           if (board.CanMatch(a, b)) moves.push_back({a, b});
         }
       }

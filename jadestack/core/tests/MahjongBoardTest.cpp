@@ -47,8 +47,8 @@ TEST(MahjongBoard, FreshDealHasTheSymbolSplitAndCanBeCleared) {
 
     ASSERT_TRUE(board->FindPair().has_value());
     ASSERT_TRUE(Solver().Clear(*board).has_value());
-    for (int i = 0; i < TileLayout::SlotCount(); ++i) {
-      if (board->Kinds[i] == Resource::Lantern) lanternLayers.insert(TileLayout::Slots()[i].Z);
+    for (int i = 0; i < TileLayout::Classic().SlotCount(); ++i) {
+      if (board->Kinds[i] == Resource::Lantern) lanternLayers.insert(TileLayout::Classic().Slots[i].Z);
     }
   }
   // The symbols are shuffled over the clearing order, so the rare kind is not always the last
@@ -75,9 +75,9 @@ TEST(MahjongBoard, DealsDifferWithTheGenerator) {
 TEST(MahjongBoard, TopLayerIsFreeOnAFreshBoard) {
   std::mt19937 random(1);
   const MahjongBoard board = DealtBoard(random);
-  for (int slot = 60; slot < 64; ++slot) EXPECT_TRUE(MahjongBoard::IsFree(slot, board.Removed)) << slot;
-  EXPECT_FALSE(MahjongBoard::IsFree(SlotAt(6, 4, 1), board.Removed));
-  EXPECT_FALSE(MahjongBoard::IsFree(SlotAt(4, 4, 0), board.Removed));
+  for (int slot = 60; slot < 64; ++slot) EXPECT_TRUE(board.IsFree(slot)) << slot;
+  EXPECT_FALSE(board.IsFree(SlotAt(6, 4, 1)));
+  EXPECT_FALSE(board.IsFree(SlotAt(4, 4, 0)));
 }
 
 TEST(MahjongBoard, FreeNeedsNothingOnTopAndOneOpenSide) {
@@ -100,7 +100,7 @@ TEST(MahjongBoard, FreeNeedsNothingOnTopAndOneOpenSide) {
   for (const auto& c : cases) {
     std::map<int, Resource> present;
     for (int slot : c.present) present[slot] = Resource::Stone;
-    EXPECT_EQ(MahjongBoard::IsFree(tile, BoardWith(present).Removed), c.free) << c.name;
+    EXPECT_EQ(BoardWith(present).IsFree(tile), c.free) << c.name;
   }
 }
 
@@ -151,7 +151,7 @@ TEST(MahjongBoard, ShuffleKeepsEachKindsCountAndTheRemovedTiles) {
 
     ASSERT_EQ(board.Removed, before.Removed);
     ASSERT_EQ(PresentCounts(board), PresentCounts(before));
-    for (int i = 0; i < TileLayout::SlotCount(); ++i) {
+    for (int i = 0; i < TileLayout::Classic().SlotCount(); ++i) {
       if (before.Removed[i]) {
         ASSERT_EQ(board.Kinds[i], before.Kinds[i]) << "slot " << i;
       }
@@ -180,8 +180,8 @@ TEST(MahjongBoard, ShuffleUnblocksAStuckBoardThatHasAClearingOrder) {
 TEST(MahjongBoard, TwoStackedTilesAreNeverFreeTogether) {
   const int lower = SlotAt(6, 4, 0), upper = SlotAt(6, 4, 1);
   MahjongBoard board = BoardWith({{lower, Resource::Blossom}, {upper, Resource::Blossom}});
-  EXPECT_TRUE(MahjongBoard::IsFree(upper, board.Removed));
-  EXPECT_FALSE(MahjongBoard::IsFree(lower, board.Removed));
+  EXPECT_TRUE(board.IsFree(upper));
+  EXPECT_FALSE(board.IsFree(lower));
   EXPECT_EQ(board.FindPair(), std::nullopt);
 
   std::mt19937 random(9);

@@ -12,11 +12,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // A round in the middle of play: matches standing, one undone, a hint used, a streak going.
-MahjongRound PlayedRound() {
+MahjongRound PlayedRound(const TileLayout& layout = TileLayout::Classic()) {
   std::mt19937 random(17);
   VillageHelp help;
   help.WindGivesSun = true;
-  MahjongRound round = MahjongRound::Start(help, random);
+  MahjongRound round = MahjongRound::Start(help, random, layout);
   for (int i = 0; i < 5; ++i) {
     const std::optional<TilePair> pair = round.Board.FindPair();
     if (pair) {
@@ -45,11 +45,34 @@ TEST(MahjongSave, WrittenRoundReadsBackEqual) {
   EXPECT_EQ(MahjongSave::Read(Json::parse(written.dump(2))), round);
 }
 
+TEST(MahjongSave, EveryLayoutReadsBackAsItself) {
+  for (const TileLayout& layout : TileLayout::All()) {
+    const MahjongRound round = PlayedRound(layout);
+    const Json written = MahjongSave::Write(round);
+    EXPECT_EQ(written["Layout"], layout.Name);
+    const std::optional<MahjongRound> read = MahjongSave::Read(Json::parse(written.dump()));
+    ASSERT_TRUE(read) << layout.Name;
+    EXPECT_EQ(read->Board.Layout, &layout);
+    EXPECT_EQ(*read, round) << layout.Name;
+  }
+}
+
+TEST(MahjongSave, ABoardNamingNoLayoutIsTheClassic) {
+  const MahjongRound round = PlayedRound(TileLayout::All()[2]);
+  Json written = MahjongSave::Write(round);
+  written.erase("Layout");
+  const std::optional<MahjongRound> read = MahjongSave::Read(written);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Board.Layout, &TileLayout::Classic());
+  EXPECT_EQ(read->Board.Kinds, round.Board.Kinds);
+}
+
 TEST(MahjongSave, WritesThePropertiesInOrderWithNamesForKinds) {
   const MahjongRound round = PlayedRound();
   const Json written = MahjongSave::Write(round);
-  EXPECT_EQ(Keys(written),
-            (std::vector<std::string>{"Board", "Earned", "HintsLeft", "ShufflesLeft", "LastKind", "History"}));
+  EXPECT_EQ(Keys(written), (std::vector<std::string>{"Layout", "Board", "Earned", "HintsLeft", "ShufflesLeft",
+                                                     "LastKind", "History"}));
+  EXPECT_EQ(written["Layout"], "Classic");
   EXPECT_EQ(Keys(written["Board"]), (std::vector<std::string>{"Kinds", "Removed"}));
   EXPECT_EQ(written["Board"]["Kinds"][0], std::string(MemberName(round.Board.Kinds[0])));
   EXPECT_EQ(written["Board"]["Removed"].size(), 64u);
@@ -129,6 +152,10 @@ TEST(MahjongSave, RejectsUnusableBoards) {
     std::function<void(Json&)> change;
   } cases[] = {
       {"63 kinds", [](Json& v) { v["Board"]["Kinds"].erase(63); }},
+      {"an unknown layout", [](Json& v) { v["Layout"] = "Nowhere"; }},
+      {"a layout in the wrong case", [](Json& v) { v["Layout"] = "classic"; }},
+      {"a layout by number", [](Json& v) { v["Layout"] = 0; }},
+      {"a null layout", [](Json& v) { v["Layout"] = nullptr; }},
       {"65 removed flags", [](Json& v) { v["Board"]["Removed"].push_back(false); }},
       {"no history", [](Json& v) { v.erase("History"); }},
       {"no board", [](Json& v) { v.erase("Board"); }},

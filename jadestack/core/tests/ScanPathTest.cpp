@@ -12,9 +12,9 @@ using testing::BoardWith;
 using testing::SlotAt;
 
 TEST(ScanPath, ReadsRowByRowAndVisitsEverySlotOnce) {
-  const std::vector<int>& order = ScanPath::ReadingOrder();
-  ASSERT_EQ(static_cast<int>(order.size()), TileLayout::SlotCount());
-  const auto& slots = TileLayout::Slots();
+  const std::vector<int>& order = TileLayout::Classic().ReadingOrder;
+  ASSERT_EQ(static_cast<int>(order.size()), TileLayout::Classic().SlotCount());
+  const auto& slots = TileLayout::Classic().Slots;
   for (std::size_t i = 1; i < order.size(); ++i) {
     const TileSlot& a = slots[static_cast<std::size_t>(order[i - 1])];
     const TileSlot& b = slots[static_cast<std::size_t>(order[i])];
@@ -32,7 +32,7 @@ TEST(ScanPath, NextPartnerIsTheNextFreeMatchInReadingOrder) {
                                         {d, Resource::Bamboo},
                                         {left, Resource::Stone},
                                         {right, Resource::Stone}});
-  ASSERT_FALSE(MahjongBoard::IsFree(d, board.Removed));
+  ASSERT_FALSE(board.IsFree(d));
   struct Case {
     int Tile;
     std::optional<int> Partner;

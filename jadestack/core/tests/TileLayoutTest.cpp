@@ -12,7 +12,7 @@ namespace {
 using testing::SlotAt;
 
 TEST(TileLayout, HasThreeCentredLayersWithCutCorners) {
-  const auto& slots = TileLayout::Slots();
+  const auto& slots = TileLayout::Classic().Slots;
   ASSERT_EQ(slots.size(), 64u);
   std::map<int, int> perLayer;
   for (const TileSlot& slot : slots) ++perLayer[slot.Z];
@@ -29,8 +29,8 @@ TEST(TileLayout, HasThreeCentredLayersWithCutCorners) {
 }
 
 TEST(TileLayout, EveryUpperTileLiesOnExactlyOneTileBelow) {
-  const auto& slots = TileLayout::Slots();
-  const auto& above = TileLayout::Above();
+  const auto& slots = TileLayout::Classic().Slots;
+  const auto& above = TileLayout::Classic().Above;
   EXPECT_EQ(above[SlotAt(6, 4, 0)], (std::vector<int>{SlotAt(6, 4, 1)}));
   EXPECT_EQ(above[SlotAt(6, 4, 1)], (std::vector<int>{SlotAt(6, 4, 2)}));
   EXPECT_TRUE(above[SlotAt(2, 2, 0)].empty());
@@ -51,7 +51,7 @@ TEST(TileLayout, EveryUpperTileLiesOnExactlyOneTileBelow) {
 }
 
 TEST(TileLayout, SideNeighboursShareARowAndRowEndsAreOpen) {
-  const auto& slots = TileLayout::Slots();
+  const auto& slots = TileLayout::Classic().Slots;
   // For each row of each layer: the tiles from left to right.
   std::map<std::pair<int, int>, std::vector<int>> rows;
   for (std::size_t i = 0; i < slots.size(); ++i) rows[{slots[i].Z, slots[i].Y}].push_back(static_cast<int>(i));
@@ -62,8 +62,8 @@ TEST(TileLayout, SideNeighboursShareARowAndRowEndsAreOpen) {
       const int tile = tiles[k];
       const auto expectedLeft = k == 0 ? std::vector<int>{} : std::vector<int>{tiles[k - 1]};
       const auto expectedRight = k + 1 == tiles.size() ? std::vector<int>{} : std::vector<int>{tiles[k + 1]};
-      EXPECT_EQ(TileLayout::LeftOf()[tile], expectedLeft) << "tile " << tile;
-      EXPECT_EQ(TileLayout::RightOf()[tile], expectedRight) << "tile " << tile;
+      EXPECT_EQ(TileLayout::Classic().LeftOf[tile], expectedLeft) << "tile " << tile;
+      EXPECT_EQ(TileLayout::Classic().RightOf[tile], expectedRight) << "tile " << tile;
     }
   }
 }

@@ -1,9 +1,10 @@
-// The game as the shell sees it: opening fresh or on a stored board, and which
-// board it hands back for saving.
+// The game as the shell sees it: opening on the layout picker or on a stored
+// board, and which board it hands back for saving.
 #include <gtest/gtest.h>
 
 #include "jadestack/core/MahjongSave.h"
 #include "jadestack/screens/JadestackGame.h"
+#include "jadestack/screens/LayoutPicker.h"
 #include "jadestack/screens/tests/SceneFixture.h"
 
 namespace jadestack::screentest {
@@ -11,7 +12,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-TEST(JadestackGame, OpeningWithoutABoardDealsARoundWithTheVillagesPerks) {
+// The picker the game opened on, which fails the test when it opened something else.
+LayoutPicker& PickerOf(const std::shared_ptr<IScene>& scene) {
+  auto* picker = dynamic_cast<LayoutPicker*>(scene.get());
+  if (!picker) throw std::logic_error("the game did not open on the layout picker");
+  return *picker;
+}
+
+TEST(JadestackGame, OpeningWithoutABoardPicksALayoutThenDealsARoundWithTheVillagesPerks) {
   std::mt19937 random(3);
   JadestackGame game(random);
   RecordingHost host;
@@ -20,8 +28,15 @@ TEST(JadestackGame, OpeningWithoutABoardDealsARoundWithTheVillagesPerks) {
   host.Perks.emplace();
   host.Perks->ExtraHints = 2;
   host.Perks->ExtraShuffles = 1;
-  ASSERT_NE(game.Open(host, std::nullopt), nullptr);
+  const std::shared_ptr<IScene> scene = game.Open(host, std::nullopt);
+  LayoutPicker& picker = PickerOf(scene);
+  EXPECT_FALSE(game.Round);
+  EXPECT_EQ(game.SaveBoard(), std::nullopt);
+
+  const TileLayout& moonPond = *TileLayout::Named("Moon Pond");
+  EXPECT_NE(dynamic_cast<MahjongScene*>(picker.Start(moonPond).get()), nullptr);
   ASSERT_TRUE(game.Round);
+  EXPECT_EQ(game.Round->Board.Layout, &moonPond);
   EXPECT_EQ(game.Round->Board.Remaining(), 64);
   EXPECT_EQ(game.Round->HintsLeft, 5);
   EXPECT_EQ(game.Round->ShufflesLeft, 2);
@@ -44,14 +59,20 @@ TEST(JadestackGame, AStoredBoardIsContinuedAndAnUnusableOneReplacedByANewDeal) {
   const std::pair<const char*, Json> unusable[] = {
       {"a kind that is no resource", unknownKind}, {"63 kinds", shortBoard}, {"not an object", Json("Jadestack")}};
 
+  Json unknownLayout = stored;
+  unknownLayout["Layout"] = "Nowhere";
+
   JadestackGame game(random);
   RecordingHost host;
-  game.Open(host, stored);
+  EXPECT_NE(dynamic_cast<MahjongScene*>(game.Open(host, stored).get()), nullptr);
   ASSERT_TRUE(game.Round);
   EXPECT_EQ(*game.Round, played);
 
-  for (const auto& [what, board] : unusable) {
-    game.Open(host, board);
+  for (const auto& [what, board] :
+       {unusable[0], unusable[1], unusable[2], std::pair<const char*, Json>{"an unknown layout", unknownLayout}}) {
+    LayoutPicker& picker = PickerOf(game.Open(host, board));
+    EXPECT_FALSE(game.Round) << what;
+    picker.Start(TileLayout::Classic());
     ASSERT_TRUE(game.Round) << what;
     EXPECT_EQ(game.Round->Board.Remaining(), 64) << what;
     EXPECT_TRUE(game.Round->History.empty()) << what;
@@ -62,9 +83,18 @@ class JadestackGameScreen : public SceneTest {};
 
 TEST_F(JadestackGameScreen, AFinishedRoundIsDroppedSoTheNextOpeningDealsAgain) {
   JadestackGame game(Random);
-  std::shared_ptr<IScene> earlier = game.Open(Host, std::nullopt);
-  std::shared_ptr<IScene> scene = game.Open(Host, std::nullopt);
   auto run = [&](IScene& s) -> const headless::Frame& { return Harness.RunFrame([&](Gui& g) { s.Frame(g); }); };
+  // Opens the game fresh and picks the Classic with a click on its card.
+  auto openAndPick = [&] {
+    std::shared_ptr<IScene> scene = game.Open(Host, std::nullopt);
+    run(*scene);
+    const Rectangle card = LayoutPicker::CardArea(0);
+    uitest::TestUi::ClickAt({card.x + card.width / 2, card.y + card.height / 2});
+    run(*scene);
+    return scene;
+  };
+  std::shared_ptr<IScene> earlier = openAndPick();
+  std::shared_ptr<IScene> scene = openAndPick();
   auto endSeason = [&](IScene& s) {
     run(s);
     ASSERT_TRUE(shelltest::ClickText("End season"));
@@ -83,7 +113,7 @@ TEST_F(JadestackGameScreen, AFinishedRoundIsDroppedSoTheNextOpeningDealsAgain) {
   EXPECT_EQ(game.SaveBoard(), std::nullopt);
   EXPECT_TRUE(shelltest::Drew(run(*scene), "64 tiles left"));  // the board stays on screen
 
-  game.Open(Host, std::nullopt);
+  openAndPick();
   ASSERT_TRUE(game.Round);
   EXPECT_NE(game.Round, round);
 }

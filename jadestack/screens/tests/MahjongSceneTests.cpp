@@ -45,7 +45,7 @@ TEST_F(MahjongSceneTest, ASecondClickPutsTheTileDownAndAMismatchSelectsTheNewTil
   ClickTile(TopA);
   EXPECT_EQ(Scene->Selected, TopA);
   // The selected tile is lifted by 8 and tinted gold.
-  const Rectangle rect = MahjongScene::TileRect(TopA);
+  const Rectangle rect = MahjongScene::TileRect(TopA, TileLayout::Classic());
   bool lifted = false;
   for (const headless::DrawCall& face : TileFaces(Frame()))
     lifted |= face.Design.x == rect.x && face.Design.y == rect.y - 8 && face.Tint.b == Theme::Gold.b;
@@ -99,7 +99,7 @@ TEST_F(MahjongSceneTest, ABlockedTileShakesForAMomentAndSaysWhy) {
   EXPECT_EQ(Scene->Selected, std::nullopt);
   EXPECT_EQ(Scene->Message, MahjongScene::BlockedMessage);
 
-  const Rectangle rect = MahjongScene::TileRect(blocked);
+  const Rectangle rect = MahjongScene::TileRect(blocked, TileLayout::Classic());
   auto offset = [&](const headless::Frame& frame) {
     for (const headless::DrawCall& face : TileFaces(frame))
       if (face.Design.y == rect.y && std::abs(face.Design.x - rect.x) <= 4) return face.Design.x - rect.x;
@@ -116,9 +116,9 @@ TEST_F(MahjongSceneTest, ABlockedTileShakesForAMomentAndSaysWhy) {
 TEST_F(MahjongSceneTest, AClickOnALowerTileUnderAnUpperTilesEdgeGoesToTheUpperTile) {
   const int lower = SlotAt(4, 4, 0), upper = SlotAt(6, 4, 1);
   const Vector2 point{377, 595};
-  ASSERT_TRUE(CheckCollisionPointRec(point, MahjongScene::TileRect(lower)));
-  ASSERT_TRUE(CheckCollisionPointRec(point, MahjongScene::TileRect(upper)));
-  ASSERT_FALSE(CheckCollisionPointRec(point, MahjongScene::TileRect(TopA)));
+  ASSERT_TRUE(CheckCollisionPointRec(point, MahjongScene::TileRect(lower, TileLayout::Classic())));
+  ASSERT_TRUE(CheckCollisionPointRec(point, MahjongScene::TileRect(upper, TileLayout::Classic())));
+  ASSERT_FALSE(CheckCollisionPointRec(point, MahjongScene::TileRect(TopA, TileLayout::Classic())));
 
   // The lower tile is free in both cases; the upper one is blocked by TopA in the second.
   const std::tuple<bool, std::optional<int>, int> cases[] = {{false, upper, -1}, {true, std::nullopt, upper}};
@@ -304,7 +304,7 @@ TEST_F(MahjongSceneTest, TheScanRingVisitsTheFreeTilesInReadingOrder) {
   const std::vector<int> expected{SlotAt(2, 4, 0), SlotAt(6, 4, 0), TopA, TopD};
   ASSERT_GE(gui.Targets().size(), expected.size() + 1);
   for (std::size_t i = 0; i < expected.size(); ++i)
-    EXPECT_TRUE(Gui::SameArea(gui.Targets()[i + 1], MahjongScene::TileRect(expected[i]))) << i;
+    EXPECT_TRUE(Gui::SameArea(gui.Targets()[i + 1], MahjongScene::TileRect(expected[i], TileLayout::Classic()))) << i;
 }
 
 TEST_F(MahjongSceneTest, TheRingStartsOnTheFirstFreeTileAndGoesOnToAPartnerAfterAChoice) {
@@ -314,17 +314,19 @@ TEST_F(MahjongSceneTest, TheRingStartsOnTheFirstFreeTileAndGoesOnToAPartnerAfter
   Show(RoundWith({{first, R::Seed}, {stone, R::Stone}, {TopA, R::Stone}, {TopD, R::Seed}}));
   Frame();
   ASSERT_TRUE(gui.ScanArea.has_value());
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(first))) << "not on the header's Settings";
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(first, TileLayout::Classic())))
+      << "not on the header's Settings";
   Press(KEY_SPACE);
   EXPECT_EQ(Scene->Selected, first);
   Frame();
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(TopD))) << "on to the other Seed tile";
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(TopD, TileLayout::Classic())))
+      << "on to the other Seed tile";
   Press(KEY_SPACE);
   EXPECT_EQ(Scene->Round->Board.Remaining(), 2);
   Frame();
   // The pair was the last free tiles in reading order: the ring wraps to the
   // first free tile, not on to the panel's Hint.
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(stone)));
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(stone, TileLayout::Classic())));
 }
 
 TEST_F(MahjongSceneTest, AfterAMatchAHintOrAShuffleTheRingGoesToAFreeTileNotToTheButton) {
@@ -334,9 +336,9 @@ TEST_F(MahjongSceneTest, AfterAMatchAHintOrAShuffleTheRingGoesToAFreeTileNotToTh
   Show(RoundWith(
       {{stone, R::Stone}, {seed, R::Seed}, {TopA, R::Seed}, {TopB, R::Stone}, {TopC, R::Water}, {TopD, R::Water}}));
   const auto ringOn = [&](int tile) {
-    return gui.ScanArea && Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(tile));
+    return gui.ScanArea && Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(tile, TileLayout::Classic()));
   };
-  gui.MoveScan(MahjongScene::TileRect(seed), 0);
+  gui.MoveScan(MahjongScene::TileRect(seed, TileLayout::Classic()), 0);
   Press(KEY_SPACE);
   Frame();
   ASSERT_TRUE(ringOn(TopA));

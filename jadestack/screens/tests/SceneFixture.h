@@ -48,7 +48,7 @@ inline const int TopA = SlotAt(6, 4, 2), TopB = SlotAt(8, 4, 2), TopC = SlotAt(6
 
 // The middle of a tile's rectangle.
 inline Vector2 Middle(int tile) {
-  const Rectangle r = MahjongScene::TileRect(tile);
+  const Rectangle r = MahjongScene::TileRect(tile, TileLayout::Classic());
   return {r.x + r.width / 2, r.y + r.height / 2};
 }
 

@@ -9,7 +9,9 @@
 
 #include "app/App.h"
 #include "app/VillageScene.h"
+#include "jadestack/core/LayoutChoice.h"
 #include "jadestack/screens/JadestackGame.h"
+#include "jadestack/screens/LayoutPicker.h"
 #include "jadestack/screens/MahjongScene.h"
 #include "platform/Headless.h"
 #include "ui/tests/ShellTesting.h"
@@ -63,8 +65,16 @@ class VillageRoundTrip : public ::testing::Test {
     headless::PressMouseButton(MOUSE_BUTTON_LEFT);
     app->Frame();
   }
+  // Chooses the layout at the index on the picker that a fresh board opens on.
+  void PickLayout(int index) {
+    const Rectangle card = LayoutPicker::CardArea(index);
+    headless::SetMousePosition({card.x + card.width / 2, card.y + card.height / 2});
+    headless::PressMouseButton(MOUSE_BUTTON_LEFT);
+    app->Frame();
+    app->Frame();
+  }
   void ClickTile(int tile) {
-    const Rectangle r = MahjongScene::TileRect(tile);
+    const Rectangle r = MahjongScene::TileRect(tile, *Game().Round->Board.Layout);
     headless::SetMousePosition({r.x + r.width / 2, r.y + r.height / 2});
     headless::PressMouseButton(MOUSE_BUTTON_LEFT);
     app->Frame();
@@ -76,6 +86,12 @@ TEST_F(VillageRoundTrip, AMatchPaysTheVillageAndTheBoardSurvivesARestart) {
   EXPECT_EQ(CardLabel(), "Play");
   OpenFromTheVillage();
   ASSERT_EQ(app->Game, &Game());
+  EXPECT_FALSE(Game().Round);
+  PickLayout(4);
+  ASSERT_TRUE(Game().Round);
+  const TileLayout& picked = TileLayout::All()[4];
+  EXPECT_EQ(Game().Round->Board.Layout, &picked);
+  EXPECT_EQ(app->Data.Choices["jadestack"], LayoutChoice::Write({&picked, false}));
 
   const std::optional<TilePair> pair = Game().Round->Board.FindPair();
   ASSERT_TRUE(pair);
@@ -99,6 +115,7 @@ TEST_F(VillageRoundTrip, AMatchPaysTheVillageAndTheBoardSurvivesARestart) {
   ASSERT_EQ(app->Game, &Game());
   ASSERT_TRUE(Game().Round);
   EXPECT_EQ(Game().Round->Board, board);
+  EXPECT_EQ(Game().Round->Board.Layout, &picked);
   EXPECT_EQ(Game().Round->History.size(), 1u);
 }
 

@@ -1,0 +1,110 @@
+#include "jadestack/screens/LayoutPicker.h"
+
+#include <utility>
+
+#include "jadestack/screens/MahjongScene.h"
+#include "ui/Theme.h"
+#include "village/RandomDraw.h"
+
+namespace jadestack {
+
+namespace {
+
+constexpr float CardRadius = 16;
+constexpr float NameSize = 24;
+
+}  // namespace
+
+LayoutPicker::LayoutPicker(IGameHost& host, std::mt19937& random, StartRound start)
+    : Host(host), Random(random), Start(std::move(start)), Remembered(LayoutChoice::Read(host.Choices())) {}
+
+Rectangle LayoutPicker::CardArea(int index) {
+  const int rows = (static_cast<int>(TileLayout::All().size()) + Columns - 1) / Columns;
+  const float width = (Cards.width - Gap * (Columns - 1)) / Columns;
+  const float height = (Cards.height - Gap * static_cast<float>(rows - 1)) / static_cast<float>(rows);
+  const int column = index % Columns, row = index / Columns;
+  return {Cards.x + static_cast<float>(column) * (width + Gap), Cards.y + static_cast<float>(row) * (height + Gap),
+          width, height};
+}
+
+Rectangle LayoutPicker::PictureArea(Rectangle card) {
+  // The board area's proportions, as wide as the card allows above a name of the largest text size.
+  const Rectangle room{card.x + 12, card.y + 12, card.width - 24, card.height - 24 - NameSize * 1.3f * 1.3f - 8};
+  const float scale =
+      std::min(room.width / MahjongScene::BoardArea.width, room.height / MahjongScene::BoardArea.height);
+  const float width = MahjongScene::BoardArea.width * scale, height = MahjongScene::BoardArea.height * scale;
+  return {room.x + (room.width - width) / 2, room.y, width, height};
+}
+
+void LayoutPicker::DrawPicture(Rectangle area, const TileLayout& layout) {
+  const Rectangle board = MahjongScene::BoardArea;
+  const float scale = area.width / board.width;
+  Gui::RoundedRect(area, 10, Theme::Leaf);
+  const auto place = [&](Rectangle r) {
+    return Rectangle{area.x + (r.x - board.x) * scale, area.y + (r.y - board.y) * scale, r.width * scale,
+                     r.height * scale};
+  };
+  for (int tile : layout.PaintOrder) {
+    const Rectangle face = place(MahjongScene::TileRect(tile, layout));
+    const float side = 7 * scale;
+    const int z = layout.Slots[static_cast<std::size_t>(tile)].Z;
+    Gui::RoundedRect({face.x + side, face.y + side, face.width, face.height}, 2, Theme::Sand);
+    // Higher layers are lighter, so the stack reads at a glance.
+    Gui::RoundedRect(face, 2, z == 0 ? Theme::Pebble : z == 1 ? Theme::PaperDim : Theme::Paper);
+    Gui::RoundedOutline(face, 2, 0.8f, Theme::InkFaint);
+  }
+}
+
+void LayoutPicker::Frame(Gui& gui) {
+  if (Play) {
+    Play->Frame(gui);
+    return;
+  }
+  Host.DrawHeader(gui, "Jadestack");
+  if (gui.Enabled() && gui.EscapePressed()) {
+    Host.Leave();
+    gui.BlockInput();
+  }
+  const float headingSize = gui.FitSize(gui.Assets.Bold, Heading, 36, Cards.width);
+  gui.Text(gui.Assets.Bold, Heading, {Cards.x, 256}, headingSize, Theme::Ink);
+
+  const std::vector<TileLayout>& layouts = TileLayout::All();
+  const TileLayout* chosen = nullptr;
+  {
+    ScanGrid grid(gui);
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+      const TileLayout& layout = layouts[i];
+      const Rectangle card = CardArea(static_cast<int>(i));
+      const bool remembered = !Remembered.Surprise && Remembered.Layout == &layout;
+      const bool hovered = gui.Enabled() && CheckCollisionPointRec(gui.Mouse, card);
+      gui.Card(card, CardRadius, hovered ? Theme::White : Theme::Paper);
+      if (remembered) Gui::RoundedOutline(card, CardRadius, 4, Theme::Accent);
+      const Rectangle picture = PictureArea(card);
+      DrawPicture(picture, layout);
+      const float width = card.width - 24;
+      const float size = gui.FitSize(gui.Assets.Bold, layout.Name, NameSize, width);
+      const Vector2 measured = gui.Measure(gui.Assets.Bold, layout.Name, size);
+      gui.Text(gui.Assets.Bold, layout.Name, {card.x + (card.width - measured.x) / 2, picture.y + picture.height + 8},
+               size, Theme::Ink);
+      if (remembered || (!Remembered.Layout && !Remembered.Surprise && i == 0)) gui.FirstMove(card);
+      grid.Row(0);
+      if (gui.Clickable(card, true, true)) chosen = &layout;
+    }
+  }
+  if (Remembered.Surprise) gui.FirstMove(SurpriseButton);
+  if (gui.Button(SurpriseButton, "Surprise me", Remembered.Surprise, true))
+    Choose(gui, layouts[static_cast<std::size_t>(RandomIndex(Random, static_cast<int>(layouts.size())))], true);
+  else if (chosen)
+    Choose(gui, *chosen, false);
+  if (!Play && gui.Button(BackButton, "Back to village", false, true)) Host.Leave();
+}
+
+void LayoutPicker::Choose(Gui& gui, const TileLayout& layout, bool surprise) {
+  Remembered = {surprise ? nullptr : &layout, surprise};
+  Host.Choices(LayoutChoice::Write(Remembered));
+  Play = Start(layout);
+  gui.ResetScan();
+  gui.Animate();
+}
+
+}  // namespace jadestack
