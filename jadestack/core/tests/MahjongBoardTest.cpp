@@ -194,3 +194,56 @@ TEST(MahjongBoard, TwoStackedTilesAreNeverFreeTogether) {
 
 }  // namespace
 }  // namespace jadestack
+
+namespace jadestack {
+namespace {
+
+// Every pair of tiles tried, the rule applied to each.
+int PairsByBruteForce(const MahjongBoard& board) {
+  int pairs = 0;
+  for (int a = 0; a < static_cast<int>(board.Kinds.size()); ++a)
+    for (int b = a + 1; b < static_cast<int>(board.Kinds.size()); ++b) pairs += board.CanMatch(a, b);
+  return pairs;
+}
+
+TEST(MahjongBoard, OpenPairsCountsEveryPairThatCanBeMatchedNow) {
+  using R = Resource;
+  const int topA = SlotAt(6, 4, 2), topB = SlotAt(8, 4, 2), topC = SlotAt(6, 6, 2), topD = SlotAt(8, 6, 2);
+  const struct Case {
+    const char* Name;
+    MahjongBoard Board;
+    int Expected;
+  } fixtures[] = {
+      {"four free tiles of one kind", BoardWith({{topA, R::Seed}, {topB, R::Seed}, {topC, R::Seed}, {topD, R::Seed}}),
+       6},
+      {"two kinds of two", BoardWith({{topA, R::Seed}, {topB, R::Stone}, {topC, R::Seed}, {topD, R::Stone}}), 2},
+      {"a stacked pair", BoardWith({{SlotAt(6, 4, 0), R::Water}, {SlotAt(6, 4, 1), R::Water}}), 0},
+      // The middle of three in a row is blocked on both sides.
+      {"a row of three",
+       BoardWith({{SlotAt(2, 2, 0), R::Sun},
+                  {SlotAt(4, 2, 0), R::Sun},
+                  {SlotAt(6, 2, 0), R::Sun},
+                  {SlotAt(12, 8, 0), R::Sun}}),
+       3},
+      {"an empty board", BoardWith({}), 0},
+  };
+  for (const Case& c : fixtures) {
+    EXPECT_EQ(c.Board.OpenPairs(), c.Expected) << c.Name;
+    EXPECT_EQ(c.Board.OpenPairs(), PairsByBruteForce(c.Board)) << c.Name;
+  }
+  // Dealt boards of every layout, fresh and part-way through.
+  std::mt19937 random(11);
+  for (const TileLayout& layout : TileLayout::All()) {
+    MahjongBoard board = *MahjongBoard::Deal(random, layout);
+    for (int taken = 0; taken < 12; ++taken) {
+      EXPECT_EQ(board.OpenPairs(), PairsByBruteForce(board)) << layout.Name << " after " << taken;
+      const std::optional<TilePair> pair = board.FindPair();
+      if (!pair) break;
+      board.Removed[static_cast<std::size_t>(pair->First)] = board.Removed[static_cast<std::size_t>(pair->Second)] =
+          true;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace jadestack

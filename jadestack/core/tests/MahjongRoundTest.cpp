@@ -161,6 +161,60 @@ TEST(MahjongRound, UndoPutsTheLastMatchBackAndRestoresTheStreakState) {
   EXPECT_EQ(round, fresh);
 }
 
+TEST(MahjongRound, RedoTakesTheUndonePairsAgainLatestFirstWithTheirPay) {
+  MahjongRound round = RoundWithPairs({Resource::Water, Resource::Stone, Resource::Water});
+  const VillageHelp help;
+  EXPECT_EQ(round.NextRedo(help), std::nullopt);
+  EXPECT_EQ(round.Redo(help), std::nullopt);
+
+  ASSERT_TRUE(round.Match(Pairs[0].First, Pairs[0].Second, help));
+  ASSERT_TRUE(round.Match(Pairs[2].Second, Pairs[2].First, help));
+  const MahjongRound played = round;
+  ASSERT_TRUE(round.Undo());
+  ASSERT_TRUE(round.Undo());
+
+  // The latest undone first: the first Water pair, then the streak.
+  EXPECT_EQ(round.NextRedo(help), played.History[0]);
+  const MahjongRound before = round;
+  EXPECT_EQ(round, before) << "NextRedo changes nothing";
+  EXPECT_EQ(round.Redo(help), played.History[0]);
+  const std::optional<MatchRecord> streak = round.Redo(help);
+  ASSERT_TRUE(streak);
+  EXPECT_EQ(*streak, played.History[1]);
+  EXPECT_EQ(streak->Gains, Bag({{Resource::Water, 2}}));
+  EXPECT_EQ(round, played);
+  EXPECT_EQ(round.Redo(help), std::nullopt);
+}
+
+TEST(MahjongRound, RedoPaysWithThePerksOfNow) {
+  MahjongRound round = RoundWithPairs({Resource::Seed});
+  ASSERT_TRUE(round.Match(Pairs[0].First, Pairs[0].Second, VillageHelp{}));
+  ASSERT_TRUE(round.Undo());
+  VillageHelp doubled;
+  doubled.Doubled.insert(Resource::Seed);
+  EXPECT_EQ(round.NextRedo(doubled)->Gains, Bag({{Resource::Seed, 2}}));
+  EXPECT_EQ(round.Redo(doubled)->Gains, Bag({{Resource::Seed, 2}}));
+  EXPECT_EQ(round.Earned, Bag({{Resource::Seed, 2}}));
+}
+
+TEST(MahjongRound, ANewMatchOrAShuffleForgetsWhatWasUndone) {
+  for (const bool shuffle : {false, true}) {
+    MahjongRound round = RoundWithPairs({Resource::Water, Resource::Stone, Resource::Sun});
+    ASSERT_TRUE(round.Match(Pairs[0].First, Pairs[0].Second, VillageHelp{}));
+    ASSERT_TRUE(round.Undo());
+    ASSERT_TRUE(round.NextRedo(VillageHelp{}));
+    if (shuffle) {
+      std::mt19937 random(4);
+      ASSERT_TRUE(round.UseShuffle(random));
+    } else {
+      ASSERT_TRUE(round.Match(Pairs[1].First, Pairs[1].Second, VillageHelp{}));
+    }
+    EXPECT_EQ(round.NextRedo(VillageHelp{}), std::nullopt) << shuffle;
+    EXPECT_EQ(round.Redo(VillageHelp{}), std::nullopt) << shuffle;
+    EXPECT_TRUE(round.Undone.empty()) << shuffle;
+  }
+}
+
 TEST(MahjongRound, HintUsesOneOnlyWhenItShowsAPair) {
   MahjongRound round = RoundWithPairs({Resource::Sun, Resource::Seed});
   EXPECT_EQ(round.UseHint(), (TilePair{Pairs[0].First, Pairs[0].Second}));

@@ -213,6 +213,85 @@ TEST_F(MahjongSceneTest, UndoWorksOnlyWhileTheVillageStillHoldsTheGains) {
   }
 }
 
+TEST_F(MahjongSceneTest, RedoByButtonOrRTakesTheUndonePairAgainAndPaysTheVillage) {
+  for (const bool byKey : {false, true}) {
+    Host = RecordingHost{};
+    Show(RoundWith({{TopA, R::Seed}, {TopB, R::Seed}, {TopC, R::Stone}, {TopD, R::Stone}}));
+    EXPECT_FALSE(Enabled(headless::LastFrame(), "Redo"));
+    ClickTile(TopA);
+    ClickTile(TopB);
+    Press(KEY_U);
+    ASSERT_EQ(Scene->Round->Board.Remaining(), 4);
+    EXPECT_TRUE(Enabled(headless::LastFrame(), "Redo"));
+    const std::size_t sent = Host.Sent.size();
+
+    if (byKey)
+      Press(KEY_R);
+    else
+      ClickOn("Redo");
+    EXPECT_EQ(Scene->Round->Board.Remaining(), 2) << byKey;
+    ASSERT_EQ(Host.Sent.size(), sent + 1) << byKey;
+    EXPECT_EQ(uitest::KindOf(Host.Sent.back()), "Earned");
+    EXPECT_EQ(Host.Village.Resources.Count(R::Seed), 1);
+    EXPECT_EQ(Scene->Round->Earned, Bag({{R::Seed, 1}}));
+    EXPECT_FALSE(Enabled(Frame(), "Redo")) << "nothing is left to redo";
+  }
+}
+
+TEST_F(MahjongSceneTest, ARefusedRedoChangesNothingAndANewMatchEndsRedo) {
+  Show(RoundWith({{TopA, R::Seed},
+                  {TopB, R::Seed},
+                  {TopC, R::Seed},
+                  {TopD, R::Seed},
+                  {SlotAt(2, 0, 0), R::Stone},
+                  {SlotAt(12, 0, 0), R::Stone}}));
+  ClickTile(TopA);
+  ClickTile(TopB);
+  ClickTile(TopC);
+  ClickTile(TopD);
+  Press(KEY_U);
+  const int seeds = Host.Village.Resources.Count(R::Seed);
+  // A streak now pays less than nothing, which the village refuses.
+  Host.Perks.emplace();
+  Host.Perks->StreakBonus = -3;
+  const MahjongRound before = *Scene->Round;
+  const std::size_t sent = Host.Sent.size();
+  EXPECT_FALSE(Enabled(Frame(), "Redo"));
+  Press(KEY_R);
+  EXPECT_EQ(*Scene->Round, before);
+  EXPECT_EQ(Scene->Round->Undone.size(), 1u);
+  ASSERT_EQ(Host.Sent.size(), sent + 1);
+  EXPECT_EQ(uitest::KindOf(Host.Sent.back()), "Earned");
+  EXPECT_EQ(Host.Village.Resources.Count(R::Seed), seeds);
+
+  Host.Perks.reset();
+  ClickTile(TopC);
+  ClickTile(TopD);
+  EXPECT_TRUE(Scene->Round->Undone.empty());
+  Press(KEY_U);
+  Press(KEY_U);
+  ClickTile(TopA);
+  ClickTile(TopB);
+  EXPECT_TRUE(Scene->Round->Undone.empty()) << "a new match forgets the undone pair";
+  EXPECT_FALSE(Enabled(Frame(), "Redo"));
+}
+
+TEST_F(MahjongSceneTest, ThePanelSaysHowManyPairsCanBeTakenAfterEveryChange) {
+  Host.Village.Resources = Bag({{R::Seed, 5}});
+  Show(RoundWith({{TopA, R::Seed}, {TopB, R::Seed}, {TopC, R::Seed}, {TopD, R::Seed}}));
+  EXPECT_TRUE(Drew(headless::LastFrame(), "6 pairs can be taken"));
+  ClickTile(TopA);
+  ClickTile(TopB);
+  EXPECT_TRUE(Drew(Frame(), "1 pair can be taken"));
+  Press(KEY_U);
+  EXPECT_TRUE(Drew(Frame(), "6 pairs can be taken"));
+  Press(KEY_R);
+  EXPECT_TRUE(Drew(Frame(), "1 pair can be taken"));
+
+  Show(StuckRound(1));
+  EXPECT_TRUE(Drew(headless::LastFrame(), "No pairs can be taken"));
+}
+
 TEST_F(MahjongSceneTest, EscapePutsTheSelectedTileDownFirstThenLeaves) {
   Show(RoundWith({{TopA, R::Water}, {TopB, R::Water}}));
   ClickTile(TopA);

@@ -1,0 +1,176 @@
+// The layout picker before a new board: its cards and buttons in the ring's
+// order, choosing by click, by the one-button key and at random, the choice
+// remembered, and every layout's picture and board within their areas.
+#include <gtest/gtest.h>
+
+#include "jadestack/core/LayoutChoice.h"
+#include "jadestack/screens/LayoutPicker.h"
+#include "jadestack/screens/tests/SceneFixture.h"
+#include "ui/Theme.h"
+#include "village/MemberNames.h"
+#include "village/TextSize.h"
+
+namespace jadestack::screentest {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Within the outer rectangle, give or take a rounding error.
+bool Inside(Rectangle inner, Rectangle outer) {
+  constexpr float slack = 0.01f;
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+         inner.x + inner.width <= outer.x + outer.width + slack &&
+         inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+Vector2 MiddleOf(Rectangle r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+class LayoutPickerTest : public ::testing::Test {
+ protected:
+  uitest::TestUi Harness{std::vector<AssetSource>{JadestackAssets()}};
+  Gui& gui = *Harness.Ui;
+  RecordingHost Host;
+  std::mt19937 Random{9};
+  std::vector<const TileLayout*> Started;
+  std::unique_ptr<LayoutPicker> Picker;
+
+  // A picker whose choice starts a play screen on a new round of the layout.
+  void Show() {
+    Picker = std::make_unique<LayoutPicker>(Host, Random, [this](const TileLayout& layout) -> std::shared_ptr<IScene> {
+      Started.push_back(&layout);
+      MahjongRound round = MahjongRound::Start(VillageHelp{}, Random, layout);
+      return std::make_shared<MahjongScene>(Host, std::make_shared<MahjongRound>(std::move(round)), Random, [] {});
+    });
+    Frame();
+  }
+  const headless::Frame& Frame() {
+    return Harness.RunFrame([this](Gui& g) { Picker->Frame(g); });
+  }
+};
+
+TEST_F(LayoutPickerTest, TheCardsAreOneRowOfTargetsInLayoutOrderThenSurpriseMeThenBack) {
+  Show();
+  const std::vector<Rectangle>& targets = gui.Targets();
+  const std::size_t count = TileLayout::All().size();
+  std::size_t first = 0;
+  while (first < targets.size() && !Gui::SameArea(targets[first], LayoutPicker::CardArea(0))) ++first;
+  ASSERT_LT(first, targets.size()) << "the first card is no target";
+  ASSERT_GE(targets.size(), first + count + 2);
+  for (std::size_t i = 0; i < count; ++i)
+    EXPECT_TRUE(Gui::SameArea(targets[first + i], LayoutPicker::CardArea(static_cast<int>(i)))) << i;
+  EXPECT_TRUE(Gui::SameArea(targets[first + count], LayoutPicker::SurpriseButton));
+  EXPECT_TRUE(Gui::SameArea(targets[first + count + 1], LayoutPicker::BackButton));
+
+  // Scanning by rows, the cards are passed over as one row: Surprise me is one step on.
+  gui.ScanSeconds = 100;
+  gui.ScanByRows = true;
+  gui.ResetScan();
+  gui.MoveScan(LayoutPicker::CardArea(0), static_cast<int>(first));
+  Frame();
+  ASSERT_TRUE(gui.ScanArea);
+  headless::AdvanceClock(100);
+  Frame();
+  Frame();
+  ASSERT_TRUE(gui.ScanArea);
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, LayoutPicker::SurpriseButton));
+}
+
+TEST_F(LayoutPickerTest, AClickOnACardDealsThatLayoutRemembersItAndHandsOverToThePlayScreen) {
+  Show();
+  for (const headless::DrawCall& call : headless::LastFrame().OfKind(headless::DrawKind::Text))
+    EXPECT_NE(call.Text, "64 tiles left");
+  EXPECT_TRUE(shelltest::Drew(headless::LastFrame(), "Moon Pond"));
+  const int index = 2;
+  uitest::TestUi::ClickAt(MiddleOf(LayoutPicker::CardArea(index)));
+  Frame();
+  ASSERT_EQ(Started.size(), 1u);
+  EXPECT_EQ(Started[0], &TileLayout::All()[index]);
+  EXPECT_EQ(Host.Stored, Json({{"Layout", TileLayout::All()[index].Name}}));
+  EXPECT_TRUE(shelltest::Drew(Frame(), "64 tiles left"));
+  EXPECT_EQ(Started.size(), 1u);
+}
+
+TEST_F(LayoutPickerTest, TheRingStartsOnTheRememberedChoiceAndTheKeyChoosesIt) {
+  const struct Case {
+    const char* Name;
+    std::optional<Json> Remembered;
+    Rectangle Start;
+  } cases[] = {
+      {"nothing remembered", std::nullopt, LayoutPicker::CardArea(0)},
+      {"a layout", Json{{"Layout", TileLayout::All()[5].Name}}, LayoutPicker::CardArea(5)},
+      {"a layout no longer known", Json{{"Layout", "Nowhere"}}, LayoutPicker::CardArea(0)},
+      {"surprise", Json{{"Surprise", true}}, LayoutPicker::SurpriseButton},
+  };
+  for (const Case& c : cases) {
+    Host.Stored = c.Remembered;
+    Started.clear();
+    gui.ScanSeconds = 100;
+    gui.ResetScan();
+    Show();
+    Frame();
+    ASSERT_TRUE(gui.ScanArea) << c.Name;
+    EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, c.Start)) << c.Name;
+    headless::PressKey(KEY_SPACE);
+    Frame();
+    EXPECT_EQ(Started.size(), 1u) << c.Name;
+  }
+}
+
+TEST_F(LayoutPickerTest, SurpriseMeDealsALayoutDrawnAtRandomAndIsRememberedAsSurprise) {
+  std::set<const TileLayout*> drawn;
+  for (int i = 0; i < 30; ++i) {
+    Show();
+    ASSERT_TRUE(shelltest::ClickText("Surprise me"));
+    Frame();
+    ASSERT_EQ(Started.size(), static_cast<std::size_t>(i + 1));
+    drawn.insert(Started.back());
+    EXPECT_EQ(Host.Stored, Json({{"Surprise", true}}));
+  }
+  EXPECT_GT(drawn.size(), 4u);
+}
+
+TEST_F(LayoutPickerTest, BackAndEscapeLeaveWithoutDealing) {
+  Show();
+  ASSERT_TRUE(shelltest::ClickText("Back to village"));
+  Frame();
+  EXPECT_EQ(Host.Leaves, 1);
+  headless::PressKey(KEY_ESCAPE);
+  Frame();
+  EXPECT_EQ(Host.Leaves, 2);
+  EXPECT_TRUE(Started.empty());
+  EXPECT_FALSE(Host.Stored);
+}
+
+TEST_F(LayoutPickerTest, EveryNameAndPictureLiesWithinItsCardAtEveryTextSize) {
+  for (TextSize size : AllMembers<TextSize>()) {
+    gui.Scale = Theme::Scale(size);
+    Show();
+    const headless::Frame& frame = headless::LastFrame();
+    for (std::size_t i = 0; i < TileLayout::All().size(); ++i) {
+      const TileLayout& layout = TileLayout::All()[i];
+      const Rectangle card = LayoutPicker::CardArea(static_cast<int>(i));
+      EXPECT_TRUE(Inside(card, LayoutPicker::Cards)) << layout.Name;
+      EXPECT_TRUE(Inside(LayoutPicker::PictureArea(card), card)) << layout.Name;
+      const std::optional<headless::DrawCall> name = shelltest::TextCall(frame, layout.Name);
+      ASSERT_TRUE(name) << layout.Name;
+      EXPECT_TRUE(Inside(name->Design, Gui::Inset(card, 8, 8))) << layout.Name << " at " << MemberName(size);
+    }
+    EXPECT_TRUE(Inside(LayoutPicker::SurpriseButton, {0, 0, Gui::CanvasWidth, Gui::CanvasHeight}));
+  }
+}
+
+TEST(EveryLayout, LiesOnTheBoardAreaWithItsEdgesShadowsAndALiftedTile) {
+  const Rectangle board = MahjongScene::BoardArea;
+  for (const TileLayout& layout : TileLayout::All()) {
+    for (int tile = 0; tile < layout.SlotCount(); ++tile) {
+      const Rectangle r = MahjongScene::TileRect(tile, layout);
+      const float z = static_cast<float>(layout.Slots[static_cast<std::size_t>(tile)].Z);
+      // The face lifted by 8 when selected, the side 7 below right, the shadow 10 + 5z and 12 + 5z.
+      const Rectangle drawn{r.x, r.y - 8, r.width + 10 + 5 * z, r.height + 8 + 12 + 5 * z};
+      EXPECT_TRUE(Inside(drawn, board)) << layout.Name << " tile " << tile;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace jadestack::screentest
