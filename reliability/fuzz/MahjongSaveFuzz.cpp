@@ -1,5 +1,5 @@
 // Fuzzes the Jadestack board reader: an accepted round writes and reads back equal, and every
-// single step from it (a match, a hint, an undo, a shuffle, finishing) runs without a fault and
+// single step from it (a match, a hint, an undo, an undo and its redo, a shuffle, finishing) runs without a fault and
 // leaves a round that is still accepted and still writes and reads back equal, unless the step
 // cleared the board: the game ends such a round at once and never writes it.
 #include <cstddef>
@@ -28,6 +28,7 @@ void DescribeRound(const MahjongRound& round) {
   (void)round.IsStuck();
   (void)round.LastGains();
   (void)round.Board.Remaining();
+  (void)round.Board.OpenPairs();
 }
 
 }  // namespace
@@ -49,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       [&](MahjongRound& r) { r.Match(0, 1, help); },
       [](MahjongRound& r) { r.UseHint(); },
       [](MahjongRound& r) { r.Undo(); },
+      [&](MahjongRound& r) {
+        if (r.Undo()) Require(r.Redo(help).has_value(), "an undone match can be redone at once");
+      },
       [&](MahjongRound& r) { r.UseShuffle(random); },
       [&](MahjongRound& r) { r.Finish(random); },
   };

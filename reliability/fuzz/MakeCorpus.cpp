@@ -1,5 +1,6 @@
 // Writes the fuzzers' seed corpora: saves and boards exactly as the game writes them, at the
 // start of a round and part-way through, one small file each under <folder>/<target>/.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -101,6 +102,16 @@ void MahjongBoards(const fs::path& folder, const VillageHelp& help, std::mt19937
   round.Undo();
   round.UseShuffle(random);
   WriteSeed(folder, "mahjong_save", "undone-shuffled.json", Compact(MahjongSave::Write(round)));
+  // Boards of other layouts, a few matches in.
+  for (const char* name : {"Moon Pond", "Misty Peak"}) {
+    MahjongRound other = MahjongRound::Start(help, random, *TileLayout::Named(name));
+    for (int i = 0; i < 3; ++i) {
+      if (const auto pair = other.Board.FindPair()) other.Match(pair->First, pair->Second, help);
+    }
+    std::string file = name;
+    std::replace(file.begin(), file.end(), ' ', '-');
+    WriteSeed(folder, "mahjong_save", file + ".json", Compact(MahjongSave::Write(other)));
+  }
 }
 
 }  // namespace

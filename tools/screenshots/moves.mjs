@@ -1,10 +1,11 @@
 // Works out real moves on a board that the game wrote into its save file, so
 // that take.sh can click or type them like a player.
 //
-// node moves.mjs jadestack SAVE MATCHES
+// node moves.mjs jadestack SAVE GEOMETRY MATCHES
 //   MATCHES pairs of free matching tiles, one "x y" line (canvas units) per
 //   tile, then one more free tile to leave selected. Upper tiles go first, and
 //   a pair is taken only when the board still holds a free pair after it.
+//   GEOMETRY is the output of the game's jadestack-board-geometry tool.
 // node moves.mjs quadrille SAVE
 //   Where the next fourteen cards of a Poker Hands deck go, one "x y" line per
 //   card in deck order: the top row and the left column are filled with the
@@ -14,7 +15,7 @@
 //   "A1 C3".
 import { readFileSync } from "node:fs";
 
-const [, , game, savePath, count] = process.argv;
+const [, , game, savePath, ...rest] = process.argv;
 const save = JSON.parse(readFileSync(savePath, "utf8"));
 const board = save.Games?.[game];
 if (!board) {
@@ -22,47 +23,36 @@ if (!board) {
   process.exit(1);
 }
 
-// The three layers of the tile stack: 8 by 6 without its corners, 4 by 4, 2 by 2.
-function jadestackSlots() {
-  const slots = [];
-  const layer = (z, c0, c1, r0, r1, cutCorners) => {
-    for (let r = r0; r <= r1; ++r)
-      for (let c = c0; c <= c1; ++c) {
-        if (cutCorners && (c === c0 || c === c1) && (r === r0 || r === r1)) continue;
-        slots.push({ x: c * 2, y: r * 2, z });
-      }
-  };
-  layer(0, 0, 7, 0, 5, true);
-  layer(1, 2, 5, 1, 4, false);
-  layer(2, 3, 4, 2, 3, false);
-  return slots;
+// The board's layout as the game places it: its slots, its tiles' rectangles
+// and the tables of the freedom rule, from the JSON that the game's
+// jadestack-board-geometry tool writes.
+function jadestackLayout(round, geometryPath) {
+  const { Layouts } = JSON.parse(readFileSync(geometryPath, "utf8"));
+  const name = round.Layout ?? Layouts[0].Name;
+  const layout = Layouts.find((l) => l.Name === name);
+  if (!layout) {
+    console.error(`moves: ${geometryPath} has no layout named ${name}`);
+    process.exit(1);
+  }
+  return layout;
 }
 
-function jadestackMoves(round, matches) {
-  const slots = jadestackSlots();
+function jadestackMoves(round, geometryPath, matches) {
+  const layout = jadestackLayout(round, geometryPath);
   const kinds = round.Board.Kinds;
   const removed = [...round.Board.Removed];
-  const near = (a, b) => Math.abs(a.y - b.y) < 2;
-  const isFree = (t) => {
-    if (removed[t]) return false;
-    const s = slots[t];
-    const present = (test) => slots.some((o, i) => !removed[i] && test(o));
-    if (present((o) => o.z === s.z + 1 && Math.abs(o.x - s.x) < 2 && near(o, s))) return false;
-    const left = present((o) => o.z === s.z && near(o, s) && o.x === s.x - 2);
-    const right = present((o) => o.z === s.z && near(o, s) && o.x === s.x + 2);
-    return !left || !right;
-  };
+  const gone = (tiles) => tiles.every((t) => removed[t]);
+  const isFree = (t) => !removed[t] && gone(layout.Above[t]) && (gone(layout.LeftOf[t]) || gone(layout.RightOf[t]));
   const freePairs = () => {
     const free = kinds.map((_, t) => t).filter(isFree);
     const pairs = [];
     for (const a of free) for (const b of free) if (a < b && kinds[a] === kinds[b]) pairs.push([a, b]);
-    return pairs.sort((p, q) => slots[q[0]].z + slots[q[1]].z - slots[p[0]].z - slots[p[1]].z);
+    const z = (t) => layout.Slots[t][2];
+    return pairs.sort((p, q) => z(q[0]) + z(q[1]) - z(p[0]) - z(p[1]));
   };
-  // The tile rectangles of the play screen: 88 by 110 faces from the stack's
-  // top left, upper layers 7 left and 9 up per layer.
   const centre = (t) => {
-    const s = slots[t];
-    return `${Math.round(116.5 + (s.x / 2) * 88 - s.z * 7 + 44)} ${Math.round(278.5 + (s.y / 2) * 110 - s.z * 9 + 55)}`;
+    const [x, y, w, h] = layout.Rects[t];
+    return `${Math.round(x + w / 2)} ${Math.round(y + h / 2)}`;
   };
   const lines = [];
   for (let n = 0; n < matches; ++n) {
@@ -137,7 +127,7 @@ function pairfinderSets(round) {
   return [...sets.keys()].sort((a, b) => a - b).map((k) => sets.get(k).join(" "));
 }
 
-if (game === "jadestack") console.log(jadestackMoves(board, Number(count ?? 8)).join("\n"));
+if (game === "jadestack") console.log(jadestackMoves(board, rest[0], Number(rest[1] ?? 8)).join("\n"));
 else if (game === "quadrille") console.log(quadrillePlaces(board).join("\n"));
 else if (game === "pairfinder") console.log(pairfinderSets(board).join("\n"));
 else {

@@ -23,10 +23,13 @@ if [ -z "$game" ]; then
   "$repo/tools/setup.sh"
   build="$repo/build/screenshots"
   cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DHOLLOWMERE_TESTS=OFF -DHOLLOWMERE_BENCHMARKS=OFF > /dev/null
-  cmake --build "$build" --target hollowmere -j 4
+  cmake --build "$build" --target hollowmere jadestack-board-geometry -j 4
   game="$build/app/hollowmere"
 fi
 [ -x "$game" ] || fail "$game is not a built hollowmere"
+# The Jadestack layouts' places on screen, from the same build's tool.
+geometry_tool="$(dirname "$game")/../jadestack/screens/jadestack-board-geometry"
+[ -x "$geometry_tool" ] || fail "$geometry_tool is missing; build the jadestack-board-geometry target"
 for tool in Xvfb xdotool import convert identify node; do
   command -v "$tool" > /dev/null || fail "$tool is missing; tools/setup.sh installs it"
 done
@@ -52,17 +55,33 @@ DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
 save="$work/save.json"
-cp "$here/village.json" "$save"
-"$game" "$save" > "$work/game.log" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Hollowmere$' 2> /dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "the game opened no window: $(cat "$work/game.log")"
-sleep 2  # the first frames load the pictures
+# Starts the game on a fresh copy of village.json and waits for its window.
+start_game() {
+  cp "$here/village.json" "$save"
+  "$game" "$save" > "$work/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name '^Hollowmere$' 2> /dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || fail "the game opened no window: $(cat "$work/game.log")"
+  sleep 2  # the first frames load the pictures
+}
+# Stops the game it started and waits until it has gone.
+stop_game() {
+  kill "$game_pid"
+  wait "$game_pid" 2> /dev/null || true
+}
+start_game
+"$geometry_tool" > "$work/geometry.json"
+
+# The middle of the card of the named layout on the Jadestack picker.
+layout_card() {
+  node -e 'const l = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8")).Layouts.find((l) => l.Name === process.argv[2]);
+    console.log(Math.round(l.Card[0] + l.Card[2] / 2), Math.round(l.Card[1] + l.Card[3] / 2));' "$work/geometry.json" "$1"
+}
 
 alive() { kill -0 "$game_pid" 2> /dev/null || fail "the game stopped: $(cat "$work/game.log")"; }
 
@@ -118,11 +137,16 @@ shot village-building
 press Escape        # stop placing
 click 1122 269      # back to the Games tab
 
-# Jadestack: a fresh deal, eight pairs taken, upper tiles first, and one tile
-# left selected just after the last match, while its gain still rises.
+# Jadestack: the layout picker, then a fresh deal of the Classic, eight pairs
+# taken, upper tiles first, and one tile left selected just after the last
+# match, while its gain still rises.
 click 1300 356 1.5
+park
+shot jadestack-picker
+read -r x y < <(layout_card Classic)
+click "$x" "$y" 1.2
 wait_for_board jadestack
-mapfile -t tiles < <(node "$here/moves.mjs" jadestack "$save" 8)
+mapfile -t tiles < <(node "$here/moves.mjs" jadestack "$save" "$work/geometry.json" 8)
 [ "${#tiles[@]}" -ge 3 ] || fail "no pairs to take on the Jadestack board"
 for ((i = 0; i < ${#tiles[@]}; ++i)); do
   read -r x y <<< "${tiles[i]}"
@@ -179,5 +203,18 @@ turn "${found_second[1]}"
 turn "${last[0]}"
 park
 shot pairfinder
+
+# Three more Jadestack layouts, each a fresh board in a game started anew on
+# the same village, so that every screen shows the same season.
+for layout in "Moon Pond" "Misty Peak" "Old Bridge"; do
+  stop_game
+  start_game
+  click 1300 356 1.5
+  read -r x y < <(layout_card "$layout")
+  click "$x" "$y" 1.2
+  park
+  name=${layout,,}
+  shot "jadestack-${name// /-}"
+done
 
 echo "screenshots: done"
