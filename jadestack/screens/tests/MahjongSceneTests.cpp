@@ -1,6 +1,6 @@
 // The play screen driven frame by frame with scripted clicks and keys: picking
 // and matching tiles, blocked tiles, the topmost tile under the mouse, hints,
-// undo, shuffles, the dialogs and leaving.
+// undo and redo, the open pairs, shuffles, the dialogs and leaving.
 #include <cmath>
 #include <tuple>
 
