@@ -43,7 +43,7 @@ TEST_F(MahjongSoundTest, TheLastPairClearsTheBoardWithItsPhrase) {
   ClickTile(TopA);
   heard.Take();
   ClickTile(TopB);
-  EXPECT_EQ(heard.Take(), (Heard{"PairTaken1", "BoardCleared"}));
+  EXPECT_EQ(heard.Take(), Heard{"BoardCleared"}) << "the board cleared outweighs its last pair";
 }
 
 TEST(StreakLength, CountsTheMatchesOfOneKindInARowAtTheEnd) {
