@@ -50,6 +50,16 @@ TEST_F(SoundTest, AButtonChosenByClickOrRingSoundsAndADisabledOneDoesNot) {
   EXPECT_EQ(heard.Take(), Heard{"ButtonChosen"});
 }
 
+TEST_F(SoundTest, ADialogsButtonChosenWithEnterSoundsAsWhenClicked) {
+  gui.ShowDialog("Question", "", {{"Yes", [] {}, true}, {"No", [] {}, false}});
+  RunFrame([](Gui&) {});
+  heard.Take();
+  headless::PressKey(KEY_ENTER);
+  RunFrame([](Gui&) {});
+  EXPECT_FALSE(gui.Dialog.has_value()) << "Enter chose the primary button";
+  EXPECT_EQ(heard.Take(), Heard{"ButtonChosen"});
+}
+
 TEST_F(SoundTest, TheRingStepsWithItsOwnSoundOnlyWhileOneButtonPlayIsOn) {
   const auto twoButtons = [](Gui& g) {
     g.Button({100, 100, 300, 80}, "One", false, true);
