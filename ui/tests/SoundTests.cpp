@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,6 +107,118 @@ TEST_F(SoundTest, EachCueOfAFramePlaysOnceAndTheNewsDrownsTheButtonAndTheRing) {
     });
     EXPECT_EQ(heard.Take(), c.Played) << c.Played.front();
   }
+}
+
+// Sounds a second long each, for news that follows news.
+class LongSoundsTest : public GuiFixture {
+ protected:
+  LongSoundsTest() {
+    for (const std::string& path : Sounds::Paths()) Files.Add(path, uitest::MakeWave(22050, 22050));
+    headless::UseAudio();
+    Played = std::make_unique<Sounds>(AssetFiles{Files.Source()});
+  }
+  // Asks for the cue in a frame of its own, the clock moved on by the seconds first.
+  void AskAfter(double seconds, Cue cue) {
+    headless::AdvanceClock(seconds);
+    Played->Ask(cue);
+    Played->Flush();
+  }
+  uitest::PictureSet Files;
+  std::unique_ptr<Sounds> Played;
+};
+
+TEST_F(LongSoundsTest, NewsOfTheSameMomentWaitsForTheSoundBeforeItOrIsLeftOut) {
+  struct Case {
+    const char* What;
+    Cue First, Then;
+    double After;       // seconds between the two
+    int Heard;          // how many of the two play
+    double StartsLate;  // how long after the first the second starts
+  };
+  const Case cases[] = {
+      {"a rank two frames after its building", Cue::BuildingPlaced, Cue::RankReached, 0.032, 2, 1.0},
+      {"a lesser news just after", Cue::SeasonEnded, Cue::PairTaken, 0.032, 1, 0},
+      {"news a while later overlaps", Cue::BuildingPlaced, Cue::RankReached, 0.5, 2, 0.5},
+      {"a touch never waits", Cue::SetFound, Cue::CardTurned, 0.032, 2, 0.032},
+  };
+  for (const Case& c : cases) {
+    headless::AdvanceClock(5);  // the case before is long over
+    const std::size_t before = headless::PlayedSounds().size();
+    AskAfter(0, c.First);
+    AskAfter(c.After, c.Then);
+    const auto& played = headless::PlayedSounds();
+    ASSERT_EQ(played.size() - before, static_cast<std::size_t>(c.Heard)) << c.What;
+    if (c.Heard == 2) {
+      EXPECT_EQ(played.back().Id, Played->Of(c.Then).id) << c.What;
+      EXPECT_NEAR(played.back().Time - played[before].Time, c.StartsLate, 1e-6) << c.What;
+    } else {
+      EXPECT_EQ(played.back().Id, Played->Of(c.First).id) << c.What;
+    }
+  }
+}
+
+TEST_F(LongSoundsTest, TheFrequentTouchesVaryALittleAndNothingElseDoes) {
+  const float level = Sounds::Level(Played->Volume);
+  const float cents = Sounds::PitchVarietyCents, db = Sounds::GainVarietyDb;
+  for (const Cue cue : {Cue::TileSelected, Cue::CardPlaced, Cue::CardTurned}) {
+    const std::size_t from = headless::PlayedSounds().size();
+    for (int play = 0; play < 400; ++play) AskAfter(0.02, cue);
+    float lowPitch = 10, highPitch = 0, lowGain = 10, highGain = 0;
+    for (std::size_t i = from; i < headless::PlayedSounds().size(); ++i) {
+      const headless::PlayedSound& played = headless::PlayedSounds()[i];
+      const float offCents = 1200 * std::log2(played.Pitch), offDb = 20 * std::log10(played.Gain / level);
+      // A fifth of a semitone at most stays on the note of the scale.
+      ASSERT_LE(std::abs(offCents), cents + 1e-3f) << CueName(cue);
+      ASSERT_LE(std::abs(offDb), db + 1e-3f) << CueName(cue);
+      lowPitch = std::min(lowPitch, offCents), highPitch = std::max(highPitch, offCents);
+      lowGain = std::min(lowGain, offDb), highGain = std::max(highGain, offDb);
+    }
+    EXPECT_EQ(headless::PlayedSounds().size() - from, 400u);
+    // Spread over most of the range, both ways.
+    EXPECT_LT(lowPitch, -0.8f * cents) << CueName(cue);
+    EXPECT_GT(highPitch, 0.8f * cents) << CueName(cue);
+    EXPECT_LT(lowGain, -0.8f * db) << CueName(cue);
+    EXPECT_GT(highGain, 0.8f * db) << CueName(cue);
+  }
+  for (const Cue cue : {Cue::ButtonChosen, Cue::SetFound, Cue::Mismatch, Cue::Hint}) {
+    for (int play = 0; play < 20; ++play) {
+      AskAfter(2, cue);
+      EXPECT_EQ(headless::PlayedSounds().back().Pitch, 1.0f) << CueName(cue);
+      EXPECT_FLOAT_EQ(headless::PlayedSounds().back().Gain, level) << CueName(cue);
+    }
+  }
+  // The pair's streak keeps its steps: each its own sound, unvaried.
+  for (int step = 1; step <= Sounds::StreakSteps; ++step) {
+    headless::AdvanceClock(2);
+    Played->Ask(Cue::PairTaken, step);
+    Played->Flush();
+    EXPECT_EQ(headless::PlayedSounds().back().Id, Played->Of(Cue::PairTaken, step).id);
+    EXPECT_EQ(headless::PlayedSounds().back().Pitch, 1.0f);
+  }
+}
+
+TEST_F(LongSoundsTest, ClosingFadesOutWhatStillSoundsAndDropsWhatWaits) {
+  AskAfter(0, Cue::BuildingPlaced);
+  AskAfter(0.032, Cue::RankReached);  // waits for the building's sound to end
+  headless::AdvanceClock(0.1);
+  const double closed = GetTime();
+  Played.reset();
+  const std::vector<float> mix = headless::MixPlayed(44100);
+  const double end = static_cast<double>(mix.size()) / 44100;
+  EXPECT_LE(end - closed, 0.020) << "silent within 20 ms of the close, the rank waiting for its turn left out";
+  EXPECT_GT(end - closed, 0.005) << "faded, not cut";
+  // The loudest the mix is over a span of time (seconds).
+  const auto peak = [&](double from, double to) {
+    float most = 0;
+    for (auto i = static_cast<std::size_t>(from * 44100); i < std::min(mix.size(), std::size_t(to * 44100)); ++i)
+      most = std::max(most, std::abs(mix[i]));
+    return most;
+  };
+  const float sounding = peak(closed - 0.003, closed);
+  EXPECT_GT(sounding, 0.5f * Sounds::Level(Settings::LoudestVolume) * 1000 / 32767)
+      << "the building sounded until the close";
+  EXPECT_LT(peak(closed + 0.008, closed + 0.010), 0.6f * sounding) << "on its way down";
+  EXPECT_LT(peak(end - 0.001, end), 0.1f * sounding) << "down to silence at the end";
 }
 
 TEST_F(SoundTest, SoundOffPlaysNothingAndASoundAsksForNoFrame) {
