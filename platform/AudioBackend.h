@@ -34,7 +34,8 @@ class AudioBackend {
 
 // How long the voices still sounding take to fade out when the back end is
 // destroyed, before the device closes: short enough for a quit to feel
-// immediate, long enough for the cut not to pop.
+// immediate, long enough for the cut not to pop. The recorder fades over
+// exactly this; OpenAL Soft over one update of its mixer, about as long.
 constexpr double ExitFadeSeconds = 0.015;
 
 // OpenAL Soft's default device, opened and watched on a thread of its own.

@@ -41,9 +41,8 @@ namespace {
 using Clock = DeviceWatch::Clock;
 // Voices that may sound at once; a sound asked for while all are busy is left out.
 constexpr std::size_t Voices = 24;
-// The exit fade's steps of gain, and the wait after the last before the device closes.
-constexpr int FadeSteps = 8;
-constexpr auto FadeSettle = std::chrono::milliseconds(4);
+// The longest the exit fade waits for the mixer.
+constexpr auto FadeLongest = std::chrono::milliseconds(80);
 
 // OpenAL Soft tries ALSA when no sound server answers. ALSA prints its
 // complaints about a machine without a sound card straight to the standard
@@ -300,21 +299,32 @@ class OpenAlAudio final : public AudioBackend {
     Watching.Missed(Clock::now());
   }
 
-  // Brings every voice still sounding down to silence over the exit fade, so
-  // that closing the device does not cut a wave short.
+  // Brings every voice still sounding down to silence before the device
+  // closes, so that closing does not cut a wave short. OpenAL Soft ramps a
+  // changed gain over the next update it mixes: the gains go to zero, and the
+  // device closes once the mixer has mixed two updates more (the first may have
+  // begun before the change), or after FadeLongest.
   void FadeOut() {
     Later.clear();
-    if (!Device || Paused || Silent()) return;
-    std::array<ALfloat, Voices> gains{};
-    for (std::size_t i = 0; i < Sources.size(); ++i) alGetSourcef(Sources[i], AL_GAIN, &gains[i]);
-    const auto step =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(ExitFadeSeconds / FadeSteps));
-    for (int k = 1; k <= FadeSteps; ++k) {
-      const float left = 1 - static_cast<float>(k) / FadeSteps;
-      for (std::size_t i = 0; i < Sources.size(); ++i) alSourcef(Sources[i], AL_GAIN, gains[i] * left);
-      std::this_thread::sleep_for(step);
+    if (!Device || Paused) return;
+    std::vector<ALuint> sounding;
+    for (ALuint source : Sources) {
+      ALint state = AL_STOPPED;
+      alGetSourcei(source, AL_SOURCE_STATE, &state);
+      if (state == AL_PLAYING) sounding.push_back(source);
     }
-    std::this_thread::sleep_for(FadeSettle);  // the mixer's next update plays the silence
+    if (sounding.empty()) return;
+    for (ALuint source : sounding) alSourcef(source, AL_GAIN, 0);
+    const Clock::time_point giveUp = Clock::now() + FadeLongest;
+    ALint last = -1;
+    for (int updates = 0; updates < 3 && Clock::now() < giveUp;) {
+      ALint state = AL_STOPPED, offset = 0;
+      alGetSourcei(sounding.front(), AL_SOURCE_STATE, &state);
+      if (state != AL_PLAYING) break;
+      alGetSourcei(sounding.front(), AL_SAMPLE_OFFSET, &offset);
+      if (offset != last) ++updates, last = offset;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
 
   bool TryOpen() {

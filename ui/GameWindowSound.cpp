@@ -2,7 +2,9 @@
 #include "ui/GameWindow.h"
 
 void GameWindow::StartSound() {
-  Sounds = std::make_unique<::Sounds>(Assets->Files, Data.Settings.Volume, Data.Settings.RingTick);
+  Sounds = std::make_unique<::Sounds>(Assets->Files);
+  Sounds->Volume = Data.Settings.Volume;
+  Sounds->RingTick = Data.Settings.RingTick;
 }
 
 void GameWindow::StepVolume() {

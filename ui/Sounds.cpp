@@ -58,7 +58,7 @@ std::size_t Sounds::Index(Cue cue, int step) {
   return index + StreakSteps - 1;
 }
 
-Sounds::Sounds(const AssetFiles& files, int volume, bool ringTick) : Volume(volume), RingTick(ringTick) {
+Sounds::Sounds(const AssetFiles& files) {
   // Every file is found before the device opens, so a missing one leaves nothing to close.
   std::vector<std::span<const unsigned char>> bytes;
   for (const std::string& path : Paths()) bytes.push_back(files.Read(path));

@@ -43,7 +43,7 @@ class Sounds {
 
   // Opens the audio device (a missing one means silence, never an error) and
   // loads every sound. Throws AssetMissing when a sound is not in the files.
-  Sounds(const AssetFiles& files, int volume = Settings::LoudestVolume, bool ringTick = true);
+  explicit Sounds(const AssetFiles& files);
   // Unloads the sounds and closes the device.
   ~Sounds();
   Sounds(const Sounds&) = delete;
