@@ -73,7 +73,8 @@ Sounds::Sounds(const AssetFiles& files) {
 }
 
 Sounds::~Sounds() {
-  for (Sound sound : Loaded) UnloadSound(sound);
+  // Closing the device unloads every sound, after what still sounds has faded
+  // out; unloading a sound first would cut its voices short.
   CloseAudioDevice();
 }
 

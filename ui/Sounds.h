@@ -44,7 +44,7 @@ class Sounds {
   // Opens the audio device (a missing one means silence, never an error) and
   // loads every sound. Throws AssetMissing when a sound is not in the files.
   explicit Sounds(const AssetFiles& files);
-  // Unloads the sounds and closes the device.
+  // Closes the device (what still sounds fades out) and with it the sounds.
   ~Sounds();
   Sounds(const Sounds&) = delete;
   Sounds& operator=(const Sounds&) = delete;
