@@ -63,7 +63,10 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
   gui.Text(gui.Assets.Regular, line, {area.x + 84, area.y + 44},
            gui.FitSize(gui.Assets.Regular, line, 24, area.width - 100), Theme::InkSoft);
 
-  if (gui.Clickable(area, ready, true)) OnBuildingClicked(spec);
+  if (gui.Clickable(area, ready, true)) {
+    gui.Play(Cue::ButtonChosen);
+    OnBuildingClicked(spec);
+  }
 }
 
 float VillageScene::DrawCost(Gui& gui, const BuildingSpec& spec, float right, float y) {

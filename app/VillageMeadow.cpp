@@ -29,7 +29,10 @@ void VillageScene::DrawHouses(Gui& gui) {
     IGame& game = *App.Games[static_cast<std::size_t>(i)];
     const Rectangle area = HouseArea(i, count);
     gui.Image(gui.Assets.Picture(game.House(), gui.OnScreen(area)), area, Theme::White);
-    if (gui.Clickable(area, false, true)) App.Play(game);
+    if (gui.Clickable(area, false, true)) {
+      gui.Play(Cue::ButtonChosen);
+      App.Play(game);
+    }
   }
 }
 
@@ -51,6 +54,9 @@ void VillageScene::DrawGames(Gui& gui) {
     if (i == 0) gui.FirstMove(play);
     bool chosen = gui.Button(play, label, true, true);
     chosen = gui.Clickable(card, false, true) || chosen;
-    if (chosen) App.Play(game);
+    if (chosen) {
+      gui.Play(Cue::ButtonChosen);  // the card as its button; one sound when both answer
+      App.Play(game);
+    }
   }
 }

@@ -9,7 +9,11 @@
 // caller's own is kept, so that ALSOFT_DRIVERS=wave with a config naming a
 // file records what was played (reliability/sound/check-recording.sh).
 //
-//   hollowmere_sound_start [--plays N] [--check-budgets]
+// With --quit-sounding, the program instead ends while a long sound still
+// sounds, for the check that closing the device fades it out
+// (reliability/sound/check-quit-fade.sh).
+//
+//   hollowmere_sound_start [--plays N] [--check-budgets] [--quit-sounding]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +26,7 @@
 
 #include "assets/ShellAssets.h"
 #include "bench/BudgetLine.h"
+#include "platform/DeviceWatch.h"
 #include "platform/raylib.h"
 #include "ui/AssetFiles.h"
 #include "ui/Sounds.h"
@@ -49,21 +54,24 @@ double Percentile(std::vector<double> values, double p) {
 int main(int argc, char** argv) {
   int plays = 400;
   bool check = false;
+  bool quitSounding = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
     if (flag == "--check-budgets")
       check = true;
+    else if (flag == "--quit-sounding")
+      quitSounding = true;
     else if (flag == "--plays" && i + 1 < argc)
       plays = std::max(1, std::atoi(argv[++i]));
     else {
-      std::fprintf(stderr, "usage: hollowmere_sound_start [--plays N] [--check-budgets]\n");
+      std::fprintf(stderr, "usage: hollowmere_sound_start [--plays N] [--check-budgets] [--quit-sounding]\n");
       return 2;
     }
   }
   if (!std::getenv("ALSOFT_DRIVERS") && !std::getenv("ALSOFT_CONF")) setenv("ALSOFT_DRIVERS", "null", 1);
 
   const Clock::time_point opening = Clock::now();
-  Sounds sounds(AssetFiles{ShellAssets()}, true);
+  Sounds sounds(AssetFiles{ShellAssets()});
   const double loadMs = Microseconds(Clock::now() - opening) / 1000;
   // The device opens at the first sound asked for.
   PlaySound(sounds.Of(Cue::RingStep));
@@ -87,8 +95,14 @@ int main(int argc, char** argv) {
     costs.push_back(Microseconds(Clock::now() - start));
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
   }
+  if (quitSounding) {
+    // A long sound, and the program ends while it still sounds: it fades out as the device closes.
+    PlaySound(sounds.Of(Cue::SeasonEnded));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return 0;
+  }
   // The last sounds ring out and the device pauses; then the process should be idle.
-  std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+  std::this_thread::sleep_for(platform::DeviceWatch::PauseAfter + std::chrono::seconds(1));
   const double idleStart = ProcessCpuMs();
   std::this_thread::sleep_for(std::chrono::seconds(3));
   const double idleMsPerSecond = (ProcessCpuMs() - idleStart) / 3;

@@ -13,9 +13,15 @@
 
 namespace {
 
+// How a loaded sound's next voice plays.
+struct Voice {
+  float Volume = 1;
+  float Pitch = 1;
+};
+
 struct AudioState {
   std::unique_ptr<platform::AudioBackend> Backend;
-  std::map<unsigned, float> Volumes;  // the loaded sounds by id, with their volumes
+  std::map<unsigned, Voice> Loaded;  // the loaded sounds by id, with how they play
   unsigned NextId = 1;
   float Master = 1;
 };
@@ -36,7 +42,7 @@ void InitAudioDevice() {
 void CloseAudioDevice() {
   AudioState& state = State();
   state.Backend.reset();
-  state.Volumes.clear();
+  state.Loaded.clear();
 }
 
 bool IsAudioDeviceReady() {
@@ -73,25 +79,32 @@ Sound LoadSoundFromWave(Wave wave) {
   auto samples = std::make_shared<const std::vector<std::int16_t>>(first, first + wave.frameCount * wave.channels);
   const unsigned id = state.NextId++;
   state.Backend->Add(id, platform::Clip{std::move(samples), wave.sampleRate, wave.channels});
-  state.Volumes[id] = 1;
+  state.Loaded[id] = {};
   return Sound{id, wave.frameCount};
 }
 
-bool IsSoundValid(Sound sound) { return State().Volumes.contains(sound.id); }
+bool IsSoundValid(Sound sound) { return State().Loaded.contains(sound.id); }
 
 void UnloadSound(Sound sound) {
   AudioState& state = State();
-  if (state.Volumes.erase(sound.id) && state.Backend) state.Backend->Remove(sound.id);
+  if (state.Loaded.erase(sound.id) && state.Backend) state.Backend->Remove(sound.id);
 }
 
-void PlaySound(Sound sound) {
+void PlaySoundAfter(Sound sound, float seconds) {
   AudioState& state = State();
-  auto found = state.Volumes.find(sound.id);
-  if (found == state.Volumes.end() || !state.Backend) return;
-  state.Backend->Play(sound.id, found->second * state.Master);
+  auto found = state.Loaded.find(sound.id);
+  if (found == state.Loaded.end() || !state.Backend) return;
+  state.Backend->Play(sound.id, found->second.Volume * state.Master, found->second.Pitch, std::max(seconds, 0.0f));
 }
+
+void PlaySound(Sound sound) { PlaySoundAfter(sound, 0); }
 
 void SetSoundVolume(Sound sound, float volume) {
-  auto found = State().Volumes.find(sound.id);
-  if (found != State().Volumes.end()) found->second = std::clamp(volume, 0.0f, 1.0f);
+  auto found = State().Loaded.find(sound.id);
+  if (found != State().Loaded.end()) found->second.Volume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void SetSoundPitch(Sound sound, float pitch) {
+  auto found = State().Loaded.find(sound.id);
+  if (found != State().Loaded.end() && pitch > 0) found->second.Pitch = pitch;
 }

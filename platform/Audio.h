@@ -24,6 +24,11 @@
 //   refused (an empty Sound).
 // - PlaySound starts one more voice: the same sound played twice is heard
 //   twice, overlapping, rather than restarted (a restart would click).
-//   SetSoundVolume applies to the voices started after it.
+//   SetSoundVolume and SetSoundPitch apply to the voices started after them.
+// - PlaySoundAfter(s, seconds) starts the voice that much later, timed by the
+//   mixer's thread, so that no frame is needed to start it; closing the device
+//   drops what has not started yet.
+// - CloseAudioDevice fades out the voices still sounding (ExitFadeSeconds of
+//   AudioBackend.h) before it closes the device, so that quitting never pops.
 // - Only 16-bit PCM WAV files, mono or stereo, are read.
 #pragma once

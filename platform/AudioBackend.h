@@ -26,10 +26,17 @@ class AudioBackend {
   virtual void Add(unsigned id, Clip clip) = 0;
   // Forgets a sound, cutting short any voice still playing it.
   virtual void Remove(unsigned id) = 0;
-  // Starts one more voice of the sound at the gain (0..1, master volume included);
-  // voices of the same and of other sounds mix.
-  virtual void Play(unsigned id, float gain) = 0;
+  // Starts one more voice of the sound after the delay (seconds, 0: at once), at
+  // the gain (0..1, master volume included) and the pitch (1: as recorded, 2: an
+  // octave up and twice as short); voices of the same and of other sounds mix.
+  virtual void Play(unsigned id, float gain, float pitch, double delay) = 0;
 };
+
+// How long the voices still sounding take to fade out when the back end is
+// destroyed, before the device closes: short enough for a quit to feel
+// immediate, long enough for the cut not to pop. The recorder fades over
+// exactly this; OpenAL Soft over one update of its mixer, about as long.
+constexpr double ExitFadeSeconds = 0.015;
 
 // OpenAL Soft's default device, opened and watched on a thread of its own.
 std::unique_ptr<AudioBackend> MakeOpenAlAudio();

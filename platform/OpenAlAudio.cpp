@@ -9,7 +9,9 @@
 // While it plays, the thread checks every few seconds that it is still
 // connected (ALC_EXT_disconnect). After a loss, or when there was none, it
 // looks for one again, and a reopened device gets every sound's buffer anew.
-// Sounds asked for while there is no device are dropped.
+// Sounds asked for while there is no device are dropped. DeviceWatch.h says
+// when each of these happens. Voices asked to start later wait on this thread,
+// and at the end the voices still sounding fade out before the device closes.
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -27,25 +29,20 @@
 #include <optional>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/AudioBackend.h"
+#include "platform/DeviceWatch.h"
 
 namespace platform {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-// A playing device is checked this often, and a paused one when it is woken.
-// A missing one is looked for after the first wait, then after twice as long
-// each time up to the last: a device that went away is soon heard again, and a
-// machine without one is asked rarely.
-constexpr auto CheckEvery = std::chrono::seconds(2);
-constexpr auto FirstRetry = std::chrono::seconds(3);
-constexpr auto LastRetry = std::chrono::seconds(60);
-// The device pauses this long after the last sound started (every sound is shorter).
-constexpr auto PauseAfter = std::chrono::milliseconds(2500);
+using Clock = DeviceWatch::Clock;
 // Voices that may sound at once; a sound asked for while all are busy is left out.
 constexpr std::size_t Voices = 24;
+// The longest the exit fade waits for the mixer.
+constexpr auto FadeLongest = std::chrono::milliseconds(80);
 
 // OpenAL Soft tries ALSA when no sound server answers. ALSA prints its
 // complaints about a machine without a sound card straight to the standard
@@ -81,6 +78,16 @@ struct Command {
   unsigned Id = 0;
   Clip Samples;
   float Gain = 0;
+  float Pitch = 1;
+  double Delay = 0;  // seconds
+};
+
+// A voice asked to start later.
+struct Waiting {
+  Clock::time_point At;
+  unsigned Id = 0;
+  float Gain = 0;
+  float Pitch = 1;
 };
 
 struct Loaded {
@@ -108,7 +115,9 @@ class OpenAlAudio final : public AudioBackend {
   bool Ready() override { return DeviceOpen.load(std::memory_order_relaxed); }
   void Add(unsigned id, Clip clip) override { Post({Verb::Add, id, std::move(clip), 0}); }
   void Remove(unsigned id) override { Post({Verb::Remove, id, {}, 0}); }
-  void Play(unsigned id, float gain) override { Post({Verb::Play, id, {}, gain}); }
+  void Play(unsigned id, float gain, float pitch, double delay) override {
+    Post({Verb::Play, id, {}, gain, pitch, delay});
+  }
 
  private:
   void Post(Command command) {
@@ -125,8 +134,8 @@ class OpenAlAudio final : public AudioBackend {
     std::unique_lock lock(Mutex);
     for (;;) {
       const auto ready = [&] { return Stopping || !Queue.empty(); };
-      if (Due)
-        Wake.wait_until(lock, *Due, ready);
+      if (const std::optional<Clock::time_point> due = NextDue())
+        Wake.wait_until(lock, *due, ready);
       else
         Wake.wait(lock, ready);
       if (Stopping) break;
@@ -134,11 +143,32 @@ class OpenAlAudio final : public AudioBackend {
       work.swap(Queue);
       lock.unlock();
       for (Command& command : work) Apply(command);
-      if (Due && Clock::now() >= *Due) Watch();
+      StartWaiting();
+      Watch();
       lock.lock();
     }
     lock.unlock();
+    FadeOut();
     CloseDevice();
+  }
+
+  // The earliest of the watch's next task and the next waiting voice.
+  std::optional<Clock::time_point> NextDue() const {
+    std::optional<Clock::time_point> due = Watching.Next();
+    for (const Waiting& waiting : Later)
+      if (!due || waiting.At < *due) due = waiting.At;
+    return due;
+  }
+
+  void StartWaiting() {
+    const Clock::time_point now = Clock::now();
+    std::vector<Waiting> due;
+    std::erase_if(Later, [&](const Waiting& waiting) {
+      if (waiting.At > now) return false;
+      due.push_back(waiting);
+      return true;
+    });
+    for (const Waiting& waiting : due) Start(waiting.Id, waiting.Gain, waiting.Pitch);
   }
 
   void Apply(Command& command) {
@@ -150,7 +180,14 @@ class OpenAlAudio final : public AudioBackend {
         break;
       }
       case Verb::Remove: Forget(command.Id); break;
-      case Verb::Play: Start(command.Id, command.Gain); break;
+      case Verb::Play:
+        if (command.Delay > 0)
+          Later.push_back(
+              {Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(command.Delay)),
+               command.Id, command.Gain, command.Pitch});
+        else
+          Start(command.Id, command.Gain, command.Pitch);
+        break;
     }
   }
 
@@ -171,16 +208,25 @@ class OpenAlAudio final : public AudioBackend {
     Sounds.erase(found);
   }
 
-  void Start(unsigned id, float gain) {
+  void Start(unsigned id, float gain, float pitch) {
+    const Clock::time_point now = Clock::now();
     if (!Wanted) {
       // The first sound: the device is wanted from now on.
       Wanted = true;
       OpenDevice();
+    } else if (!Device && Watching.LookOnPlay(now)) {
+      OpenDevice();  // the player is playing: a device that came back is heard soon
     }
     if (Device && Paused) {
       Resume(Device);
       Paused = false;
-      if (!Connected()) CloseDevice(), OpenDevice();
+      if (Connected()) {
+        Watching.Resumed(now);
+      } else {
+        CloseDevice();
+        Watching.Lost(now);
+        OpenDevice();
+      }
     }
     auto found = Sounds.find(id);
     if (!Device || found == Sounds.end() || !found->second.Buffer) return;
@@ -190,46 +236,37 @@ class OpenAlAudio final : public AudioBackend {
       if (state == AL_PLAYING) continue;
       alSourcei(source, AL_BUFFER, static_cast<ALint>(found->second.Buffer));
       alSourcef(source, AL_GAIN, gain);
+      alSourcef(source, AL_PITCH, pitch);
       alSourcePlay(source);
       break;
     }
-    PauseDue = Clock::now() + PauseAfter;
-    Schedule();
+    Watching.Played(now);  // the pause waits; the connection check keeps its own time
   }
 
-  // The periodic work: look for a missing device, drop a lost one, pause an idle one.
+  // The periodic work the watch finds due: look for a missing device, drop a
+  // lost one, pause an idle one.
   void Watch() {
     const Clock::time_point now = Clock::now();
-    if (!Device) {
-      OpenDevice();
-    } else if (!Paused && !Connected()) {
-      CloseDevice();
-    } else if (!Paused && PauseDue && now >= *PauseDue) {
-      if (!Pause) {
-        PauseDue.reset();  // a device that cannot pause keeps mixing
-      } else if (Silent()) {
-        Pause(Device);
-        Paused = true;
-      } else {
-        PauseDue = now + std::chrono::milliseconds(500);  // a voice still sounds
-      }
-    }
-    Schedule();
-  }
-
-  // When Run wakes without a command: the next look for a device, connection check or pause.
-  void Schedule() {
-    const Clock::time_point now = Clock::now();
-    if (!Wanted || (Device && Paused)) {
-      Due.reset();
-    } else if (!Device) {
-      if (!Due || *Due <= now) {
-        Due = now + Retry;
-        Retry = std::min<Clock::duration>(Retry * 2, LastRetry);
-      }
-    } else {
-      Due = now + CheckEvery;
-      if (PauseDue) Due = std::min(*Due, *PauseDue);
+    switch (Watching.Due(now)) {
+      case DeviceWatch::Task::None: break;
+      case DeviceWatch::Task::Look: OpenDevice(); break;
+      case DeviceWatch::Task::Check:
+        if (Connected()) {
+          Watching.Checked(now);
+        } else {
+          CloseDevice();
+          Watching.Lost(now);
+        }
+        break;
+      case DeviceWatch::Task::Pause:
+        if (Silent()) {
+          Pause(Device);
+          Paused = true;
+          Watching.Paused();
+        } else {
+          Watching.StillSounding(now);
+        }
+        break;
     }
   }
 
@@ -252,14 +289,42 @@ class OpenAlAudio final : public AudioBackend {
   // buffer; when that fails, schedules the next look for one.
   void OpenDevice() {
     if (TryOpen()) {
-      Retry = FirstRetry;
-      PauseDue = Clock::now() + PauseAfter;
+      Watching.Opened(Clock::now());
+      if (!Pause) Watching.CannotPause();  // a device that cannot pause keeps mixing
       DeviceOpen.store(true, std::memory_order_relaxed);
       return;
     }
     CloseDevice();
     Alsa->Forget();
-    Schedule();
+    Watching.Missed(Clock::now());
+  }
+
+  // Brings every voice still sounding down to silence before the device
+  // closes, so that closing does not cut a wave short. OpenAL Soft ramps a
+  // changed gain over the next update it mixes: the gains go to zero, and the
+  // device closes once the mixer has mixed two updates more (the first may have
+  // begun before the change), or after FadeLongest.
+  void FadeOut() {
+    Later.clear();
+    if (!Device || Paused) return;
+    std::vector<ALuint> sounding;
+    for (ALuint source : Sources) {
+      ALint state = AL_STOPPED;
+      alGetSourcei(source, AL_SOURCE_STATE, &state);
+      if (state == AL_PLAYING) sounding.push_back(source);
+    }
+    if (sounding.empty()) return;
+    for (ALuint source : sounding) alSourcef(source, AL_GAIN, 0);
+    const Clock::time_point giveUp = Clock::now() + FadeLongest;
+    ALint last = -1;
+    for (int updates = 0; updates < 3 && Clock::now() < giveUp;) {
+      ALint state = AL_STOPPED, offset = 0;
+      alGetSourcei(sounding.front(), AL_SOURCE_STATE, &state);
+      if (state != AL_PLAYING) break;
+      alGetSourcei(sounding.front(), AL_SAMPLE_OFFSET, &offset);
+      if (offset != last) ++updates, last = offset;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
 
   bool TryOpen() {
@@ -313,8 +378,6 @@ class OpenAlAudio final : public AudioBackend {
     if (Device) alcCloseDevice(Device);
     Device = nullptr;
     Paused = false;
-    PauseDue.reset();
-    Due.reset();
   }
 
   static ALuint MakeBuffer(const Clip& clip) {
@@ -350,9 +413,8 @@ class OpenAlAudio final : public AudioBackend {
   bool Paused = false;                   // the device is open but paused
   LPALCDEVICEPAUSESOFT Pause = nullptr;  // ALC_SOFT_pause_device, when the device has it
   LPALCDEVICERESUMESOFT Resume = nullptr;
-  std::optional<Clock::time_point> Due;       // when Run wakes without a command
-  std::optional<Clock::time_point> PauseDue;  // when the device may pause
-  Clock::duration Retry = FirstRetry;         // the wait before the next look for a device
+  DeviceWatch Watching;        // when to look for, check and pause the device
+  std::vector<Waiting> Later;  // voices asked to start later
   std::thread Worker;
 };
 

@@ -352,4 +352,6 @@ Sound LoadSoundFromWave(Wave wave);
 bool IsSoundValid(Sound sound);
 void UnloadSound(Sound sound);
 void PlaySound(Sound sound);
+void PlaySoundAfter(Sound sound, float seconds);  // Hollowmere's own: starts the voice that much later
 void SetSoundVolume(Sound sound, float volume);
+void SetSoundPitch(Sound sound, float pitch);

@@ -23,12 +23,14 @@ enum class Cue {
   BuildingRemoved,  // the village: a building taken off a plot
   RankReached,      // the village: a new rank
   SeasonEnded,      // a round of any game ended, and with it the season
+  Hint,             // Jadestack: a hint shows a pair
+  Shuffle,          // Jadestack: the tiles shuffled
 };
 
-inline constexpr std::array<std::string_view, 17> CueNames{
-    "ButtonChosen", "RingStep",       "TileSelected",    "PairTaken",   "Mismatch",   "BoardCleared",
-    "CardTurned",   "SetFound",       "MissTurnedBack",  "Surprise",    "CardPlaced", "LinePays",
-    "Undo",         "BuildingPlaced", "BuildingRemoved", "RankReached", "SeasonEnded"};
+inline constexpr std::array<std::string_view, 19> CueNames{
+    "ButtonChosen",    "RingStep",       "TileSelected", "PairTaken",  "Mismatch", "BoardCleared", "CardTurned",
+    "SetFound",        "MissTurnedBack", "Surprise",     "CardPlaced", "LinePays", "Undo",         "BuildingPlaced",
+    "BuildingRemoved", "RankReached",    "SeasonEnded",  "Hint",       "Shuffle"};
 
 // The cue's name, as in the asset path of its sound ("SetFound").
 inline std::string_view CueName(Cue cue) { return CueNames[static_cast<std::size_t>(cue)]; }

@@ -44,9 +44,10 @@ void Gui::DrawDialog(const ::Dialog& dialog) {
   auto primary = std::find_if(dialog.Buttons.begin(), dialog.Buttons.end(),
                               [](const DialogButton& button) { return button.Primary; });
   // A showing ring has already turned Enter into the choice of what it is on.
-  if (!RingShown() && primary != dialog.Buttons.end() && EnterChose())
+  if (!RingShown() && primary != dialog.Buttons.end() && EnterChose()) {
+    Play(Cue::ButtonChosen);  // as the same button clicked
     Choose(dialog, static_cast<int>(primary - dialog.Buttons.begin()));
-  else if (EscapePressed())
+  } else if (EscapePressed())
     CloseDialog();
 }
 

@@ -92,10 +92,12 @@ class GameWindow : public IGameHost {
   void RememberWindow();
 
   // ---- Sound -----------------------------------------------------------------------
-  // Opens the audio device and loads the sounds, on or off as saved.
+  // Opens the audio device and loads the sounds, at the volume saved.
   void StartSound();
-  // Turns the sound setting over and marks the save as due.
-  void ToggleSound();
+  // Turns the volume a step up, from the loudest to Off, and marks the save as due.
+  void StepVolume();
+  // Turns the ring's tick on or off and marks the save as due.
+  void ToggleRingTick();
 
   // ---- Hosting ---------------------------------------------------------------------
   // Opens a game from the village with its saved board, if any.

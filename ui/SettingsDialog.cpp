@@ -1,4 +1,4 @@
-// The settings dialog: text size, one-button play, sound, full screen, and quitting.
+// The settings dialog: text size, one-button play, volume, ring tick, full screen, and quitting.
 // A row that changes a setting reopens the dialog under the same title, so it
 // stays up with the new labels and the scan ring on the row just used.
 #include <string>
@@ -44,9 +44,17 @@ void GameWindow::OpenSettings() {
          OpenSettings();
        },
        false},
-      {std::string("Sound: ") + (settings.Sound ? "On" : "Off"),
+      {"Volume: " + (settings.Volume > 0
+                         ? std::to_string(settings.Volume) + " of " + std::to_string(::Settings::LoudestVolume)
+                         : std::string("Off")),
        [this] {
-         ToggleSound();
+         StepVolume();
+         OpenSettings();
+       },
+       false},
+      {std::string("Ring tick: ") + (settings.RingTick ? "On" : "Off"),
+       [this] {
+         ToggleRingTick();
          OpenSettings();
        },
        false},

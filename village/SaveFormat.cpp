@@ -1,5 +1,6 @@
 #include "village/SaveFormat.h"
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <set>
@@ -85,6 +86,9 @@ std::optional<Settings> ReadSettings(const Json& value) {
   const auto readScanMode = [](const Json& v) {
     return ReadMember<ScanMode>(v, ParseMember<ScanMode>, AnyNumber<ScanMode>);
   };
+  bool sound = true;
+  std::optional<int> volume;
+  std::optional<bool> ringTick;
   const bool read = ReadProperty(value, "TextSize", settings.TextSize, readTextSize) &&
                     ReadProperty(value, "OneButton", settings.OneButton, readScanSpeed) &&
                     ReadProperty(value, "OneButtonLast", settings.OneButtonLast, readScanSpeed) &&
@@ -93,8 +97,12 @@ std::optional<Settings> ReadSettings(const Json& value) {
                     ReadProperty(value, "Maximized", settings.Maximized, ReadBool) &&
                     ReadProperty(value, "WindowWidth", settings.WindowWidth, ReadInt) &&
                     ReadProperty(value, "WindowHeight", settings.WindowHeight, ReadInt) &&
-                    ReadProperty(value, "Sound", settings.Sound, ReadBool);
+                    ReadProperty(value, "Sound", sound, ReadBool) && ReadProperty(value, "Volume", volume, ReadInt) &&
+                    ReadProperty(value, "RingTick", ringTick, ReadBool);
   if (!read) return std::nullopt;
+  // Older saves have only "Sound" (on or off); a newer one's "Volume" wins.
+  settings.Volume = std::clamp(volume.value_or(sound ? Settings::LoudestVolume : 0), 0, Settings::LoudestVolume);
+  settings.RingTick = ringTick.value_or(sound);
   return settings;
 }
 
@@ -140,7 +148,9 @@ Json WriteSettings(const Settings& settings) {
   out["OneButtonLast"] =
       WriteSetting(settings.OneButtonLast, IsMember(settings.OneButtonLast), NameOrNumber(settings.OneButtonLast));
   out["Scan"] = WriteSetting(settings.Scan, IsMember(settings.Scan), NameOrNumber(settings.Scan));
-  out["Sound"] = settings.Sound;
+  out["Sound"] = settings.Volume > 0;  // for older copies of the game
+  out["Volume"] = settings.Volume;
+  out["RingTick"] = settings.RingTick;
   return out;
 }
 

@@ -22,8 +22,13 @@ struct Settings {
   ScanSpeed OneButtonLast = ScanSpeed::Slow;
   // How the one-button ring goes through a screen.
   ScanMode Scan = ScanMode::OneByOne;
-  // Sounds are played (a save without the field plays them).
-  bool Sound = true;
+  // The loudest step of Volume.
+  static constexpr int LoudestVolume = 4;
+  // How loud the sounds play, a step from 0 (Off) to LoudestVolume (a save without it
+  // plays at the loudest, or not at all where it turned sound off).
+  int Volume = LoudestVolume;
+  // The one-button ring's step sounds, whatever the volume (a save without it: as sound was).
+  bool RingTick = true;
 
   bool operator==(const Settings&) const = default;
 };

@@ -33,6 +33,19 @@ export const SOUNDS = [
     ],
   },
 
+  {
+    path: 'Sounds/Hint.wav', seconds: 0.5, peak: small,
+    notes: [{ note: 'G5', at: 0, velocity: 0.6, ring: 0.08 }, { note: 'C6', at: 0.09, velocity: 0.8, ring: 0.14 }],
+  },
+  {
+    path: 'Sounds/Shuffle.wav', seconds: 0.55, peak: small,
+    notes: [
+      { note: 'E5', at: 0, velocity: 0.55, ring: 0.05 }, { note: 'C5', at: 0.05, velocity: 0.6, ring: 0.05 },
+      { note: 'D5', at: 0.1, velocity: 0.65, ring: 0.05 }, { note: 'G4', at: 0.15, velocity: 0.7, ring: 0.06 },
+      { note: 'C5', at: 0.2, ring: 0.12 },
+    ],
+  },
+
   { path: 'Sounds/CardTurned.wav', seconds: 0.3, peak: small, notes: [{ note: 'D5', at: 0, ring: 0.07 }] },
   {
     path: 'Sounds/SetFound.wav', seconds: 0.8, peak: soft,

@@ -96,6 +96,7 @@ void MahjongScene::Taken(Gui& gui, const MatchRecord& record) {
 void MahjongScene::Hint(Gui& gui) {
   if (std::optional<TilePair> pair = Round->UseHint()) {
     HintPair = pair;
+    gui.Play(Cue::Hint);
     HintUntil = gui.Time + 4;
     Selected.reset();
     Message = "The two glowing tiles match.";
@@ -119,6 +120,7 @@ void MahjongScene::Undo(Gui& gui) {
 
 void MahjongScene::Shuffle(Gui& gui) {
   if (!Round->UseShuffle(Random)) return;
+  gui.Play(Cue::Shuffle);
   ClearMarks();
   Message = "The tiles are shuffled. You can still clear the board.";
   if (const std::optional<int> first = ScanPath::NextFree(Round->Board, -1))

@@ -49,7 +49,7 @@ inline std::vector<std::string> HeardSince(const Sounds& sounds, std::size_t& ma
 class HeardSounds {
  public:
   // Loads the sounds (on the headless recorder) and has the interface play them.
-  explicit HeardSounds(Gui& gui) : Played((headless::UseAudio(), AssetFiles{ShellFiles().Source()}), true), Ui(gui) {
+  explicit HeardSounds(Gui& gui) : Played((headless::UseAudio(), AssetFiles{ShellFiles().Source()})), Ui(gui) {
     Ui.Sound = &Played;
   }
   ~HeardSounds() { Ui.Sound = nullptr; }

@@ -58,7 +58,9 @@ TEST(SaveFormat, NewSaveBytesArePinned) {
       "    \"WindowHeight\": 800,",
       "    \"OneButtonLast\": \"Slow\",",
       "    \"Scan\": \"OneByOne\",",
-      "    \"Sound\": true",
+      "    \"Sound\": true,",
+      "    \"Volume\": 4,",
+      "    \"RingTick\": true",
       "  }",
       "}",
   });

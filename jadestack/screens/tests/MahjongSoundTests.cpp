@@ -43,7 +43,30 @@ TEST_F(MahjongSoundTest, TheLastPairClearsTheBoardWithItsPhrase) {
   ClickTile(TopA);
   heard.Take();
   ClickTile(TopB);
-  EXPECT_EQ(heard.Take(), (Heard{"PairTaken1", "BoardCleared"}));
+  EXPECT_EQ(heard.Take(), Heard{"BoardCleared"}) << "the board cleared outweighs its last pair";
+}
+
+TEST_F(MahjongSoundTest, HintAndShuffleHaveSoftCuesOfTheirOwnByButtonOrKey) {
+  struct Case {
+    const char* What;
+    int Key;  // 0: the button
+    const char* Button;
+    Heard Played;
+  };
+  const Case cases[] = {
+      {"the hint key", KEY_H, nullptr, {"Hint"}},
+      {"the hint button", 0, "Hint (2)", {"Hint"}},
+      {"the shuffle button", 0, "Shuffle (1)", {"Shuffle"}},
+  };
+  Show(RoundWith({{TopA, R::Water}, {TopB, R::Water}, {TopC, R::Seed}, {TopD, R::Seed}}));
+  for (const Case& c : cases) {
+    heard.Take();
+    if (c.Key)
+      Press(c.Key);
+    else
+      ClickOn(c.Button);
+    EXPECT_EQ(heard.Take(), c.Played) << c.What << ": the button's tick gives way to the cue";
+  }
 }
 
 TEST(StreakLength, CountsTheMatchesOfOneKindInARowAtTheEnd) {
