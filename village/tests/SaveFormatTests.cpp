@@ -59,7 +59,8 @@ TEST(SaveFormat, NewSaveBytesArePinned) {
       "    \"OneButtonLast\": \"Slow\",",
       "    \"Scan\": \"OneByOne\",",
       "    \"Sound\": true",
-      "  }",
+      "  },",
+      "  \"Records\": {}",
       "}",
   });
   EXPECT_EQ(SaveFormat::Write(SaveData{}), expected);

@@ -215,7 +215,9 @@ TEST_F(GridActions, EndingEarlySendsAnEmptyBonusAndOffersTheWaysOn) {
 
   Choose("End the season");
 
-  EXPECT_EQ(TakeMessages(), std::vector<GameMessage>{RoundFinished{}});
+  RoundResult early;
+  early.Variant = "Poker Hands";
+  EXPECT_EQ(TakeMessages(), std::vector<GameMessage>{RoundFinished{{}, early}});
   EXPECT_EQ(host.Village.SeasonsPlayed, 1);
   ASSERT_TRUE(gui.Dialog.has_value());
   EXPECT_EQ(gui.Dialog->Title, "Season over");
