@@ -22,7 +22,8 @@ int CountOf(const std::map<std::string, int>& counts, const std::string& key) {
 void Counts(std::vector<std::string>& lines, const std::string& label, const std::map<std::string, int>& counts,
             const std::string& keyPrefix) {
   if (counts.empty()) lines.push_back(label + ": none yet");
-  for (const auto& [key, count] : counts) lines.push_back(label + ", " + keyPrefix + key + ": " + std::to_string(count));
+  for (const auto& [key, count] : counts)
+    lines.push_back(label + ", " + keyPrefix + key + ": " + std::to_string(count));
 }
 
 }  // namespace
@@ -39,19 +40,21 @@ std::vector<RecordsScreen::Section> RecordsScreen::Sections(const Records& recor
 
   Section quadrille{"Quadrille", {"Seasons played: " + std::to_string(CountOf(records.SeasonsPlayed, "quadrille"))}};
   if (records.BestTotal.empty()) quadrille.Lines.push_back("Best total: none yet");
-  for (const auto& [rules, best] : records.BestTotal) quadrille.Lines.push_back(WithSeason("Best total, " + rules, best));
+  for (const auto& [rules, best] : records.BestTotal)
+    quadrille.Lines.push_back(WithSeason("Best total, " + rules, best));
   quadrille.Lines.push_back(WithSeason("Best single line", records.BestLine));
 
-  Section pairfinder{"Pairfinder",
-                     {"Seasons played: " + std::to_string(CountOf(records.SeasonsPlayed, "pairfinder"))}};
+  Section pairfinder{"Pairfinder", {"Seasons played: " + std::to_string(CountOf(records.SeasonsPlayed, "pairfinder"))}};
   Counts(pairfinder.Lines, "Every set found", records.RoundsCompleted, "sets of ");
   pairfinder.Lines.push_back(WithSeason("Fewest misses alone", records.FewestMisses));
 
   Section home{"The village",
                {"Seasons played in all: " + std::to_string(village.SeasonsPlayed),
                 "Rank: " + village.CurrentRank().Name, "Buildings placed: " + std::to_string(records.BuildingsPlaced)}};
-  if (records.Earned.IsEmpty()) home.Lines.push_back("Earned over all time: nothing yet");
-  else home.Lines.push_back("Earned over all time:");
+  if (records.Earned.IsEmpty())
+    home.Lines.push_back("Earned over all time: nothing yet");
+  else
+    home.Lines.push_back("Earned over all time:");
   // Four kinds a line keeps every line short.
   std::string line;
   int onLine = 0;

@@ -10,8 +10,8 @@ namespace {
 
 using namespace JsonValues;
 
-constexpr const char* Known[] = {"SeasonsPlayed", "Jadestack", "Quadrille",       "Pairfinder", "Earned",
-                                 "BuildingsPlaced", "ThisYear", "Review"};
+constexpr const char* Known[] = {"SeasonsPlayed", "Jadestack",       "Quadrille", "Pairfinder",
+                                 "Earned",        "BuildingsPlaced", "ThisYear",  "Review"};
 
 std::optional<int> ReadCount(const Json& value) {
   const std::optional<int> n = ReadInt(value);

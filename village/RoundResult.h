@@ -21,7 +21,9 @@ struct RoundResult {
   int Misses = 0;
 
   // No count is below 0.
-  bool IsSound() const { return Total >= 0 && BestLine >= 0 && LongestStreak >= 0 && Hints >= 0 && Shuffles >= 0 && Misses >= 0; }
+  bool IsSound() const {
+    return Total >= 0 && BestLine >= 0 && LongestStreak >= 0 && Hints >= 0 && Shuffles >= 0 && Misses >= 0;
+  }
 
   bool operator==(const RoundResult&) const = default;
 };

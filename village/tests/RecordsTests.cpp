@@ -18,8 +18,8 @@ struct Step {
 
 struct Case {
   const char* Name;
-  int StartSeasons;              // the village's seasons played before the first step
-  std::vector<Step> Steps;       // sent in order; a refused one must change nothing
+  int StartSeasons;         // the village's seasons played before the first step
+  std::vector<Step> Steps;  // sent in order; a refused one must change nothing
   std::function<void(const Records&, const std::vector<BestEntry>&)> Check;  // records and the last step's bests
 };
 
@@ -58,13 +58,15 @@ RoundResult Memory(const char* size, bool found, bool alone, int misses) {
 const ResourceBag Bamboo3 = ResourceBag::Of({{Resource::Bamboo, 3}});
 
 const Case Cases[] = {
-    {"gains and an undo count what was kept", 0,
+    {"gains and an undo count what was kept",
+     0,
      {{"jadestack", Earned{Bamboo3}}, {"jadestack", TakenBack{ResourceBag::Of({{Resource::Bamboo, 2}})}}},
      [](const Records& r, const auto&) {
        EXPECT_EQ(r.Earned, ResourceBag::Of({{Resource::Bamboo, 1}}));
        EXPECT_EQ(r.ThisYear.Earned, ResourceBag::Of({{Resource::Bamboo, 1}}));
      }},
-    {"refused messages change nothing", 0,
+    {"refused messages change nothing",
+     0,
      {{"jadestack", TakenBack{Bamboo3}},
       {"jadestack", GameMessage{}},
       {"jadestack", Earned{ResourceBag::Of({{Resource::Stone, -1}})}},
@@ -75,9 +77,12 @@ const Case Cases[] = {
        EXPECT_EQ(r, Records{});
        EXPECT_TRUE(bests.empty());
      }},
-    {"a board change is no achievement", 0, {{"quadrille", BoardChanged{}}},
+    {"a board change is no achievement",
+     0,
+     {{"quadrille", BoardChanged{}}},
      [](const Records& r, const auto&) { EXPECT_EQ(r, Records{}); }},
-    {"a cleared board sets every Jadestack best in its season", 5,
+    {"a cleared board sets every Jadestack best in its season",
+     5,
      {{"jadestack", Round(Jade(true, 4, 1, 0), Bamboo3)}},
      [](const Records& r, const auto& bests) {
        EXPECT_EQ(r.SeasonsPlayed.at("jadestack"), 1);
@@ -89,7 +94,8 @@ const Case Cases[] = {
        EXPECT_EQ(bests.size(), 3u);
        EXPECT_EQ(Records::SeasonText(5), "Summer, year 2");
      }},
-    {"a board left with tiles keeps its streak but no fewest", 0,
+    {"a board left with tiles keeps its streak but no fewest",
+     0,
      {{"jadestack", Round(Jade(false, 2, 0, 0))}},
      [](const Records& r, const auto&) {
        EXPECT_TRUE(r.BoardsCleared.empty());
@@ -97,7 +103,8 @@ const Case Cases[] = {
        EXPECT_FALSE(r.FewestHints);
        EXPECT_FALSE(r.FewestShuffles);
      }},
-    {"a worse round keeps the bests, a better one replaces them", 0,
+    {"a worse round keeps the bests, a better one replaces them",
+     0,
      {{"jadestack", Round(Jade(true, 5, 2, 1))},
       {"jadestack", Round(Jade(true, 3, 3, 1))},
       {"jadestack", Round(Jade(true, 6, 0, 1))}},
@@ -109,7 +116,8 @@ const Case Cases[] = {
        ASSERT_EQ(bests.size(), 2u);
        EXPECT_EQ(Records::NewBestLine(bests), "New bests: the longest streak 6 and the fewest hints 0.");
      }},
-    {"Quadrille totals count only grids played to the end, per rule set", 0,
+    {"Quadrille totals count only grids played to the end, per rule set",
+     0,
      {{"quadrille", Round(Grid("Poker Hands", true, 40, 5))},
       {"quadrille", Round(Grid("Poker Hands", false, 90, 6))},
       {"quadrille", Round(Grid("Make 21", true, 12, 2))}},
@@ -120,7 +128,8 @@ const Case Cases[] = {
        EXPECT_EQ(r.SeasonsPlayed.at("quadrille"), 3);
        EXPECT_EQ(Records::NewBestLine(bests), "A new best for Make 21: 12.");
      }},
-    {"Pairfinder counts found rounds by set size, misses only alone", 0,
+    {"Pairfinder counts found rounds by set size, misses only alone",
+     0,
      {{"pairfinder", Round(Memory("3", true, false, 1))},
       {"pairfinder", Round(Memory("3", false, true, 0))},
       {"pairfinder", Round(Memory("2", true, true, 4))}},
@@ -129,9 +138,12 @@ const Case Cases[] = {
        EXPECT_EQ(r.RoundsCompleted.at("2"), 1);
        EXPECT_EQ(r.FewestMisses, (Best{4, 2}));
      }},
-    {"the fourth season closes the year for its review", 2,
-     {{"jadestack", Earned{Bamboo3}}, {"pairfinder", Round(Memory("2", false, true, 0))},
-      {"quadrille", Round(Grid("Make 21", false, 0, 0))}, {"quadrille", Earned{Bamboo3}}},
+    {"the fourth season closes the year for its review",
+     2,
+     {{"jadestack", Earned{Bamboo3}},
+      {"pairfinder", Round(Memory("2", false, true, 0))},
+      {"quadrille", Round(Grid("Make 21", false, 0, 0))},
+      {"quadrille", Earned{Bamboo3}}},
      [](const Records& r, const auto&) {
        ASSERT_TRUE(r.Review);
        EXPECT_EQ(r.Review->Year, 1);

@@ -257,7 +257,7 @@ TEST_F(MahjongSceneTest, AShuffleThatLeavesTheBoardStuckAsksAgainAndTheSeasonCan
   RoundResult stuck;
   stuck.Variant = "Classic";
   stuck.Shuffles = 1;
-  EXPECT_EQ(Host.Sent.back(), GameMessage{RoundFinished{{}, stuck}});
+  EXPECT_EQ(Host.Sent.back(), GameMessage{(RoundFinished{{}, stuck})});
   EXPECT_EQ(FinishedCalls, 1);
   ASSERT_TRUE(gui.Dialog);
   EXPECT_EQ(gui.Dialog->Title, "Season over");
@@ -291,9 +291,20 @@ TEST_F(MahjongSceneTest, EndSeasonAsksFirstAndKeepsWhatWasGathered) {
   ClickOn("End the season");
   RoundResult early;
   early.Variant = "Classic";
-  EXPECT_EQ(Host.Sent, std::vector<GameMessage>{RoundFinished{{}, early}});
+  early.LongestStreak = 1;  // the one standing match
+  EXPECT_EQ(Host.Sent, (std::vector<GameMessage>{RoundFinished{{}, early}}));
   ASSERT_TRUE(gui.Dialog);
   EXPECT_EQ(gui.Dialog->Message, "This season you gathered 1 Water.");
+}
+
+TEST_F(MahjongSceneTest, TheSeasonsEndTellsANewBestInOneLine) {
+  Host.GameKey = "jadestack";
+  Show(WithWaterMatch(RoundWith({{TopC, R::Stone}, {TopD, R::Stone}})));
+  ClickOn("End season");
+  ClickOn("End the season");
+  ASSERT_TRUE(gui.Dialog);
+  EXPECT_EQ(gui.Dialog->Message, "This season you gathered 1 Water.\nA new best for the longest streak: 1.");
+  EXPECT_EQ(Host.Records.LongestStreak, (Best{1, 0}));
 }
 
 TEST_F(MahjongSceneTest, TheScanRingVisitsTheFreeTilesInReadingOrder) {
