@@ -103,7 +103,7 @@ void RecordsScreen::GoBack() {
 void RecordsScreen::Frame(Gui& gui) {
   gui.Card({32, 24, 1536, 108}, 18);
   gui.Text(gui.Assets.Bold, "Records", {60, 50}, gui.FitSize(gui.Assets.Bold, "Records", 46, 560), Theme::Ink);
-  const std::string now = "Now " + Window.SeasonText();
+  const std::string now = Window.SeasonText();
   gui.Text(gui.Assets.Regular, now, {640, 60}, gui.FitSize(gui.Assets.Regular, now, 26, 680), Theme::InkSoft);
   const std::vector<Section> sections = Sections(Window.Data.Records, Window.Data.Village);
   for (int i = 0; i < static_cast<int>(sections.size()); ++i)

@@ -29,7 +29,7 @@ std::string Review(const YearTally& year, const Records& records) {
   std::string bests;
   for (const BestEntry& best : records.Bests())
     if (best.Mark.Season / 4 + 1 == year.Year)
-      bests += (bests.empty() ? "" : ", ") + best.Game + " " + best.Phrase + " " + std::to_string(best.Mark.Value);
+      bests += (bests.empty() ? "" : "; ") + best.Title + " (" + best.Game + "): " + std::to_string(best.Mark.Value);
   text += bests.empty() ? "\nNo new bests this year." : "\nBests set this year: " + bests + ".";
   return text;
 }
