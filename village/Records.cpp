@@ -61,7 +61,8 @@ std::vector<BestEntry> Records::Note(std::string_view game, const GameMessage& m
     };
     if (game == "jadestack") {
       if (r.Completed) Count(BoardsCleared[r.Variant]);
-      if (r.LongestStreak > 0)
+      // A single match starts a run but is no streak.
+      if (r.LongestStreak > 1)
         keep(LongestStreak, r.LongestStreak, true, "Jadestack", "Longest streak", "the longest streak");
       if (r.Completed) {
         keep(FewestHints, r.Hints, false, "Jadestack", "Fewest hints", "the fewest hints");

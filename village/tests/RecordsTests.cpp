@@ -103,6 +103,14 @@ const Case Cases[] = {
        EXPECT_FALSE(r.FewestHints);
        EXPECT_FALSE(r.FewestShuffles);
      }},
+    {"a single match is no streak",
+     0,
+     {{"jadestack", Round(Jade(false, 1, 0, 0))}},
+     [](const Records& r, const auto& bests) {
+       EXPECT_EQ(r.SeasonsPlayed.at("jadestack"), 1);
+       EXPECT_FALSE(r.LongestStreak);
+       EXPECT_TRUE(bests.empty());
+     }},
     {"a worse round keeps the bests, a better one replaces them",
      0,
      {{"jadestack", Round(Jade(true, 5, 2, 1))},

@@ -299,12 +299,15 @@ TEST_F(MahjongSceneTest, EndSeasonAsksFirstAndKeepsWhatWasGathered) {
 
 TEST_F(MahjongSceneTest, TheSeasonsEndTellsANewBestInOneLine) {
   Host.GameKey = "jadestack";
-  Show(WithWaterMatch(RoundWith({{TopC, R::Stone}, {TopD, R::Stone}})));
+  MahjongRound round = WithWaterMatch(RoundWith({{TopC, R::Stone}, {TopD, R::Stone}}));
+  // A second Water match just after the first: a streak of two.
+  round.History.push_back({TopA, TopB, R::Water, Bag({{R::Water, 1}}), R::Water});
+  Show(std::move(round));
   ClickOn("End season");
   ClickOn("End the season");
   ASSERT_TRUE(gui.Dialog);
-  EXPECT_EQ(gui.Dialog->Message, "This season you gathered 1 Water.\nA new best for the longest streak: 1.");
-  EXPECT_EQ(Host.Records.LongestStreak, (Best{1, 0}));
+  EXPECT_EQ(gui.Dialog->Message, "This season you gathered 1 Water.\nA new best for the longest streak: 2.");
+  EXPECT_EQ(Host.Records.LongestStreak, (Best{2, 0}));
 }
 
 TEST_F(MahjongSceneTest, TheScanRingVisitsTheFreeTilesInReadingOrder) {
