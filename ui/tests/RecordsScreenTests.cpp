@@ -103,6 +103,29 @@ TEST_F(RecordsWindow, SectionsNameEveryBestWithItsSeasonAndSayWhatIsMissing) {
   EXPECT_EQ(sections[3].Lines.back(), "3 Bamboo");
 }
 
+TEST_F(RecordsWindow, TheWindowNotesAppliedMessagesUnderTheGamesKeyAndTellsTheNewBest) {
+  FakeGame game("quadrille", "Quadrille", "Images/Pairfinder/house.png");
+  window->Play(game);
+  RoundResult full;
+  full.Variant = "Poker Hands";
+  full.Completed = true;
+  full.Total = 41;
+  ASSERT_FALSE(window->Send(RoundFinished{{}, full}));
+  EXPECT_EQ(window->NewBestLine(), "A new best for Poker Hands: 41.");
+  EXPECT_EQ(window->Data.Records.SeasonsPlayed.at("quadrille"), 1);
+
+  // A refused message changes neither the records nor the line; a weaker round sets no best.
+  RoundResult broken = full;
+  broken.Total = -1;
+  EXPECT_TRUE(window->Send(RoundFinished{{}, broken}));
+  EXPECT_EQ(window->Data.Records.SeasonsPlayed.at("quadrille"), 1);
+  EXPECT_EQ(window->NewBestLine(), "A new best for Poker Hands: 41.");
+  full.Total = 12;
+  ASSERT_FALSE(window->Send(RoundFinished{{}, full}));
+  EXPECT_EQ(window->NewBestLine(), "");
+  EXPECT_EQ(window->Data.Records.BestTotal.at("Poker Hands").Value, 41);
+}
+
 TEST_F(RecordsWindow, TheYearsReviewComesInTheVillageAfterEveryFourthSeasonAndOnlyOnce) {
   FakeGame game("quadrille", "Quadrille", "Images/Pairfinder/house.png");
   for (int season = 1; season <= 8; ++season) {
