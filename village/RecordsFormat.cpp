@@ -1,8 +1,12 @@
 #include "village/RecordsFormat.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 #include "village/SeasonOfYear.h"
 
@@ -10,8 +14,33 @@ namespace {
 
 using namespace JsonValues;
 
-constexpr const char* Known[] = {"SeasonsPlayed", "Jadestack",       "Quadrille", "Pairfinder",
-                                 "Earned",        "BuildingsPlaced", "ThisYear",  "Review"};
+// The properties read, at the top and inside each game's section.
+constexpr const char* Known[] = {"SeasonsPlayed", "Earned", "BuildingsPlaced", "ThisYear", "Review"};
+const std::map<std::string, std::vector<const char*>> KnownInSections = {
+    {"Jadestack", {"BoardsCleared", "LongestStreak", "FewestHints", "FewestShuffles"}},
+    {"Quadrille", {"BestTotal", "BestLine"}},
+    {"Pairfinder", {"RoundsCompleted", "FewestMisses"}}};
+
+// What value holds besides the properties read: the sections of the games with only their
+// unknown properties, where they hold any, then the unknown properties of the top in their order.
+// The sections come first whatever the file's order, so that the kept value reads back the same.
+Json Unread(const Json& value) {
+  Json kept = Json::object();
+  for (const auto& [section, names] : KnownInSections) {
+    const Json* inside = Find(value, section);
+    if (!inside) continue;
+    Json unknown = *inside;
+    for (const char* name : names) unknown.erase(name);
+    if (!unknown.empty()) kept[section] = std::move(unknown);
+  }
+  for (const auto& [name, item] : value.items()) {
+    const bool known =
+        KnownInSections.contains(name) ||
+        std::find_if(std::begin(Known), std::end(Known), [&](const char* k) { return name == k; }) != std::end(Known);
+    if (!known) kept[name] = item;
+  }
+  return kept;
+}
 
 std::optional<int> ReadCount(const Json& value) {
   const std::optional<int> n = ReadInt(value);
@@ -113,8 +142,7 @@ std::optional<Records> ReadRecords(const Json& value) {
                     ReadProperty(value, "ThisYear", records.ThisYear, ReadTally) &&
                     ReadProperty(value, "Review", records.Review, review);
   if (!read) return std::nullopt;
-  records.Kept = value;
-  for (const char* name : Known) records.Kept.erase(name);
+  records.Kept = Unread(value);
   return records;
 }
 
@@ -179,8 +207,14 @@ Json Write(const Records& records) {
   if (records.BuildingsPlaced != 0) out["BuildingsPlaced"] = records.BuildingsPlaced;
   if (records.ThisYear != YearTally{}) out["ThisYear"] = WriteTally(records.ThisYear);
   if (records.Review) out["Review"] = WriteTally(*records.Review);
-  if (records.Kept.is_object())
-    for (const auto& [name, value] : records.Kept.items()) out[name] = value;
+  if (records.Kept.is_object()) {
+    for (const auto& [name, value] : records.Kept.items()) {
+      if (KnownInSections.contains(name) && value.is_object())
+        for (const auto& [inner, item] : value.items()) out[name][inner] = item;
+      else
+        out[name] = value;
+    }
+  }
   return out;
 }
 

@@ -62,13 +62,19 @@ TEST(RecordsFormat, WritesBestsWithTheirYearAndSeason) {
   EXPECT_EQ(RecordsFormat::Write(Records{}), Json::object());
 }
 
-TEST(RecordsFormat, KeepsPropertiesItDoesNotRead) {
-  const std::string text = SaveWith(R"({"BuildingsPlaced": 2, "Trophies": [1, {"a": null}], "Later": "x"})");
-  const std::optional<SaveData> read = SaveFormat::Read(text);
+TEST(RecordsFormat, KeepsPropertiesItDoesNotReadAtTheTopAndInsideTheGamesSections) {
+  const char* const records =
+      R"({"BuildingsPlaced": 2, "Trophies": [1, {"a": null}], "Later": "x",)"
+      R"( "Jadestack": {"BoardsCleared": {"Classic": 1}, "FastestClear": 90}, "Pairfinder": {"Badges": 3}})";
+  const std::optional<SaveData> read = SaveFormat::Read(SaveWith(records));
   ASSERT_TRUE(read);
   EXPECT_EQ(read->Records.BuildingsPlaced, 2);
+  EXPECT_EQ(read->Records.BoardsCleared.at("Classic"), 1);
   const Json again = Json::parse(SaveFormat::Write(*read))["Records"];
-  EXPECT_EQ(again, Json::parse(R"({"BuildingsPlaced": 2, "Trophies": [1, {"a": null}], "Later": "x"})"));
+  EXPECT_EQ(again["Trophies"], Json::parse(R"([1, {"a": null}])"));
+  EXPECT_EQ(again["Later"], "x");
+  EXPECT_EQ(again["Jadestack"], Json::parse(R"({"BoardsCleared": {"Classic": 1}, "FastestClear": 90})"));
+  EXPECT_EQ(again["Pairfinder"], Json::parse(R"({"Badges": 3})"));
   EXPECT_EQ(SaveFormat::Read(SaveFormat::Write(*read)), read);
 }
 
