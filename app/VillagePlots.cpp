@@ -59,6 +59,7 @@ void VillageScene::OnPlotClicked(int plot) {
 
 void VillageScene::Build(BuildingKind kind, int plot) {
   if (!App.Data.Village.TryBuild(kind, plot)) return;
+  App.Data.Records.NoteBuilt(App.Data.Village);
   App.Gui->Play(Cue::BuildingPlaced);
   const BuildingSpec& spec = Buildings::Get(kind);
   Placing.reset();

@@ -45,8 +45,12 @@ void GameWindow::Choices(std::optional<nlohmann::ordered_json> value) {
 bool GameWindow::Accepts(const GameMessage& message) const { return Data.Village.Accepts(message); }
 
 bool GameWindow::Send(const GameMessage& message) {
-  const bool refused = Data.Village.Apply(message);
+  std::vector<BestEntry> bests;
+  const bool refused = Data.Records.Apply(Data.Village, Game ? Game->Key() : "", message, bests);
+  if (!refused && std::holds_alternative<RoundFinished>(message)) NewBests = Records::NewBestLine(bests);
   if (!refused) SaveDue = true;
   if (!refused && std::holds_alternative<RoundFinished>(message)) Gui->Play(Cue::SeasonEnded);
   return refused;
 }
+
+std::string GameWindow::NewBestLine() const { return NewBests; }

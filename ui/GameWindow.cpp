@@ -82,6 +82,8 @@ void GameWindow::Frame() {
   scene->Frame(*Gui);
   if (Gui->KeyHeld()) ToggleOneButton();
   if (!Gui->Dialog && Focus::SettingsPressed()) OpenSettings();
+  // A year's review waits for the village: never over a round.
+  if (!Game && !Gui->Dialog && Scene == scene) ShowYearReview();
   // A dialog still open when its screen has been replaced would act on a screen that is gone.
   if (Scene != scene && Gui->Dialog) Gui->DropDialog();
   if (Scene != scene) Gui->WakeAt(Gui->Time);  // the new scene draws in the next frame

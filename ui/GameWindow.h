@@ -114,6 +114,11 @@ class GameWindow : public IGameHost {
   bool Accepts(const GameMessage& message) const override;
   [[nodiscard]] bool Send(const GameMessage& message) override;
   void OpenSettings() override;
+  std::string NewBestLine() const override;
+  // Shows the records screen (ui/RecordsScreen) in place of the current scene, which "Back" brings back.
+  void OpenRecords() override;
+  // Shows the review of the year that ended, once, when the village is shown with no dialog open.
+  void ShowYearReview();
   // Turns one-button play off, or on at the speed it last ran at, and says so in
   // a notice that names the gesture (holding Space or Enter does it).
   void ToggleOneButton();
@@ -127,4 +132,5 @@ class GameWindow : public IGameHost {
   // Whether the loop ends: "Save and quit", AskToQuit or the window's close button.
   bool Ending() const;
   bool WindowOpen = false;
+  std::string NewBests;  // the new-best line of the last round's end
 };

@@ -9,6 +9,8 @@ namespace Header {
 namespace {
 
 constexpr float Left = 32, Width = 1536, Gap = 12;
+// The calendar and rank lines end before the Records button.
+constexpr float InfoWidth = 480;
 
 // Draws text in a font at a base size, shrunk to fit the width.
 void Fitted(Gui& gui, const Font& font, std::string_view text, float base, float width, Vector2 at, Color colour) {
@@ -21,15 +23,16 @@ void Draw(Gui& gui, IGameHost& window, std::string_view title, std::string_view 
           std::optional<float> progress) {
   gui.Card({Left, 24, Width, 108}, 18);
   Fitted(gui, gui.Assets.Bold, title, 46, 560, {60, 50}, Theme::Ink);
-  Fitted(gui, gui.Assets.Bold, season, 26, 680, {640, 36}, Theme::Ink);
-  Fitted(gui, gui.Assets.Regular, rank, 24, 680, {640, 72}, Theme::InkSoft);
+  Fitted(gui, gui.Assets.Bold, season, 26, InfoWidth, {640, 36}, Theme::Ink);
+  Fitted(gui, gui.Assets.Regular, rank, 24, InfoWidth, {640, 72}, Theme::InkSoft);
   if (progress) {
-    const Rectangle track{640, 108, 680, 12};
+    const Rectangle track{640, 108, InfoWidth, 12};
     Gui::RoundedRect(track, 6, Theme::Edge);
-    const Rectangle fill{640, 108, *progress * 680, 12};
+    const Rectangle fill{640, 108, *progress * InfoWidth, 12};
     Gui::RoundedRect(fill, 6, Theme::Accent);
   }
-  if (gui.Button({1344, 42, 196, 72}, "Settings", false, true)) window.OpenSettings();
+  if (gui.Button(RecordsButton, "Records", false, true)) window.OpenRecords();
+  if (gui.Button(SettingsButton, "Settings", false, true)) window.OpenSettings();
   DrawResources(gui, window.Store());
 }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -42,12 +43,17 @@ class IGameHost {
   // Sends a message whose refusal leaves the game nothing to do (a board
   // change, a gain, a round's end): the game carries on either way.
   void Report(const GameMessage& message) { [[maybe_unused]] const bool refused = Send(message); }
+  // The line a round's end dialog gives the bests that the last RoundFinished applied set ("A
+  // new best for Poker Hands: 412."); empty when it set none.
+  virtual std::string NewBestLine() const = 0;
 
   // Closes the game and returns to the village: the game's board is collected
   // with SaveBoard first. The game's scene is kept alive until its Frame returns.
   virtual void Leave() = 0;
-  // Draws the header bar (title, season, rank, Settings button, resources).
+  // Draws the header bar (title, season, rank, Records and Settings buttons, resources).
   virtual void DrawHeader(Gui& gui, std::string_view title) = 0;
   // Opens the settings dialog; returns at once, its buttons act in later frames.
   virtual void OpenSettings() = 0;
+  // Shows the records screen over the current one; its "Back" returns there.
+  virtual void OpenRecords() = 0;
 };

@@ -15,6 +15,11 @@ void PrintTo(const TakenBack& message, std::ostream* out) {
 void PrintTo(const RoundFinished& message, std::ostream* out) {
   *out << "RoundFinished";
   PrintTo(message.Bonus, out);
+  const RoundResult& r = message.Result;
+  if (r == RoundResult{}) return;
+  *out << "{" << r.Variant << (r.Completed ? ", completed" : "") << ", total " << r.Total << ", line " << r.BestLine
+       << ", streak " << r.LongestStreak << ", hints " << r.Hints << ", shuffles " << r.Shuffles
+       << (r.Alone ? ", alone" : "") << ", misses " << r.Misses << "}";
 }
 
 void PrintTo(const BoardChanged&, std::ostream* out) { *out << "BoardChanged{}"; }

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "village/ResourceBag.h"
+#include "village/RoundResult.h"
 
 // The player earned these resources during play.
 struct Earned {
@@ -18,9 +19,10 @@ struct TakenBack {
   bool operator==(const TakenBack&) const = default;
 };
 
-// A round ended: the bonus is banked and a season passes.
+// A round ended: the bonus is banked and a season passes; the result goes to the records.
 struct RoundFinished {
   ResourceBag Bonus;
+  RoundResult Result = {};
   bool operator==(const RoundFinished&) const = default;
 };
 

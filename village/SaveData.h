@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "village/Records.h"
 #include "village/Settings.h"
 #include "village/VillageState.h"
 
@@ -21,6 +22,8 @@ struct SaveData {
   nlohmann::ordered_json Choices = nlohmann::ordered_json::object();
   // The player's settings.
   ::Settings Settings;
+  // What the player achieved; empty in a save without them.
+  ::Records Records;
 
   // Brings loaded data into shape: exactly 18 plots (padded with empty ones
   // or cut) and a rank inside the rank table.

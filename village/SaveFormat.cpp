@@ -7,6 +7,7 @@
 #include <string>
 
 #include "village/JsonValues.h"
+#include "village/RecordsFormat.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ std::optional<SaveData> ReadSave(const Json& root) {
                     ReadProperty(root, "Choices", data.Choices, ReadObject) &&
                     ReadProperty(root, "Settings", data.Settings, ReadSettings);
   if (!read) return std::nullopt;
+  data.Records = RecordsFormat::Read(Find(root, "Records"));
   return data;
 }
 
@@ -173,6 +175,7 @@ Json WriteSave(const SaveData& data) {
   root["Games"] = data.Games;
   root["Choices"] = data.Choices;
   root["Settings"] = WriteSettings(data.Settings);
+  root["Records"] = RecordsFormat::Write(data.Records);
   return root;
 }
 

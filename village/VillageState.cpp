@@ -94,7 +94,7 @@ bool VillageState::Accepts(const GameMessage& message) const {
                         [](const std::monostate&) { return false; },
                         [](const Earned& m) { return IsPayable(m.Amount); },
                         [this](const TakenBack& m) { return IsPayable(m.Amount) && Resources.Has(m.Amount.Counts); },
-                        [](const RoundFinished& m) { return IsPayable(m.Bonus); },
+                        [](const RoundFinished& m) { return IsPayable(m.Bonus) && m.Result.IsSound(); },
                         [](const BoardChanged&) { return true; },
                     },
                     message);

@@ -68,6 +68,10 @@ TEST_P(Layout, EveryTargetOfEveryScreenLiesOnTheCanvas) {
   app->OpenSettings();
   ExpectTargetsOnCanvas("the settings dialog");
   app->Gui->Dialog.reset();
+  const std::shared_ptr<IScene> village = app->Scene;
+  app->OpenRecords();
+  ExpectTargetsOnCanvas("the records screen");
+  app->Scene = village;
 
   // Each game's first screen, and the board behind it where a click leads there.
   const std::pair<std::string, std::string> next[] = {

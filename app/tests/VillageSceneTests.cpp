@@ -138,6 +138,7 @@ TEST_F(VillageTest, PlacingAFlowerBedPaysForItOnTheChosenPlot) {
   std::optional<SaveData> saved = SaveFormat::Read(shelltest::ReadText(SavePath));
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->Village.Plots[7], K::FlowerBed) << "the placement was saved at the end of its frame";
+  EXPECT_EQ(saved->Records.BuildingsPlaced, 1) << "and counted in the records; the refused spot was not";
 }
 
 struct CelebrationCase {

@@ -7,8 +7,6 @@
 namespace jadestack {
 namespace {
 
-constexpr int BaseHints = 3;
-constexpr int BaseShuffles = 1;
 constexpr int BonusKinds = 3;
 constexpr int BonusPerKind = 2;
 

@@ -18,6 +18,10 @@ namespace jadestack {
 // The round never talks to the village; the play screen sends the messages for what it returns.
 class MahjongRound {
  public:
+  // The hints and shuffles of every round, before the village's extras.
+  static constexpr int BaseHints = 3;
+  static constexpr int BaseShuffles = 1;
+
   // The tiles. An empty, undealt board in a round made without Start.
   MahjongBoard Board;
   // Everything this round has paid so far, the clearing bonus included once finished.

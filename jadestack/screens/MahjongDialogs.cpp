@@ -1,9 +1,11 @@
 // The play screen's dialogs: a stuck board, ending the season early, and the
 // end of the season.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "jadestack/screens/MahjongScene.h"
+#include "jadestack/screens/StreakLength.h"
 #include "village/GameMessage.h"
 
 namespace jadestack {
@@ -31,7 +33,16 @@ void MahjongScene::Finish(Gui& gui) {
   if (Finished) return;
   const int left = Round->Board.Remaining();
   const ResourceBag bonus = Round->Finish(Random);
-  Host.Report(RoundFinished{bonus});
+  // The extras counted are today's: a building added or removed since the deal shifts the count.
+  const VillageHelp help = Host.Help();
+  RoundResult result;
+  result.Variant = "Classic";
+  result.Completed = left == 0;
+  result.LongestStreak = LongestStreak(Round->History);
+  result.Hints = std::max(0, MahjongRound::BaseHints + help.ExtraHints - Round->HintsLeft);
+  result.Shuffles = std::max(0, MahjongRound::BaseShuffles + help.ExtraShuffles - Round->ShufflesLeft);
+  Host.Report(RoundFinished{bonus, result});
+  const std::string newBest = Host.NewBestLine().empty() ? "" : "\n" + Host.NewBestLine();
   if (left == 0) gui.Play(Cue::BoardCleared);
   if (OnFinished) OnFinished();
 
@@ -41,11 +52,11 @@ void MahjongScene::Finish(Gui& gui) {
   const std::string gathered = Round->Earned.IsEmpty() ? "nothing this time" : Round->Earned.Describe("");
   std::vector<DialogButton> buttons{{"Visit the village", [this] { Host.Leave(); }, true}};
   if (left > 0) {
-    gui.ShowDialog("Season over", "This season you gathered " + gathered + ".", std::move(buttons));
+    gui.ShowDialog("Season over", "This season you gathered " + gathered + "." + newBest, std::move(buttons));
   } else {
     gui.ShowDialog("Board cleared!",
                    "Wonderful! You cleared every tile.\nClearing bonus: " + bonus.Describe("") +
-                       ".\nThis season you gathered " + gathered + ".",
+                       ".\nThis season you gathered " + gathered + "." + newBest,
                    std::move(buttons));
   }
 }

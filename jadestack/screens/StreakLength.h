@@ -19,4 +19,15 @@ inline int StreakLength(const std::vector<MatchRecord>& history) {
   return length;
 }
 
+// The longest run of one kind among the standing matches: 0 for none, 1 when no match
+// continued another.
+inline int LongestStreak(const std::vector<MatchRecord>& history) {
+  int longest = 0, run = 0;
+  for (const MatchRecord& record : history) {
+    run = record.IsStreak() ? run + 1 : 1;
+    if (run > longest) longest = run;
+  }
+  return longest;
+}
+
 }  // namespace jadestack

@@ -121,7 +121,8 @@ void MemoryScene::Finish(Gui& gui) {
   Finished = true;
   Message = "The game is over. Everything went to the village.";
   MemoryTable& table = Table;
-  gui.ShowDialog(cleared ? "You found every set!" : "Game over", Summary(cleared, bonus),
+  const std::string newBest = Table.Host.NewBestLine().empty() ? "" : "\n" + Table.Host.NewBestLine();
+  gui.ShowDialog(cleared ? "You found every set!" : "Game over", Summary(cleared, bonus) + newBest,
                  {{"Play again", [&table] { table.StartRound(); }, true},
                   {"Surprise me", [&table] { table.SurpriseMe(); }},
                   {"Visit the village", [&table] { table.Host.Leave(); }}});

@@ -1,5 +1,7 @@
 #include "pairfinder/screens/MemoryTable.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "pairfinder/core/MemorySave.h"
@@ -39,9 +41,14 @@ void MemoryTable::ContinueRound() {
 }
 
 ResourceBag MemoryTable::FinishRound(MemoryRound& round) {
+  RoundResult result;
+  result.Variant = std::to_string(round.SetSize);
+  result.Completed = round.IsCleared();
+  result.Alone = round.Mode == PlayMode::Alone;
+  result.Misses = std::max(0, round.Tries - round.SetsFound());  // every attempt that found no set
   ResourceBag bonus = round.Finish(Random);
   if (Round.get() == &round) Round.reset();
-  Host.Report(RoundFinished{bonus});
+  Host.Report(RoundFinished{bonus, result});
   return bonus;
 }
 

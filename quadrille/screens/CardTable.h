@@ -30,6 +30,10 @@ class CardTable final : public IScene {
   std::string Title;                 // shown in the header bar
   IGameHost& Host;                   // messages, perks, leaving
   std::shared_ptr<CardRound> Round;  // the round in play (saved); none while choosing and once finished
+  int EarlierBestLine = 0;           // the most one line paid on the round's filled grids this session
+
+  // The most one full line of the round's grid pays.
+  static int BestLineOf(const CardRound& round);
 
   // Puts the one-button ring back on the first target when the inner screen
   // changed since the last frame, then runs the inner screen.
@@ -37,7 +41,7 @@ class CardTable final : public IScene {
   // Deals a fresh round of the rule set, shows it on a new grid and reports the new board.
   void Start(CardGame game);
   // Pays the round's end bonus, drops the round so that it is no longer saved,
-  // reports the finished season with the bonus and returns the bonus.
+  // reports the finished season with the bonus and what the round achieved, and returns the bonus.
   ResourceBag Finish(CardRound& round);
 };
 

@@ -41,6 +41,7 @@ void GridScene::Finish(Gui& gui) {
   bool complete = Round->IsComplete();
   std::string lastCard = Message;
   ResourceBag bonus = Table.Finish(*Round);
+  const std::string newBest = Table.Host.NewBestLine().empty() ? "" : "\n" + Table.Host.NewBestLine();
   Finished = true;
   Message = "The season is over. Your village is waiting.";
 
@@ -48,9 +49,9 @@ void GridScene::Finish(Gui& gui) {
   if (complete)
     ShowEndDialog(gui, "Well played!",
                   "Your last card: " + lastCard + "\nBonus at the end: " + bonus.Describe() +
-                      ".\nThis season you gathered " + earned + ".");
+                      ".\nThis season you gathered " + earned + "." + newBest);
   else
-    ShowEndDialog(gui, "Season over", "This season you gathered " + earned + ".");
+    ShowEndDialog(gui, "Season over", "This season you gathered " + earned + "." + newBest);
 }
 
 void GridScene::ShowEndDialog(Gui& gui, const std::string& title, const std::string& message) {

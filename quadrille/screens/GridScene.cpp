@@ -1,5 +1,6 @@
 #include "quadrille/screens/GridScene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "quadrille/screens/CardTable.h"
@@ -100,7 +101,9 @@ void GridScene::Undo(Gui& gui) {
 }
 
 void GridScene::NextGrid(Gui& gui) {
+  const int bestLine = CardTable::BestLineOf(*Round);
   if (!Round->NextGrid()) return;
+  Table.EarlierBestLine = std::max(Table.EarlierBestLine, bestLine);
   ClearMarks();
   Message = PlaceHint;
   gui.MoveScan(GridLayout::PlaceRect(Round->Rules().Size(), 0), 0);

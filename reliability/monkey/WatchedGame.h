@@ -51,4 +51,6 @@ class WatchedGame final : public IGame, private IGameHost {
   void Leave() override { Host->Leave(); }
   void DrawHeader(Gui& gui, std::string_view title) override { Host->DrawHeader(gui, title); }
   void OpenSettings() override { Host->OpenSettings(); }
+  std::string NewBestLine() const override { return Host->NewBestLine(); }
+  void OpenRecords() override { Host->OpenRecords(); }
 };

@@ -24,7 +24,7 @@ TEST_F(HeaderTest, LongRankTextShrinksToItsWidthAtExtraLarge) {
   const std::string longRank = "Village with 79 beauty. Town needs 1 more. And a good deal more words to be too wide.";
   std::optional<headless::DrawCall> call = TextCall(Draw(longRank), longRank);
   ASSERT_TRUE(call);
-  EXPECT_LE(call->Design.width, 680.5f);
+  EXPECT_LE(call->Design.width, 480.5f);
   EXPECT_LT(call->Size, 24 * 1.3f);
 
   call = TextCall(Draw("Town with 90 beauty."), "Town with 90 beauty.");
@@ -43,20 +43,26 @@ TEST_F(HeaderTest, ProgressBarIsDrawnOnlyWhenGiven) {
   };
   std::vector<Rectangle> drawn = bars(Draw("Hamlet with 15 beauty.", 0.25f));
   ASSERT_EQ(drawn.size(), 2u);
-  EXPECT_FLOAT_EQ(drawn[0].width, 680);
-  EXPECT_FLOAT_EQ(drawn[1].width, 170);
+  EXPECT_FLOAT_EQ(drawn[0].width, 480);
+  EXPECT_FLOAT_EQ(drawn[1].width, 120);
   EXPECT_TRUE(bars(Draw("Hamlet with 15 beauty.", std::nullopt)).empty());
 }
 
-TEST_F(HeaderTest, SettingsButtonOpensTheSettingsAndIsAScanTarget) {
+TEST_F(HeaderTest, RecordsAndSettingsButtonsOpenTheirScreensAndAreScanTargetsInThatOrder) {
   ClickAt({1440, 78});
   Draw("Hamlet");
+  EXPECT_EQ(host.SettingsOpened, 1);
+  EXPECT_EQ(host.RecordsOpened, 0);
+  ClickAt({1234, 78});
+  Draw("Hamlet");
+  EXPECT_EQ(host.RecordsOpened, 1);
   EXPECT_EQ(host.SettingsOpened, 1);
 
   gui.ScanSeconds = 1;
   Draw("Hamlet");
-  ASSERT_FALSE(gui.Targets().empty());
-  EXPECT_TRUE(Gui::SameArea(gui.Targets()[0], {1344, 42, 196, 72}));
+  ASSERT_GE(gui.Targets().size(), 2u);
+  EXPECT_TRUE(Gui::SameArea(gui.Targets()[0], {1136, 42, 196, 72}));
+  EXPECT_TRUE(Gui::SameArea(gui.Targets()[1], {1344, 42, 196, 72}));
 }
 
 TEST_F(HeaderTest, ResourceRowShowsEveryKindWithZeroForMissingOnes) {

@@ -17,8 +17,10 @@ void RecordingHost::Choices(std::optional<nlohmann::ordered_json> value) {
 bool RecordingHost::Send(const GameMessage& message) {
   Sent.push_back(message);
   Log.emplace_back(KindOf(message));
-  const bool refused = Village.Apply(message);
+  std::vector<BestEntry> bests;
+  const bool refused = Records.Apply(Village, GameKey, message, bests);
   if (!refused) Applied.push_back(message);
+  if (!refused && std::holds_alternative<RoundFinished>(message)) LastNewBest = Records::NewBestLine(bests);
   return refused;
 }
 

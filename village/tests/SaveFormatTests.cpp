@@ -61,7 +61,8 @@ TEST(SaveFormat, NewSaveBytesArePinned) {
       "    \"Sound\": true,",
       "    \"Volume\": 4,",
       "    \"RingTick\": true",
-      "  }",
+      "  },",
+      "  \"Records\": {}",
       "}",
   });
   EXPECT_EQ(SaveFormat::Write(SaveData{}), expected);

@@ -333,7 +333,10 @@ TEST_F(MahjongSceneTest, AShuffleThatLeavesTheBoardStuckAsksAgainAndTheSeasonCan
   EXPECT_EQ(DialogLabels(), std::vector<std::string>{"End the season"});
 
   ClickOn("End the season");
-  EXPECT_EQ(Host.Sent.back(), GameMessage{RoundFinished{}});
+  RoundResult stuck;
+  stuck.Variant = "Classic";
+  stuck.Shuffles = 1;
+  EXPECT_EQ(Host.Sent.back(), GameMessage{(RoundFinished{{}, stuck})});
   EXPECT_EQ(FinishedCalls, 1);
   ASSERT_TRUE(gui.Dialog);
   EXPECT_EQ(gui.Dialog->Title, "Season over");
@@ -365,9 +368,25 @@ TEST_F(MahjongSceneTest, EndSeasonAsksFirstAndKeepsWhatWasGathered) {
   Frame();
   ClickOn("End season");
   ClickOn("End the season");
-  EXPECT_EQ(Host.Sent, std::vector<GameMessage>{RoundFinished{}});
+  RoundResult early;
+  early.Variant = "Classic";
+  early.LongestStreak = 1;  // the one standing match
+  EXPECT_EQ(Host.Sent, (std::vector<GameMessage>{RoundFinished{{}, early}}));
   ASSERT_TRUE(gui.Dialog);
   EXPECT_EQ(gui.Dialog->Message, "This season you gathered 1 Water.");
+}
+
+TEST_F(MahjongSceneTest, TheSeasonsEndTellsANewBestInOneLine) {
+  Host.GameKey = "jadestack";
+  MahjongRound round = WithWaterMatch(RoundWith({{TopC, R::Stone}, {TopD, R::Stone}}));
+  // A second Water match just after the first: a streak of two.
+  round.History.push_back({TopA, TopB, R::Water, Bag({{R::Water, 1}}), R::Water});
+  Show(std::move(round));
+  ClickOn("End season");
+  ClickOn("End the season");
+  ASSERT_TRUE(gui.Dialog);
+  EXPECT_EQ(gui.Dialog->Message, "This season you gathered 1 Water.\nA new best for the longest streak: 2.");
+  EXPECT_EQ(Host.Records.LongestStreak, (Best{2, 0}));
 }
 
 TEST_F(MahjongSceneTest, TheScanRingVisitsTheFreeTilesInReadingOrder) {
@@ -378,12 +397,12 @@ TEST_F(MahjongSceneTest, TheScanRingVisitsTheFreeTilesInReadingOrder) {
                   {SlotAt(6, 4, 0), R::Stone},
                   {TopA, R::Water},
                   {TopD, R::Water}}));
-  // The header's Settings button comes first and the panel's buttons after the tiles.
+  // The header's Records and Settings buttons come first and the panel's buttons after the tiles.
   // (6, 4, 0) and TopA share a row and a column: the lower slot index comes first.
   const std::vector<int> expected{SlotAt(2, 4, 0), SlotAt(6, 4, 0), TopA, TopD};
-  ASSERT_GE(gui.Targets().size(), expected.size() + 1);
+  ASSERT_GE(gui.Targets().size(), expected.size() + 2);
   for (std::size_t i = 0; i < expected.size(); ++i)
-    EXPECT_TRUE(Gui::SameArea(gui.Targets()[i + 1], MahjongScene::TileRect(expected[i], TileLayout::Classic()))) << i;
+    EXPECT_TRUE(Gui::SameArea(gui.Targets()[i + 2], MahjongScene::TileRect(expected[i], TileLayout::Classic()))) << i;
 }
 
 TEST_F(MahjongSceneTest, TheRingStartsOnTheFirstFreeTileAndGoesOnToAPartnerAfterAChoice) {

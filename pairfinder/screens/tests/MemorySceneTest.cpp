@@ -207,6 +207,25 @@ TEST_F(PlayScreen, ClearingTheBoardShowsTheSummaryWithTheClearingBonus) {
   EXPECT_EQ(Host.Leaves, 1);
 }
 
+TEST_F(PlayScreen, ClearingAloneReportsTheMissesAndTheSummaryTellsTheNewBest) {
+  Host.GameKey = "pairfinder";
+  Deal(PlainSetup(PlayMode::Alone));
+  Miss();
+  Round().CarryOn();
+  for (const std::vector<int>& set : SetsOnTable(Round()))
+    for (int card : set) ClickCard(card);
+  const auto* finished = std::get_if<RoundFinished>(&Host.Sent.back());
+  ASSERT_NE(finished, nullptr);
+  RoundResult alone;
+  alone.Variant = "2";
+  alone.Completed = true;
+  alone.Alone = true;
+  alone.Misses = 1;
+  EXPECT_EQ(finished->Result, alone);
+  ASSERT_TRUE(gui.Dialog);
+  EXPECT_TRUE(gui.Dialog->Message.ends_with("\nA new best for the fewest misses: 1.")) << gui.Dialog->Message;
+}
+
 TEST_F(PlayScreen, EndingEarlyShowsGameOverWithoutBonusAndSaysWhenNothingWasEarned) {
   Deal(PlainSetup(PlayMode::TakingTurns));
   Miss();

@@ -65,7 +65,7 @@ TEST_F(Table, ChoosingARuleSetStartsAFreshRound) {
 TEST_F(Table, TheRingStartsOnEachInnerScreensFirstMove) {
   Open(std::nullopt);
   Frame();
-  EXPECT_TRUE(gui.ScanArea && Gui::SameArea(*gui.ScanArea, gui.Targets().at(1)))
+  EXPECT_TRUE(gui.ScanArea && Gui::SameArea(*gui.ScanArea, gui.Targets().at(2)))
       << "on the first Play button, not on the header's Back";
   gui.MoveScan(ChoiceScene::BackButton, 3);
   Click({400, 420});

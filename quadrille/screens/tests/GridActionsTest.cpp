@@ -205,6 +205,37 @@ TEST_F(GridActions, TheLastCardClosesTheSeasonInTheSameFrame) {
   EXPECT_EQ(Grid().Message, "The season is over. Your village is waiting.");
 }
 
+TEST_F(GridActions, AFullRoundReportsItsTotalAndBestLineAndItsDialogTellsTheNewBests) {
+  host.GameKey = "quadrille";
+  Continue(PokerOneCardShort());
+  Frame();
+  TakeMessages();
+
+  ClickPlace(24);
+
+  std::vector<GameMessage> sent = TakeMessages();
+  ASSERT_EQ(sent.size(), 2u);
+  const auto* finished = std::get_if<RoundFinished>(&sent[1]);
+  ASSERT_NE(finished, nullptr);
+  RoundResult full;
+  full.Variant = "Poker Hands";
+  full.Completed = true;
+  full.Total = 6;  // the straight flush paid 6 Bamboo, the bonus not counted
+  full.BestLine = 6;
+  EXPECT_EQ(finished->Result, full);
+  ASSERT_TRUE(gui.Dialog.has_value());
+  EXPECT_TRUE(gui.Dialog->Message.ends_with(".\nNew bests: Poker Hands 6 and the best single line 6."))
+      << gui.Dialog->Message;
+
+  // The same round again sets nothing new and its dialog says nothing of bests.
+  gui.Dialog.reset();
+  Continue(PokerOneCardShort());
+  Frame();
+  ClickPlace(24);
+  ASSERT_TRUE(gui.Dialog.has_value());
+  EXPECT_EQ(gui.Dialog->Message.find("best"), std::string::npos) << gui.Dialog->Message;
+}
+
 TEST_F(GridActions, EndingEarlySendsAnEmptyBonusAndOffersTheWaysOn) {
   Continue(RoundWith(CardGame::PokerHands, {}, "7C"));
   Frame();
@@ -215,7 +246,9 @@ TEST_F(GridActions, EndingEarlySendsAnEmptyBonusAndOffersTheWaysOn) {
 
   Choose("End the season");
 
-  EXPECT_EQ(TakeMessages(), std::vector<GameMessage>{RoundFinished{}});
+  RoundResult early;
+  early.Variant = "Poker Hands";
+  EXPECT_EQ(TakeMessages(), (std::vector<GameMessage>{RoundFinished{{}, early}}));
   EXPECT_EQ(host.Village.SeasonsPlayed, 1);
   ASSERT_TRUE(gui.Dialog.has_value());
   EXPECT_EQ(gui.Dialog->Title, "Season over");

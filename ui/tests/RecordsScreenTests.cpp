@@ -1,0 +1,154 @@
+// The records screen over the screen it was opened from, and the year's review
+// that the window shows in the village.
+#include <gtest/gtest.h>
+
+#include "ui/RecordsScreen.h"
+#include "ui/Theme.h"
+#include "ui/tests/TestWindow.h"
+
+namespace shelltest {
+namespace {
+
+class RecordsWindow : public WindowTest {
+ protected:
+  void SetUp() override { window = StartPlain(); }
+
+  // Records with every list long: eight layouts, both rule sets, four set sizes, every kind earned.
+  static Records Full() {
+    Records r;
+    r.SeasonsPlayed = {{"jadestack", 120}, {"quadrille", 98}, {"pairfinder", 77}};
+    r.BoardsCleared = {{"Classic", 40}, {"Fortress", 12}, {"Turtle of the long eastern shore", 3},
+                       {"Bridge", 1},   {"Crab", 2},      {"Spider", 3},
+                       {"Pyramid", 4},  {"Cloud", 5}};
+    r.LongestStreak = Best{14, 401};
+    r.FewestHints = Best{0, 402};
+    r.FewestShuffles = Best{0, 403};
+    r.BestTotal = {{"Make 21", Best{18, 404}}, {"Poker Hands", Best{412, 405}}};
+    r.BestLine = Best{6, 406};
+    r.RoundsCompleted = {{"2", 10}, {"3", 11}, {"4", 12}, {"5", 13}};
+    r.FewestMisses = Best{2, 407};
+    for (Resource kind : AllMembers<Resource>()) r.Earned.Add(kind, 123456);
+    r.BuildingsPlaced = 2000;
+    return r;
+  }
+
+  std::unique_ptr<TestWindow> window;
+};
+
+TEST_F(RecordsWindow, BackIsTheOnlyTargetAndReturnsToTheScreenItCameFrom) {
+  window->Gui->ScanSeconds = 1;
+  const std::shared_ptr<IScene> village = window->Scene;
+  window->OpenRecords();
+  window->OpenRecords();  // a second call keeps the one screen
+  ASSERT_TRUE(std::dynamic_pointer_cast<RecordsScreen>(window->Scene));
+  window->Frame();
+  ASSERT_EQ(window->Gui->Targets().size(), 1u);
+  EXPECT_TRUE(Gui::SameArea(window->Gui->Targets()[0], RecordsScreen::BackButton));
+
+  ASSERT_TRUE(ClickText("Back"));
+  window->Frame();
+  EXPECT_EQ(window->Scene, village);
+
+  window->OpenRecords();
+  window->Frame();
+  headless::PressKey(KEY_ESCAPE);
+  window->Frame();
+  EXPECT_EQ(window->Scene, village);
+}
+
+TEST_F(RecordsWindow, EveryLineFitsItsCardAtEveryTextSize) {
+  window->Data.Records = Full();
+  for (TextSize size : AllMembers<TextSize>()) {
+    window->Gui->Scale = Theme::Scale(size);
+    window->OpenRecords();
+    window->Frame();
+    const headless::Frame& frame = headless::LastFrame();
+    int lines = 0;
+    for (const headless::DrawCall& text : frame.OfKind(headless::DrawKind::Text)) {
+      if (text.Design.y < RecordsScreen::SectionArea(0).y) continue;  // the title card
+      bool inside = false;
+      for (int i = 0; i < 4; ++i) {
+        const Rectangle card = RecordsScreen::SectionArea(i);
+        inside |= text.Design.x >= card.x && text.Design.x + text.Design.width <= card.x + card.width &&
+                  text.Design.y >= card.y && text.Design.y + text.Size <= card.y + card.height;
+      }
+      EXPECT_TRUE(inside) << MemberName(size) << ": \"" << text.Text << "\" leaves its card";
+      // Shrunk to fit, but still readable.
+      EXPECT_GE(text.Size, 16.0f) << MemberName(size) << ": " << text.Text;
+      ++lines;
+    }
+    EXPECT_GE(lines, 25) << MemberName(size);
+    EXPECT_TRUE(Drew(frame, "Best total, Poker Hands: 412 (Summer, year 102)")) << MemberName(size);
+    window->Scene = window->Village;
+  }
+}
+
+TEST_F(RecordsWindow, SectionsNameEveryBestWithItsSeasonAndSayWhatIsMissing) {
+  const std::vector<RecordsScreen::Section> empty = RecordsScreen::Sections(Records{}, VillageState{});
+  ASSERT_EQ(empty.size(), 4u);
+  EXPECT_EQ(empty[0].Title, "Jadestack");
+  EXPECT_EQ(empty[0].Lines,
+            (std::vector<std::string>{"Seasons played: 0", "Boards cleared: none yet", "Longest streak: none yet",
+                                      "Fewest hints on a cleared board: none yet",
+                                      "Fewest shuffles on a cleared board: none yet"}));
+  EXPECT_EQ(empty[3].Lines.back(), "Earned over all time: nothing yet");
+
+  Records some;
+  some.BestLine = Best{5, 9};
+  some.RoundsCompleted = {{"3", 2}};
+  some.Earned = ResourceBag::Of({{Resource::Bamboo, 3}});
+  const std::vector<RecordsScreen::Section> sections = RecordsScreen::Sections(some, VillageState{});
+  EXPECT_EQ(sections[1].Lines.back(), "Best single line: 5 (Summer, year 3)");
+  EXPECT_EQ(sections[2].Lines[1], "Every set found, sets of 3: 2");
+  EXPECT_EQ(sections[3].Lines.back(), "3 Bamboo");
+}
+
+TEST_F(RecordsWindow, TheWindowNotesAppliedMessagesUnderTheGamesKeyAndTellsTheNewBest) {
+  FakeGame game("quadrille", "Quadrille", "Images/Pairfinder/house.png");
+  window->Play(game);
+  RoundResult full;
+  full.Variant = "Poker Hands";
+  full.Completed = true;
+  full.Total = 41;
+  ASSERT_FALSE(window->Send(RoundFinished{{}, full}));
+  EXPECT_EQ(window->NewBestLine(), "A new best for Poker Hands: 41.");
+  EXPECT_EQ(window->Data.Records.SeasonsPlayed.at("quadrille"), 1);
+
+  // A refused message changes neither the records nor the line; a weaker round sets no best.
+  RoundResult broken = full;
+  broken.Total = -1;
+  EXPECT_TRUE(window->Send(RoundFinished{{}, broken}));
+  EXPECT_EQ(window->Data.Records.SeasonsPlayed.at("quadrille"), 1);
+  EXPECT_EQ(window->NewBestLine(), "A new best for Poker Hands: 41.");
+  full.Total = 12;
+  ASSERT_FALSE(window->Send(RoundFinished{{}, full}));
+  EXPECT_EQ(window->NewBestLine(), "");
+  EXPECT_EQ(window->Data.Records.BestTotal.at("Poker Hands").Value, 41);
+}
+
+TEST_F(RecordsWindow, TheYearsReviewComesInTheVillageAfterEveryFourthSeasonAndOnlyOnce) {
+  FakeGame game("quadrille", "Quadrille", "Images/Pairfinder/house.png");
+  for (int season = 1; season <= 8; ++season) {
+    window->Play(game);
+    ASSERT_FALSE(window->Send(RoundFinished{}));
+    window->Frame();
+    EXPECT_FALSE(window->Gui->Dialog) << "never during a round, season " << season;
+    window->Leave();
+    window->Frame();
+    const bool yearEnded = season % 4 == 0;
+    ASSERT_EQ(window->Gui->Dialog.has_value(), yearEnded) << "season " << season;
+    if (!yearEnded) continue;
+    EXPECT_EQ(window->Gui->Dialog->Title, "Year " + std::to_string(season / 4) + " in review");
+    EXPECT_NE(window->Gui->Dialog->Message.find("Seasons played: Quadrille 4."), std::string::npos)
+        << window->Gui->Dialog->Message;
+    ASSERT_EQ(window->Gui->Dialog->Buttons.size(), 1u);
+    EXPECT_EQ(window->Gui->Dialog->Buttons[0].Label, "Into the new year");
+    EXPECT_FALSE(window->Data.Records.Review) << "shown once";
+    window->Gui->Dialog.reset();
+    window->Frame();
+    EXPECT_FALSE(window->Gui->Dialog);
+  }
+}
+
+}  // namespace
+}  // namespace shelltest
