@@ -36,7 +36,7 @@ void MahjongScene::Finish(Gui& gui) {
   // The extras counted are today's: a building added or removed since the deal shifts the count.
   const VillageHelp help = Host.Help();
   RoundResult result;
-  result.Variant = "Classic";
+  result.Variant = Round->Board.Layout->Name;
   result.Completed = left == 0;
   result.LongestStreak = LongestStreak(Round->History);
   result.Hints = std::max(0, MahjongRound::BaseHints + help.ExtraHints - Round->HintsLeft);
