@@ -44,9 +44,10 @@ void GameWindow::Choices(std::optional<nlohmann::ordered_json> value) {
 
 bool GameWindow::Accepts(const GameMessage& message) const { return Data.Village.Accepts(message); }
 
-bool GameWindow::Send(const GameMessage& message) {
-  const bool refused = Data.Village.Apply(message);
-  if (!refused) SaveDue = true;
-  if (!refused && std::holds_alternative<RoundFinished>(message)) Gui->Play(Cue::SeasonEnded);
-  return refused;
+Delivery GameWindow::Send(const GameMessage& message) {
+  const bool refused = Data.Village.Apply(message);  // true: refused, nothing changed
+  if (refused) return Delivery::Refused;
+  SaveDue = true;
+  if (std::holds_alternative<RoundFinished>(message)) Gui->Play(Cue::SeasonEnded);
+  return Delivery::Applied;
 }

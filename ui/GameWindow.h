@@ -110,7 +110,7 @@ class GameWindow : public IGameHost {
   std::optional<nlohmann::ordered_json> Choices() const override;
   void Choices(std::optional<nlohmann::ordered_json> value) override;
   bool Accepts(const GameMessage& message) const override;
-  [[nodiscard]] bool Send(const GameMessage& message) override;
+  Delivery Send(const GameMessage& message) override;
   void OpenSettings() override;
   // Turns one-button play off, or on at the speed it last ran at, and says so in
   // a notice that names the gesture (holding Space or Enter does it).

@@ -91,7 +91,7 @@ void MahjongScene::Undo(Gui& gui) {
   const std::optional<ResourceBag> gains = Round->LastGains();
   if (!gains) return;
   // The village gives the gains back first; a refusal leaves both sides as they were.
-  if (Refused(Host.Send(TakenBack{*gains}))) return;
+  if (Host.Send(TakenBack{*gains}) == Delivery::Refused) return;
   [[maybe_unused]] const bool undone = Round->Undo();  // LastGains said there is a step to take back
   gui.Play(Cue::Undo);
   ClearMarks();

@@ -14,12 +14,12 @@ void RecordingHost::Choices(std::optional<nlohmann::ordered_json> value) {
   Log.emplace_back("Choices");
 }
 
-bool RecordingHost::Send(const GameMessage& message) {
+Delivery RecordingHost::Send(const GameMessage& message) {
   Sent.push_back(message);
   Log.emplace_back(KindOf(message));
-  const bool refused = Village.Apply(message);
-  if (!refused) Applied.push_back(message);
-  return refused;
+  if (Village.Apply(message)) return Delivery::Refused;  // true: refused, nothing changed
+  Applied.push_back(message);
+  return Delivery::Applied;
 }
 
 void RecordingHost::DrawHeader(Gui& gui, std::string_view title) {
