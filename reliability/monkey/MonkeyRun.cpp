@@ -52,6 +52,8 @@ SaveData StartingSave(std::uint32_t seed) {
         all[static_cast<std::size_t>(below(static_cast<int>(all.size())))].Kind;
   }
   data.Village.TryRankUp();
+  const auto scans = AllMembers<ScanMode>();  // drawn last: the draws above stay as they were
+  data.Settings.Scan = scans[static_cast<std::size_t>(below(static_cast<int>(scans.size())))];
   return data;
 }
 
