@@ -15,11 +15,10 @@ namespace typical {
 
 VillageState FullVillage() {
   VillageState village;
-  for (int plot = 0; plot < VillageState::PlotCount; ++plot)
-    village.Plots[static_cast<std::size_t>(plot)] = static_cast<BuildingKind>(plot % 10);
+  const auto kinds = AllMembers<BuildingKind>();
+  for (std::size_t plot = 0; plot < village.Plots.size(); ++plot) village.Plots[plot] = kinds[plot % kinds.size()];
   village.TryRankUp();
-  for (int kind = 0; kind <= static_cast<int>(Resource::Lantern); ++kind)
-    village.Resources.Add(static_cast<Resource>(kind), 40 + kind);
+  for (Resource kind : AllMembers<Resource>()) village.Resources.Add(kind, 40 + static_cast<int>(kind));
   village.SeasonsPlayed = 9;
   return village;
 }

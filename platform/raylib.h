@@ -177,42 +177,34 @@ enum TextureFilter { TEXTURE_FILTER_POINT = 0, TEXTURE_FILTER_BILINEAR = 1, TEXT
 
 enum PixelFormat { PIXELFORMAT_UNCOMPRESSED_R8G8B8A8 = 7 };
 
+// clang-format off
+// One declaration a line, its comment beside it, as raylib's own header reads:
+// the formatter would wrap the long ones over two or three lines.
 // ---- Window -------------------------------------------------------------------
 
-void InitWindow(int width, int height,
-                const char* title);  // Initialize window and OpenGL context; on failure no window opens and
-                                     // GetWindowInitError() (Desktop.h) says why
-void CloseWindow();        // Close window and unload the shared atlas; textures still loaded are forgotten with it
-bool IsWindowReady();      // Check if window has been initialized successfully
-bool WindowShouldClose();  // Check if application should close (close request, or the exit key pressed this frame);
-                           // true without a window
-void SetConfigFlags(unsigned int flags);  // Setup init configuration flags (call before InitWindow)
-void SetTraceLogLevel(
-    int logLevel);  // Set the current threshold (minimum) log level; the layer logs nothing, the level is only kept
-void SetWindowMinSize(int width, int height);  // Set window minimum dimensions; SetWindowSize also applies them, for
-                                               // sessions without a window manager
-void SetExitKey(int key);                      // Set a custom key to exit program (KEY_NULL for none)
-void SetTargetFPS(
-    int fps);  // Set target FPS (maximum); EndDrawing waits out the rest of the frame, 0 waits for nothing
-void SetWindowIcon(Image image);  // Set icon for window (single image, RGBA 32bit); an invalid image is ignored
-int GetCurrentMonitor();  // Get current monitor where window is placed (the one holding the window's centre; 0 when
-                          // none does)
-int GetMonitorWidth(
-    int monitor);  // Get specified monitor width (current video mode used by monitor); 0 for no such monitor
-int GetMonitorHeight(
-    int monitor);  // Get specified monitor height (current video mode used by monitor); 0 for no such monitor
-Vector2 GetMonitorPosition(int monitor);    // Get specified monitor position; {0, 0} for no such monitor
-void SetWindowSize(int width, int height);  // Set window dimensions, never below the minimum size
-void SetWindowPosition(int x, int y);       // Set window position on screen
-Vector2 GetWindowPosition();                // Get window position XY on monitor
-void ToggleBorderlessWindowed();  // Toggle window state: borderless windowed over the current monitor, and back to the
-                                  // size, place and maximized state it had
-bool IsWindowState(unsigned int flag);  // Check if one specific window flag is enabled (maximized as the window is now;
-                                        // borderless sets FLAG_WINDOW_UNDECORATED too)
-void MaximizeWindow();                  // Set window state: maximized
-bool IsWindowMaximized();               // Check if window is currently maximized
-int GetScreenWidth();                   // Get current screen width (the window's size, in screen pixels)
-int GetScreenHeight();                  // Get current screen height (the window's size, in screen pixels)
+void InitWindow(int width, int height, const char* title);  // Initialize window and OpenGL context; on failure no window opens and GetWindowInitError() (Desktop.h) says why
+void CloseWindow();                                         // Close window and unload the shared atlas; textures still loaded are forgotten with it
+bool IsWindowReady();                                       // Check if window has been initialized successfully
+bool WindowShouldClose();                                   // Check if application should close (close request, or the exit key pressed this frame); true without a window
+void SetConfigFlags(unsigned int flags);                    // Setup init configuration flags (call before InitWindow)
+void SetTraceLogLevel(int logLevel);                        // Set the current threshold (minimum) log level; the layer logs nothing, the level is only kept
+void SetWindowMinSize(int width, int height);               // Set window minimum dimensions; SetWindowSize also applies them, for sessions without a window manager
+void SetExitKey(int key);                                   // Set a custom key to exit program (KEY_NULL for none)
+void SetTargetFPS(int fps);                                 // Set target FPS (maximum); EndDrawing waits out the rest of the frame, 0 waits for nothing
+void SetWindowIcon(Image image);                            // Set icon for window (single image, RGBA 32bit); an invalid image is ignored
+int GetCurrentMonitor();                                    // Get current monitor where window is placed (the one holding the window's centre; 0 when none does)
+int GetMonitorWidth(int monitor);                           // Get specified monitor width (current video mode used by monitor); 0 for no such monitor
+int GetMonitorHeight(int monitor);                          // Get specified monitor height (current video mode used by monitor); 0 for no such monitor
+Vector2 GetMonitorPosition(int monitor);                    // Get specified monitor position; {0, 0} for no such monitor
+void SetWindowSize(int width, int height);                  // Set window dimensions, never below the minimum size
+void SetWindowPosition(int x, int y);                       // Set window position on screen
+Vector2 GetWindowPosition();                                // Get window position XY on monitor
+void ToggleBorderlessWindowed();                            // Toggle window state: borderless windowed over the current monitor, and back to the size, place and maximized state it had
+bool IsWindowState(unsigned int flag);                      // Check if one specific window flag is enabled (maximized as the window is now; borderless sets FLAG_WINDOW_UNDECORATED too)
+void MaximizeWindow();                                      // Set window state: maximized
+bool IsWindowMaximized();                                   // Check if window is currently maximized
+int GetScreenWidth();                                       // Get current screen width (the window's size, in screen pixels)
+int GetScreenHeight();                                      // Get current screen height (the window's size, in screen pixels)
 
 // ---- Timing -------------------------------------------------------------------
 
@@ -221,104 +213,62 @@ float GetFrameTime();  // Get time in seconds between the last two EndDrawing ca
 
 // ---- Input --------------------------------------------------------------------
 
-bool IsKeyPressed(
-    int key);  // Check if a key has been pressed once (input is polled once a frame, at the end of EndDrawing)
-bool IsKeyPressedRepeat(int key);  // Check if a key has been pressed again (the system's key repeat)
-bool IsKeyDown(int key);           // Check if a key is being pressed
-int GetCharPressed();  // Get char pressed (unicode), call it multiple times for chars queued; 0 when the queue is empty
-bool IsGamepadAvailable(int gamepad);  // Check if a gamepad is available: gamepads 0 to 3 with a mapping in the window
-                                       // system's gamepad database; any other number never is
+bool IsKeyPressed(int key);                            // Check if a key has been pressed once (input is polled once a frame, at the end of EndDrawing)
+bool IsKeyPressedRepeat(int key);                      // Check if a key has been pressed again (the system's key repeat)
+bool IsKeyDown(int key);                               // Check if a key is being pressed
+int GetCharPressed();                                  // Get char pressed (unicode), call it multiple times for chars queued; 0 when the queue is empty
+bool IsGamepadAvailable(int gamepad);                  // Check if a gamepad is available: gamepads 0 to 3 with a mapping in the window system's gamepad database; any other number never is
 bool IsGamepadButtonPressed(int gamepad, int button);  // Check if a gamepad button has been pressed once
 bool IsGamepadButtonDown(int gamepad, int button);     // Check if a gamepad button is being pressed
-float GetGamepadAxisMovement(
-    int gamepad,
-    int axis);  // Get axis movement value for a gamepad axis, from -1.0f to 1.0f; 0 for a gamepad that is not available
-Vector2 GetMousePosition();             // Get mouse position XY, in window pixels
-bool IsMouseButtonPressed(int button);  // Check if a mouse button has been pressed once
-void SetMouseCursor(int cursor);        // Set mouse cursor (MOUSE_CURSOR_DEFAULT or MOUSE_CURSOR_POINTING_HAND)
+float GetGamepadAxisMovement(int gamepad, int axis);   // Get axis movement value for a gamepad axis, from -1.0f to 1.0f; 0 for a gamepad that is not available
+Vector2 GetMousePosition();                            // Get mouse position XY, in window pixels
+bool IsMouseButtonPressed(int button);                 // Check if a mouse button has been pressed once
+void SetMouseCursor(int cursor);                       // Set mouse cursor (MOUSE_CURSOR_DEFAULT or MOUSE_CURSOR_POINTING_HAND)
 
 // ---- Drawing ------------------------------------------------------------------
 
-void BeginDrawing();  // Setup canvas (framebuffer) to start drawing; resets the transform stack
-void EndDrawing();    // End canvas drawing and swap buffers: flushes the stream, presents, waits for the target FPS,
-                      // polls input
-void ClearBackground(
-    Color color);  // Set background color (framebuffer clear color); what was queued before is drawn first
-void BeginMode2D(Camera2D camera);  // Begin 2D mode with custom camera (2D)
-void EndMode2D();                   // Ends 2D mode with custom camera
-Vector2 GetScreenToWorld2D(Vector2 position,
-                           Camera2D camera);  // Get the world space position for a 2d camera screen space position
-Vector2 GetWorldToScreen2D(Vector2 position,
-                           Camera2D camera);  // Get the screen space position for a 2d camera world space position
+void BeginDrawing();                                                                                                   // Setup canvas (framebuffer) to start drawing; resets the transform stack
+void EndDrawing();                                                                                                     // End canvas drawing and swap buffers: flushes the stream, presents, waits for the target FPS, polls input
+void ClearBackground(Color color);                                                                                     // Set background color (framebuffer clear color); what was queued before is drawn first
+void BeginMode2D(Camera2D camera);                                                                                     // Begin 2D mode with custom camera (2D)
+void EndMode2D();                                                                                                      // Ends 2D mode with custom camera
+Vector2 GetScreenToWorld2D(Vector2 position, Camera2D camera);                                                         // Get the world space position for a 2d camera screen space position
+Vector2 GetWorldToScreen2D(Vector2 position, Camera2D camera);                                                         // Get the screen space position for a 2d camera world space position
 
-void DrawRectangleRec(Rectangle rec, Color color);  // Draw a color-filled rectangle
-void DrawRectangleRounded(Rectangle rec, float roundness, int segments,
-                          Color color);  // Draw rectangle with rounded edges (corner radius roundness x half the
-                                         // shorter side; segments < 4 picks enough for the radius)
-void DrawRectangleRoundedLines(Rectangle rec, float roundness, int segments,
-                               Color color);  // Draw rectangle lines with rounded edges, 1 unit thick, just outside rec
-void DrawRectangleRoundedLinesEx(
-    Rectangle rec, float roundness, int segments, float lineThick,
-    Color color);  // Draw rectangle with rounded edges outline, lineThick wide just outside rec
-void DrawRectangleLinesEx(
-    Rectangle rec, float lineThick,
-    Color color);  // Draw rectangle outline with extended parameters, lineThick wide just inside rec
-void DrawLineEx(Vector2 startPos, Vector2 endPos, float thick,
-                Color color);  // Draw a line (using triangles/quads), flat-ended
-void DrawCircleV(
-    Vector2 center, float radius,
-    Color color);  // Draw a color-filled circle (Vector version), with as many segments as its size on screen needs
-void DrawEllipse(int centerX, int centerY, float radiusH, float radiusV,
-                 Color color);  // Draw ellipse, with as many segments as its size on screen needs
-void DrawTriangle(Vector2 v1, Vector2 v2, Vector2 v3,
-                  Color color);  // Draw a color-filled triangle (vertex in either winding order, where raylib wants
-                                 // counter-clockwise)
-void DrawPoly(Vector2 center, int sides, float radius, float rotation,
-              Color color);  // Draw a regular polygon (Vector version); fewer than 3 sides draws 3
-void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation,
-                    Color tint);  // Draw a part of a texture defined by a rectangle with 'pro' parameters; a negative
-                                  // source size mirrors
+void DrawRectangleRec(Rectangle rec, Color color);                                                                     // Draw a color-filled rectangle
+void DrawRectangleRounded(Rectangle rec, float roundness, int segments, Color color);                                  // Draw rectangle with rounded edges (corner radius roundness x half the shorter side; segments < 4 picks enough for the radius)
+void DrawRectangleRoundedLines(Rectangle rec, float roundness, int segments, Color color);                             // Draw rectangle lines with rounded edges, 1 unit thick, just outside rec
+void DrawRectangleRoundedLinesEx(Rectangle rec, float roundness, int segments, float lineThick, Color color);          // Draw rectangle with rounded edges outline, lineThick wide just outside rec
+void DrawRectangleLinesEx(Rectangle rec, float lineThick, Color color);                                                // Draw rectangle outline with extended parameters, lineThick wide just inside rec
+void DrawLineEx(Vector2 startPos, Vector2 endPos, float thick, Color color);                                           // Draw a line (using triangles/quads), flat-ended
+void DrawCircleV(Vector2 center, float radius, Color color);                                                           // Draw a color-filled circle (Vector version), with as many segments as its size on screen needs
+void DrawEllipse(int centerX, int centerY, float radiusH, float radiusV, Color color);                                 // Draw ellipse, with as many segments as its size on screen needs
+void DrawTriangle(Vector2 v1, Vector2 v2, Vector2 v3, Color color);                                                    // Draw a color-filled triangle (vertex in either winding order, where raylib wants counter-clockwise)
+void DrawPoly(Vector2 center, int sides, float radius, float rotation, Color color);                                   // Draw a regular polygon (Vector version); fewer than 3 sides draws 3
+void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation, Color tint);  // Draw a part of a texture defined by a rectangle with 'pro' parameters; a negative source size mirrors
 
-Color ColorAlpha(Color color, float alpha);  // Get color with alpha applied, alpha goes from 0.0f to 1.0f (NaN gives 0)
-Color ColorBrightness(Color color,
-                      float factor);  // Get color with brightness correction, brightness factor goes from -1.0f to 1.0f
-bool CheckCollisionPointRec(
-    Vector2 point, Rectangle rec);  // Check if point is inside rectangle (left and top edges in, right and bottom out)
+Color ColorAlpha(Color color, float alpha);                                                                            // Get color with alpha applied, alpha goes from 0.0f to 1.0f (NaN gives 0)
+Color ColorBrightness(Color color, float factor);                                                                      // Get color with brightness correction, brightness factor goes from -1.0f to 1.0f
+bool CheckCollisionPointRec(Vector2 point, Rectangle rec);                                                             // Check if point is inside rectangle (left and top edges in, right and bottom out)
 
 // ---- Images and textures ------------------------------------------------------
 
-Image LoadImageFromMemory(const char* fileType, const unsigned char* fileData,
-                          int dataSize);  // Load image from memory buffer, fileType refers to extension: i.e. '.png';
-                                          // PNG only, always RGBA8, the baked kind through libdeflate
-bool IsImageValid(
-    Image image);  // Check if an image is valid (data and size, at least one level, and RGBA8, the only format here)
-void UnloadImage(Image image);  // Unload image from CPU memory (RAM)
-Texture2D LoadTextureFromImage(
-    Image image);  // Load texture from image data (premultiplied on upload); an invalid image gives texture id 0
-void UnloadTexture(Texture2D texture);  // Unload texture from GPU memory (VRAM); ids unknown to the layer (0, the
-                                        // atlas, unloaded) are ignored
-void GenTextureMipmaps(
-    Texture2D* texture);  // Generate GPU mipmaps for a texture; for a font's texture (the shared atlas) it mipmaps the
-                          // atlas and sets texture.mipmaps to 2 as a marker, as the atlas grows
-void SetTextureFilter(Texture2D texture, int filter);  // Set texture scaling filter mode; on a font's texture it sets
-                                                       // the filter of the shared atlas, for every font
+Image LoadImageFromMemory(const char* fileType, const unsigned char* fileData, int dataSize);  // Load image from memory buffer, fileType refers to extension: i.e. '.png'; PNG only, always RGBA8, the baked kind through libdeflate
+bool IsImageValid(Image image);                                                                // Check if an image is valid (data and size, at least one level, and RGBA8, the only format here)
+void UnloadImage(Image image);                                                                 // Unload image from CPU memory (RAM)
+Texture2D LoadTextureFromImage(Image image);                                                   // Load texture from image data (premultiplied on upload); an invalid image gives texture id 0
+void UnloadTexture(Texture2D texture);                                                         // Unload texture from GPU memory (VRAM); ids unknown to the layer (0, the atlas, unloaded) are ignored
+void GenTextureMipmaps(Texture2D* texture);                                                    // Generate GPU mipmaps for a texture; for a font's texture (the shared atlas) it mipmaps the atlas and sets texture.mipmaps to 2 as a marker, as the atlas grows
+void SetTextureFilter(Texture2D texture, int filter);                                          // Set texture scaling filter mode; on a font's texture it sets the filter of the shared atlas, for every font
 
 // ---- Fonts and text -----------------------------------------------------------
 
-Font LoadFontFromMemory(
-    const char* fileType, const unsigned char* fileData, int dataSize, int fontSize, const int* codepoints,
-    int codepointCount);  // Load font from memory buffer, fileType refers to extension: i.e. '.ttf'; glyphs go into the
-                          // shared atlas (font.texture), offsets and advances rounded where raylib truncates
-void UnloadFont(Font font);  // Unload font from memory (RAM) and its glyphs from the shared atlas
-Vector2 MeasureTextEx(
-    Font font, const char* text, float fontSize,
-    float spacing);  // Measure string size for Font: one line (a line feed breaks nothing), height fontSize
-void DrawTextEx(
-    Font font, const char* text, Vector2 position, float fontSize, float spacing,
-    Color tint);  // Draw text using font and additional parameters: one line, with the pen arithmetic of MeasureTextEx
-int GetGlyphIndex(
-    Font font,
-    int codepoint);  // Get glyph index position in font for a codepoint (unicode character), the '?' glyph if not found
+Font LoadFontFromMemory(const char* fileType, const unsigned char* fileData, int dataSize, int fontSize, const int* codepoints, int codepointCount);  // Load font from memory buffer, fileType refers to extension: i.e. '.ttf'; glyphs go into the shared atlas (font.texture), offsets and advances rounded where raylib truncates
+void UnloadFont(Font font);                                                                                                                           // Unload font from memory (RAM) and its glyphs from the shared atlas
+Vector2 MeasureTextEx(Font font, const char* text, float fontSize, float spacing);                                                                    // Measure string size for Font: one line (a line feed breaks nothing), height fontSize
+void DrawTextEx(Font font, const char* text, Vector2 position, float fontSize, float spacing, Color tint);                                            // Draw text using font and additional parameters: one line, with the pen arithmetic of MeasureTextEx
+int GetGlyphIndex(Font font, int codepoint);                                                                                                          // Get glyph index position in font for a codepoint (unicode character), the '?' glyph if not found
+// clang-format on
 
 // ---- Audio --------------------------------------------------------------------
 // Sounds play on a mixer of their own (OpenAL Soft in a window, a recorder in

@@ -44,13 +44,16 @@ void GameWindow::Choices(std::optional<nlohmann::ordered_json> value) {
 
 bool GameWindow::Accepts(const GameMessage& message) const { return Data.Village.Accepts(message); }
 
-bool GameWindow::Send(const GameMessage& message) {
+Delivery GameWindow::Send(const GameMessage& message) {
   std::vector<BestEntry> bests;
   const bool refused = Data.Records.Apply(Data.Village, Game ? Game->Key() : "", message, bests);
-  if (!refused && std::holds_alternative<RoundFinished>(message)) NewBests = Records::NewBestLine(bests);
-  if (!refused) SaveDue = true;
-  if (!refused && std::holds_alternative<RoundFinished>(message)) Gui->Play(Cue::SeasonEnded);
-  return refused;
+  if (refused) return Delivery::Refused;
+  SaveDue = true;
+  if (std::holds_alternative<RoundFinished>(message)) {
+    NewBests = Records::NewBestLine(bests);
+    Gui->Play(Cue::SeasonEnded);
+  }
+  return Delivery::Applied;
 }
 
 std::string GameWindow::NewBestLine() const { return NewBests; }

@@ -112,7 +112,7 @@ class GameWindow : public IGameHost {
   std::optional<nlohmann::ordered_json> Choices() const override;
   void Choices(std::optional<nlohmann::ordered_json> value) override;
   bool Accepts(const GameMessage& message) const override;
-  [[nodiscard]] bool Send(const GameMessage& message) override;
+  Delivery Send(const GameMessage& message) override;
   void OpenSettings() override;
   std::string NewBestLine() const override;
   // Shows the records screen (ui/RecordsScreen) in place of the current scene, which "Back" brings back.

@@ -17,6 +17,10 @@
 
 class Gui;
 
+// What became of a message sent to the village: applied (the save is then written at the end of
+// the frame), or refused with nothing changed.
+enum class [[nodiscard]] Delivery{Applied, Refused};
+
 class IGameHost {
  public:
   virtual ~IGameHost() = default;
@@ -36,13 +40,13 @@ class IGameHost {
   // Whether the village would apply the message now, without applying it
   // (for example whether an undo's TakenBack is still covered by the store).
   virtual bool Accepts(const GameMessage& message) const = 0;
-  // Applies the message to the village. Returns true when it was REFUSED and
-  // nothing changed; false when applied (the save is then written at the end of
-  // the frame). Undo only when Send(TakenBack{...}) was not Refused.
-  [[nodiscard]] virtual bool Send(const GameMessage& message) = 0;
+  // Applies the message to the village when it allows. An undo goes ahead only
+  // when its TakenBack was applied:
+  //   if (host.Send(TakenBack{gains}) == Delivery::Refused) return;
+  virtual Delivery Send(const GameMessage& message) = 0;
   // Sends a message whose refusal leaves the game nothing to do (a board
   // change, a gain, a round's end): the game carries on either way.
-  void Report(const GameMessage& message) { [[maybe_unused]] const bool refused = Send(message); }
+  void Report(const GameMessage& message) { [[maybe_unused]] const Delivery delivery = Send(message); }
   // The line a round's end dialog gives the bests that the last RoundFinished applied set ("A
   // new best for Poker Hands: 412."); empty when it set none.
   virtual std::string NewBestLine() const = 0;

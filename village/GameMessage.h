@@ -35,10 +35,6 @@ struct BoardChanged {
 // message (std::monostate) is no message at all and is always refused.
 using GameMessage = std::variant<std::monostate, Earned, TakenBack, RoundFinished, BoardChanged>;
 
-// Reads the flag that IGameHost::Send and VillageState::Apply return, where true means the
-// message was refused and nothing changed: `if (Refused(host.Send(TakenBack{gains}))) return;`.
-[[nodiscard]] constexpr bool Refused(bool refusal) { return refusal; }
-
 // Print the message and its amount where a test shows one ("Earned{Bamboo: 2}").
 void PrintTo(const Earned& message, std::ostream* out);
 void PrintTo(const TakenBack& message, std::ostream* out);

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "village/MemberNames.h"
 #include "village/Resource.h"
 #include "village/ResourceBag.h"
 
@@ -45,6 +46,13 @@ std::optional<E> ReadMember(const Json& value, ByName byName, ByNumber byNumber)
 template <typename E>
 std::optional<E> AnyNumber(long long number) {
   return static_cast<E>(number);
+}
+
+// An enumeration member by name, or any number as E: for a setting or a choice kept as read and
+// mended or written back later.
+template <typename E>
+std::optional<E> MemberOrAnyNumber(const Json& value) {
+  return ReadMember<E>(value, ParseMember<E>, AnyNumber<E>);
 }
 
 // The member name as a text, or the number when name is empty (a value that is no member), so

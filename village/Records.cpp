@@ -108,7 +108,7 @@ std::vector<BestEntry> Records::Note(std::string_view game, const GameMessage& m
 bool Records::Apply(VillageState& village, std::string_view game, const GameMessage& message,
                     std::vector<BestEntry>& bests) {
   bests.clear();
-  if (Refused(village.Apply(message))) return true;
+  if (village.Apply(message)) return true;  // true: refused, nothing changed
   bests = Note(game, message, village);
   return false;
 }

@@ -78,22 +78,13 @@ std::optional<VillageState> ReadVillage(const Json& value) {
 // A number outside the setting's members is kept as it is.
 std::optional<Settings> ReadSettings(const Json& value) {
   Settings settings;
-  const auto readTextSize = [](const Json& v) {
-    return ReadMember<TextSize>(v, ParseMember<TextSize>, AnyNumber<TextSize>);
-  };
-  const auto readScanSpeed = [](const Json& v) {
-    return ReadMember<ScanSpeed>(v, ParseMember<ScanSpeed>, AnyNumber<ScanSpeed>);
-  };
-  const auto readScanMode = [](const Json& v) {
-    return ReadMember<ScanMode>(v, ParseMember<ScanMode>, AnyNumber<ScanMode>);
-  };
   bool sound = true;
   std::optional<int> volume;
   std::optional<bool> ringTick;
-  const bool read = ReadProperty(value, "TextSize", settings.TextSize, readTextSize) &&
-                    ReadProperty(value, "OneButton", settings.OneButton, readScanSpeed) &&
-                    ReadProperty(value, "OneButtonLast", settings.OneButtonLast, readScanSpeed) &&
-                    ReadProperty(value, "Scan", settings.Scan, readScanMode) &&
+  const bool read = ReadProperty(value, "TextSize", settings.TextSize, MemberOrAnyNumber<TextSize>) &&
+                    ReadProperty(value, "OneButton", settings.OneButton, MemberOrAnyNumber<ScanSpeed>) &&
+                    ReadProperty(value, "OneButtonLast", settings.OneButtonLast, MemberOrAnyNumber<ScanSpeed>) &&
+                    ReadProperty(value, "Scan", settings.Scan, MemberOrAnyNumber<ScanMode>) &&
                     ReadProperty(value, "Fullscreen", settings.Fullscreen, ReadBool) &&
                     ReadProperty(value, "Maximized", settings.Maximized, ReadBool) &&
                     ReadProperty(value, "WindowWidth", settings.WindowWidth, ReadInt) &&

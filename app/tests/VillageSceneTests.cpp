@@ -217,19 +217,26 @@ TEST_F(VillageTest, CostsTheVillageCannotCoverAreDrawnInTheAccentColour) {
     data.Village.Resources.Add(ResourceBag::Of({{R::Water, 2}, {R::Stone, 1}, {R::Bamboo, 1}}).Counts);
   });
   const headless::Frame& frame = ClickOn("Amenities");
-  // The Red bridge is the fourth amenity: its cost line lies at y 300 + 3 x 85 + 8 + 2.
+  // The Red bridge's card, wherever the tab places it; its name and perk line
+  // begin at the same left edge, the cost's numbers lie to their right.
+  const std::vector<const BuildingSpec*> shown = VillageScene::TabBuildings(Tab::Amenities);
+  const auto bridge = std::find_if(shown.begin(), shown.end(), [](auto* spec) { return spec->Kind == K::RedBridge; });
+  ASSERT_NE(bridge, shown.end());
+  const Rectangle card =
+      VillageScene::BuildingCardArea(static_cast<int>(bridge - shown.begin()), static_cast<int>(shown.size()));
+  const float nameLeft = shelltest::TextCall(frame, (*bridge)->Name).value().Design.x;
   std::vector<headless::DrawCall> cost;
   for (const headless::DrawCall& call : frame.OfKind(headless::DrawKind::Text))
-    if (call.Design.y == 565 && call.Design.x > 1300) cost.push_back(call);
+    if (CheckCollisionPointRec({call.Design.x, call.Design.y}, card) && call.Design.x > nameLeft) cost.push_back(call);
   std::sort(cost.begin(), cost.end(), [](const auto& a, const auto& b) { return a.Design.x < b.Design.x; });
-  ASSERT_EQ(cost.size(), 3u);
+  ASSERT_EQ(cost.size(), (*bridge)->Cost.size());
   const std::pair<const char*, Color> expected[] = {{"2", Theme::Ink}, {"2", Theme::Accent}, {"1", Theme::Ink}};
   for (std::size_t i = 0; i < cost.size(); ++i) {
     EXPECT_EQ(cost[i].Text, expected[i].first) << i;
     EXPECT_EQ(cost[i].Tint.r, expected[i].second.r) << i;
     EXPECT_EQ(cost[i].Tint.g, expected[i].second.g) << i;
   }
-  EXPECT_LE(cost.back().Design.x + cost.back().Design.width, 1036 + 532 - 14 + 0.5f);
+  EXPECT_LE(cost.back().Design.x + cost.back().Design.width, card.x + card.width - 14 + 0.5f);
 }
 
 TEST_F(VillageTest, RemovingABuildingAsksFirstAndRefundsNothing) {

@@ -6,6 +6,9 @@
 #include "assets/QuadrilleAssets.h"
 #include "assets/ShellAssets.h"
 #include "assets/VillageAssets.h"
+#include "village/BuildingKind.h"
+#include "village/Resource.h"
+#include "village/SeasonOfYear.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -53,11 +56,14 @@ std::set<std::string> PromisedPictures() {
   const auto add = [&](const std::string& folder, const std::vector<std::string>& names) {
     for (const auto& name : names) paths.insert("Images/" + folder + "/" + name + ".png");
   };
-  add("symbols", {"Bamboo", "Stone", "Water", "Sun", "Blossom", "Seed", "Wind", "Lantern"});
-  add("meadow", {"Spring", "Summer", "Fall", "Winter"});
-  add("buildings", {"Fence", "FlowerBed", "KoiPond", "RedBridge", "TeaHouse", "Orchard", "Windmill", "Pagoda",
-                    "LanternPath", "CherryGrove"});
-  add("Quadrille/suits", {"Clubs", "Diamonds", "Hearts", "Spades"});
+  // One picture for every member, so that a new resource, season or building needs its picture.
+  const auto addMembers = [&](const std::string& folder, const auto& members) {
+    for (const auto member : members) paths.insert("Images/" + folder + "/" + std::string(MemberName(member)) + ".png");
+  };
+  addMembers("symbols", AllMembers<Resource>());
+  addMembers("meadow", AllMembers<SeasonOfYear>());
+  addMembers("buildings", AllMembers<BuildingKind>());
+  add("Quadrille/suits", {"Clubs", "Diamonds", "Hearts", "Spades"});  // a deck's four
   add("Pairfinder/cards", kCardNames);
   return paths;
 }

@@ -1,3 +1,4 @@
+// Jadestack's board: which symbol lies on each tile of the stack and which tiles are gone.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Jadestack's round: one season of matching tiles on a board, with hints, shuffles and undo.
 #pragma once
 
 #include <iosfwd>

@@ -1,3 +1,4 @@
+// Jadestack's saved board: an unfinished round as the save data keeps it.
 #pragma once
 
 #include <optional>

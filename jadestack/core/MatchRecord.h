@@ -1,3 +1,4 @@
+// Jadestack's match record: one pair taken in a round, kept for undo.
 #pragma once
 
 #include <optional>

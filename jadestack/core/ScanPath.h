@@ -1,3 +1,4 @@
+// Jadestack's scan path: the order the one-button ring takes over the tiles.
 #pragma once
 
 #include <optional>

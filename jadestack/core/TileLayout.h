@@ -1,3 +1,4 @@
+// Jadestack's tile layout: the positions of the stack's tiles and who covers whom.
 #pragma once
 
 #include <string>

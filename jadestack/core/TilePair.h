@@ -1,3 +1,4 @@
+// Jadestack's tile pair: two tiles taken or shown together.
 #pragma once
 
 namespace jadestack {

@@ -1,3 +1,4 @@
+// Jadestack's tile slot: one tile position in the stack.
 #pragma once
 
 #include <cstdint>

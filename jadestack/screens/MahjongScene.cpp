@@ -67,7 +67,7 @@ void MahjongScene::Redo(Gui& gui) {
   const std::optional<MatchRecord> next = Round->NextRedo(Host.Help());
   if (!next) return;
   // The village takes the pay first; a refusal leaves both sides as they were.
-  if (Refused(Host.Send(Earned{next->Gains}))) return;
+  if (Host.Send(Earned{next->Gains}) == Delivery::Refused) return;
   if (const std::optional<MatchRecord> record = Round->Redo(Host.Help())) Taken(gui, *record);
 }
 
@@ -111,7 +111,7 @@ void MahjongScene::Undo(Gui& gui) {
   const std::optional<ResourceBag> gains = Round->LastGains();
   if (!gains) return;
   // The village gives the gains back first; a refusal leaves both sides as they were.
-  if (Refused(Host.Send(TakenBack{*gains}))) return;
+  if (Host.Send(TakenBack{*gains}) == Delivery::Refused) return;
   [[maybe_unused]] const bool undone = Round->Undo();  // LastGains said there is a step to take back
   gui.Play(Cue::Undo);
   ClearMarks();

@@ -1,3 +1,4 @@
+// Pairfinder's card face: how a card's front is shown.
 #pragma once
 
 #include <string_view>

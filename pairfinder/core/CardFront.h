@@ -1,3 +1,4 @@
+// Pairfinder's card front: one picture or word a card can show.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Pairfinder's card set: cards that belong together.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Pairfinder's catalogue of card sets.
 #pragma once
 
 #include <string_view>

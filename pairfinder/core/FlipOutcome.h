@@ -1,3 +1,4 @@
+// Pairfinder's flip outcome: what turning one card did.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// Pairfinder's flip result: what turning one card did and earned.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Pairfinder's deal: the card fronts and surprises of a new round.
 #pragma once
 
 #include <map>

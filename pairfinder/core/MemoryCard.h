@@ -1,3 +1,4 @@
+// Pairfinder's card on the table.
 #pragma once
 
 namespace pairfinder {

@@ -1,3 +1,4 @@
+// Pairfinder's player: a name and a badge.
 #pragma once
 
 #include <string>

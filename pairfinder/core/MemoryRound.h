@@ -1,3 +1,4 @@
+// Pairfinder's round: the cards on the table, the turns and what was found and earned.
 #pragma once
 
 #include <iosfwd>

@@ -55,16 +55,11 @@ Json WriteSurprises(const std::map<int, Surprise>& surprises) {
   return hidden;
 }
 
-// Enumeration readers in the two strengths: boards keep only members, choices keep any number
-// for Repair to mend.
+// Boards keep only enumeration members; choices keep any number for Repair to mend
+// (MemberOrAnyNumber).
 template <typename E>
 std::optional<E> Member(const Json& value) {
   return ReadMember<E>(value, ParseMember<E>, MemberFromNumber<E>);
-}
-
-template <typename E>
-std::optional<E> MemberOrAnyNumber(const Json& value) {
-  return ReadMember<E>(value, ParseMember<E>, AnyNumber<E>);
 }
 
 std::optional<MemoryPlayer> ReadRoundPlayer(const Json& value) {

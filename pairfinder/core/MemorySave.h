@@ -1,3 +1,4 @@
+// Pairfinder's saved board and remembered setup.
 #pragma once
 
 #include <optional>

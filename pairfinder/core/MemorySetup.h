@@ -1,3 +1,4 @@
+// Pairfinder's setup: what the players choose before a round.
 #pragma once
 
 #include <cstddef>

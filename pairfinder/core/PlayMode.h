@@ -1,3 +1,4 @@
+// Pairfinder's play mode: alone, taking turns or calling out cards.
 #pragma once
 
 #include <string_view>

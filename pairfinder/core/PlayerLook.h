@@ -1,3 +1,4 @@
+// Pairfinder's player look: the shape on a player's badge.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// Pairfinder's set kind: what makes cards one set.
 #pragma once
 
 #include <string_view>

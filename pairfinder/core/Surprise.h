@@ -1,3 +1,4 @@
+// Pairfinder's surprise: what can hide under a card.
 #pragma once
 
 #include <string_view>

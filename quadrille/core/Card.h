@@ -1,3 +1,4 @@
+// Quadrille's playing card.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Quadrille's rule sets: Poker Hands and Make 21.
 #pragma once
 
 #include <cstdint>

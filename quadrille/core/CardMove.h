@@ -1,3 +1,4 @@
+// Quadrille's move: one card placed or skipped on a grid.
 #pragma once
 
 #include <cstdint>

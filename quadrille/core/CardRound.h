@@ -1,3 +1,4 @@
+// Quadrille's round: cards placed on grids of places, lines scored.
 #pragma once
 
 #include <cstdint>

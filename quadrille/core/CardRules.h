@@ -1,3 +1,4 @@
+// Quadrille's rules: a rule set's grid, grids, skips and line scores.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Quadrille's line score: what a full line is and pays.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Quadrille's suits.
 #pragma once
 
 #include <cstdint>

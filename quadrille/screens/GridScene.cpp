@@ -93,7 +93,7 @@ void GridScene::Undo(Gui& gui) {
   if (!gains) return;
   // The village gives the gains back first; when it no longer holds them, the
   // round stays as it is, so the two never disagree.
-  if (Refused(Table.Host.Send(TakenBack{*gains}))) return;
+  if (Table.Host.Send(TakenBack{*gains}) == Delivery::Refused) return;
   [[maybe_unused]] const bool undone = Round->Undo();  // LastGains said there is a step to take back
   gui.Play(Cue::Undo);
   ClearMarks();

@@ -24,6 +24,7 @@ constexpr std::size_t RecentFrames = 40;
 
 const char* MessageName(const GameMessage& message) {
   static constexpr const char* Names[] = {"no message", "Earned", "TakenBack", "RoundFinished", "BoardChanged"};
+  static_assert(std::size(Names) == std::variant_size_v<GameMessage>, "a name for every kind of message");
   return Names[message.index()];
 }
 
@@ -36,8 +37,12 @@ SaveData StartingSave(std::uint32_t seed) {
   data.Settings.Maximized = below(4) == 0;
   data.Settings.WindowWidth = 1000 + below(900);
   data.Settings.WindowHeight = 700 + below(500);
-  data.Settings.TextSize = static_cast<TextSize>(below(3));
-  data.Settings.OneButton = below(5) == 0 ? static_cast<ScanSpeed>(1 + below(3)) : ScanSpeed::Off;
+  // Every member, so that a new text size or speed is played without an edit here.
+  const auto sizes = AllMembers<TextSize>();
+  data.Settings.TextSize = sizes[static_cast<std::size_t>(below(static_cast<int>(sizes.size())))];
+  const auto speeds = AllMembers<ScanSpeed>();  // Off first
+  data.Settings.OneButton =
+      below(5) == 0 ? speeds[static_cast<std::size_t>(1 + below(static_cast<int>(speeds.size()) - 1))] : ScanSpeed::Off;
   const int wealth = below(3) == 0 ? 400 : 40;
   for (Resource kind : AllMembers<Resource>()) data.Village.Resources.Add(kind, below(wealth));
   data.Village.SeasonsPlayed = below(9);
@@ -47,6 +52,8 @@ SaveData StartingSave(std::uint32_t seed) {
         all[static_cast<std::size_t>(below(static_cast<int>(all.size())))].Kind;
   }
   data.Village.TryRankUp();
+  const auto scans = AllMembers<ScanMode>();  // drawn last: the draws above stay as they were
+  data.Settings.Scan = scans[static_cast<std::size_t>(below(static_cast<int>(scans.size())))];
   return data;
 }
 

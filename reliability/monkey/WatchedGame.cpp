@@ -10,10 +10,11 @@ std::shared_ptr<IScene> WatchedGame::Open(IGameHost& host, const std::optional<n
   return Game->Open(*this, board);
 }
 
-bool WatchedGame::Send(const GameMessage& message) {
+Delivery WatchedGame::Send(const GameMessage& message) {
   SentMessage sent{message, Host->Accepts(message), false, Host->Store(), {}};
-  sent.Refused = Host->Send(message);
+  const Delivery delivery = Host->Send(message);
+  sent.Refused = delivery == Delivery::Refused;
   sent.After = Host->Store();
   Watcher(sent);
-  return sent.Refused;
+  return delivery;
 }

@@ -17,7 +17,7 @@
 struct SentMessage {
   GameMessage Message;             // what the game sent
   bool Accepted = false;           // what Accepts answered just before
-  bool Refused = false;            // what Send returned
+  bool Refused = false;            // whether Send returned Delivery::Refused
   std::map<Resource, int> Before;  // the store before the call
   std::map<Resource, int> After;   // the store after it
 };
@@ -47,7 +47,7 @@ class WatchedGame final : public IGame, private IGameHost {
   std::optional<nlohmann::ordered_json> Choices() const override { return Host->Choices(); }
   void Choices(std::optional<nlohmann::ordered_json> value) override { Host->Choices(std::move(value)); }
   bool Accepts(const GameMessage& message) const override { return Host->Accepts(message); }
-  [[nodiscard]] bool Send(const GameMessage& message) override;
+  Delivery Send(const GameMessage& message) override;
   void Leave() override { Host->Leave(); }
   void DrawHeader(Gui& gui, std::string_view title) override { Host->DrawHeader(gui, title); }
   void OpenSettings() override { Host->OpenSettings(); }

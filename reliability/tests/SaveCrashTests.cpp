@@ -28,7 +28,9 @@ SaveData Generation(std::int32_t n) {
   SaveData data;
   data.Village.SeasonsPlayed = n;
   data.Village.Resources = ResourceBag::Of({{Resource::Bamboo, n + 1}, {Resource::Lantern, n % 7 + 1}});
-  data.Village.Plots[static_cast<std::size_t>(n % 18)] = static_cast<BuildingKind>(n % 10);
+  const auto kinds = AllMembers<BuildingKind>();
+  data.Village.Plots[static_cast<std::size_t>(n) % data.Village.Plots.size()] =
+      kinds[static_cast<std::size_t>(n) % kinds.size()];
   data.Games["quadrille"] = {{"Generation", n}, {"Filler", std::string(static_cast<std::size_t>(n % 613) * 5, 'x')}};
   data.Settings.WindowWidth = 800 + n % 1000;
   return data;

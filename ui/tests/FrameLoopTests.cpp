@@ -11,6 +11,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Headless.h"
+#include "ui/Focus.h"
 #include "ui/Theme.h"
 #include "ui/tests/SkippedFrame.h"
 #include "ui/tests/TestWindow.h"
@@ -24,8 +25,9 @@ constexpr double End = 10;  // every script closes the window then
 struct LoopCase {
   const char* Name;
   std::function<void(Gui&)> Draw;  // what the scene does every frame
-  std::function<void()> Event;     // scripted at 4 s, if any
+  std::function<void()> Event;     // scripted at EventAt, if any
   std::vector<double> Expected;    // the times frames are presented at
+  double EventAt = 4;
   friend void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.Name; }
 };
 
@@ -51,7 +53,7 @@ TEST_P(Loop, PresentsFramesOnlyWhenSomethingCanChange) {
   const LoopCase& c = GetParam();
   auto window = StartPlain();
   window->Village->OnFrame = c.Draw;
-  if (c.Event) headless::At(4, c.Event);
+  if (c.Event) headless::At(c.EventAt, c.Event);
   headless::At(End, [] { headless::RequestClose(); });
   window->Run();
   const std::vector<double>& presented = headless::PresentTimes();
@@ -61,6 +63,9 @@ TEST_P(Loop, PresentsFramesOnlyWhenSomethingCanChange) {
 
 void Nothing(Gui&) {}
 void PressA() { headless::PressKey(KEY_A); }
+
+// The last frame of a motion until 1 s: the first refresh at or after it.
+const double LastMotionFrame = Every(0, 1).back();
 
 INSTANTIATE_TEST_SUITE_P(
     FramesOnDemand, Loop,
@@ -104,6 +109,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 2, 7}},
         LoopCase{"MotionGetsEveryRefreshUntilItEnds", [](Gui& gui) { gui.AnimateUntil(1); }, {}, Every(0, 1)},
         LoopCase{"InputDuringMotionAddsNoFrames", [](Gui& gui) { gui.AnimateUntil(4.5f); }, PressA, Every(0, 4.5)},
+        // A key the poll after the motion's last frame picked up is answered at
+        // once, not when some later event happens to end the wait.
+        LoopCase{"AKeyInTheLastFrameOfMotionIsAnsweredAtOnce", [](Gui& gui) { gui.AnimateUntil(1); }, PressA,
+                 Join(Every(0, 1), {LastMotionFrame + Step, LastMotionFrame + 2 * Step}), LastMotionFrame + Step / 2},
+        // A notice takes itself away: the frame at its end is asked for.
+        LoopCase{"ANoticeGetsTheFrameThatTakesItAway",
+                 [](Gui& gui) {
+                   if (IsKeyPressed(KEY_A)) gui.ShowNotice("One-button play is on.", gui.Time + 3);
+                 },
+                 PressA,
+                 {0, 4, 4 + Step, 7}},
         LoopCase{"MotionWithoutEndKeepsFramesComing", [](Gui& gui) { gui.Animate(); }, {}, Every(0, End - 1.5 * Step)},
         LoopCase{"MotionStartedByAKey",
                  [](Gui& gui) {
@@ -163,6 +179,16 @@ INSTANTIATE_TEST_SUITE_P(
                   headless::At(4.2, [] { headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_Y, 0); });
                 },
                 Join(PluggedIn, {4, 4 + Step, 4.2, 4.2 + Step})},
+        // A stick held over gets a frame at each repeat of the focus move, with no read changed.
+        PadCase{"AStickHeldOverGetsAFrameAtEachRepeat",
+                [] {
+                  headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_X, 0.9f);
+                  headless::At(5.1, [] { headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_X, 0); });
+                },
+                Join(PluggedIn, {4, 4 + Step, 4 + FocusKeys::StickFirstRepeat,
+                                 4 + FocusKeys::StickFirstRepeat + FocusKeys::StickRepeat,
+                                 4 + FocusKeys::StickFirstRepeat + 2 * FocusKeys::StickRepeat,
+                                 4 + FocusKeys::StickFirstRepeat + 3 * FocusKeys::StickRepeat, 5.1, 5.1 + Step})},
         PadCase{"UnpluggingItWakesIt", [] { headless::ConnectGamepad(0, false); }, Join(PluggedIn, {4, 4 + Step})}),
     [](const auto& param) { return std::string(param.param.Name); });
 

@@ -68,25 +68,24 @@ TEST_F(HeaderTest, RecordsAndSettingsButtonsOpenTheirScreensAndAreScanTargetsInT
 TEST_F(HeaderTest, ResourceRowShowsEveryKindWithZeroForMissingOnes) {
   host.Village.Resources.Counts = {{Resource::Stone, 12}, {Resource::Lantern, 3}};
   const headless::Frame& frame = Draw("Hamlet");
-  const float width = (1536 - 7 * 12) / 8.0f;
-  const std::pair<Resource, const char*> expected[] = {
-      {Resource::Bamboo, "0"},  {Resource::Stone, "12"}, {Resource::Water, "0"}, {Resource::Sun, "0"},
-      {Resource::Blossom, "0"}, {Resource::Seed, "0"},   {Resource::Wind, "0"},  {Resource::Lantern, "3"}};
+  const auto kinds = AllMembers<Resource>();
+  const float n = static_cast<float>(kinds.size());
+  const float width = (1536 - (n - 1) * 12) / n;
   std::vector<headless::DrawCall> counts, names;
   for (const headless::DrawCall& call : frame.OfKind(headless::DrawKind::Text)) {
     if (call.Design.y < 146) continue;
     (call.Tint.r == Theme::Ink.r ? counts : names).push_back(call);
   }
-  ASSERT_EQ(counts.size(), 8u);
-  ASSERT_EQ(names.size(), 8u);
-  for (int i = 0; i < 8; ++i) {
-    const auto& [kind, count] = expected[i];
+  ASSERT_EQ(counts.size(), kinds.size());
+  ASSERT_EQ(names.size(), kinds.size());
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const Resource kind = kinds[i];
+    const std::string count = kind == Resource::Stone ? "12" : kind == Resource::Lantern ? "3" : "0";
     const float x = 32 + static_cast<float>(i) * (width + 12) + 72;
-    EXPECT_EQ(counts[static_cast<std::size_t>(i)].Text, count);
-    EXPECT_EQ(names[static_cast<std::size_t>(i)].Text, MemberName(kind));
-    EXPECT_FLOAT_EQ(counts[static_cast<std::size_t>(i)].Design.x, x);
-    EXPECT_FLOAT_EQ(names[static_cast<std::size_t>(i)].Design.y,
-                    counts[static_cast<std::size_t>(i)].Design.y + gui.Measure(gui.Assets.Bold, count, 32).y);
+    EXPECT_EQ(counts[i].Text, count);
+    EXPECT_EQ(names[i].Text, MemberName(kind));
+    EXPECT_FLOAT_EQ(counts[i].Design.x, x);
+    EXPECT_FLOAT_EQ(names[i].Design.y, counts[i].Design.y + gui.Measure(gui.Assets.Bold, count, 32).y);
   }
 }
 

@@ -51,7 +51,7 @@ TEST_P(Sending, AppliedMessagesMarkTheSaveAndRefusedOnesChangeNothing) {
   window->SaveDue = false;
   const int seasons = window->Data.Village.SeasonsPlayed;
   EXPECT_EQ(window->Accepts(c.Message), !c.Refused);
-  EXPECT_EQ(window->Send(c.Message), c.Refused);
+  EXPECT_EQ(window->Send(c.Message), c.Refused ? Delivery::Refused : Delivery::Applied);
   EXPECT_EQ(window->SaveDue, !c.Refused);
   EXPECT_EQ(window->Store().contains(Resource::Bamboo) ? window->Store().at(Resource::Bamboo) : 0, c.BambooAfter);
   if (c.Refused) {
@@ -99,7 +99,7 @@ TEST_F(Hosting, EverySaveKeepsOrDropsTheCurrentGamesBoard) {
   EXPECT_EQ(saved->Games["pairfinder"], json({{"Turn", 4}}));
 
   game.Board.reset();
-  EXPECT_FALSE(Refused(window->Send(BoardChanged{})));
+  EXPECT_EQ(window->Send(BoardChanged{}), Delivery::Applied);
   window->Frame();
   saved = SaveFormat::Read(ReadText(SavePath));
   ASSERT_TRUE(saved);

@@ -14,14 +14,14 @@ void RecordingHost::Choices(std::optional<nlohmann::ordered_json> value) {
   Log.emplace_back("Choices");
 }
 
-bool RecordingHost::Send(const GameMessage& message) {
+Delivery RecordingHost::Send(const GameMessage& message) {
   Sent.push_back(message);
   Log.emplace_back(KindOf(message));
   std::vector<BestEntry> bests;
-  const bool refused = Records.Apply(Village, GameKey, message, bests);
-  if (!refused) Applied.push_back(message);
-  if (!refused && std::holds_alternative<RoundFinished>(message)) LastNewBest = Records::NewBestLine(bests);
-  return refused;
+  if (Records.Apply(Village, GameKey, message, bests)) return Delivery::Refused;  // true: refused
+  Applied.push_back(message);
+  if (std::holds_alternative<RoundFinished>(message)) LastNewBest = Records::NewBestLine(bests);
+  return Delivery::Applied;
 }
 
 void RecordingHost::DrawHeader(Gui& gui, std::string_view title) {

@@ -41,7 +41,7 @@ class RecordingHost final : public IGameHost {
   std::optional<nlohmann::ordered_json> Choices() const override { return Stored; }
   void Choices(std::optional<nlohmann::ordered_json> value) override;
   bool Accepts(const GameMessage& message) const override { return Village.Accepts(message); }
-  [[nodiscard]] bool Send(const GameMessage& message) override;
+  Delivery Send(const GameMessage& message) override;
   void Leave() override { ++Leaves; }
   // The real header bar, so that its buttons sit where they do in the game.
   void DrawHeader(Gui& gui, std::string_view title) override;

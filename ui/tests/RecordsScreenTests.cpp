@@ -110,18 +110,18 @@ TEST_F(RecordsWindow, TheWindowNotesAppliedMessagesUnderTheGamesKeyAndTellsTheNe
   full.Variant = "Poker Hands";
   full.Completed = true;
   full.Total = 41;
-  ASSERT_FALSE(window->Send(RoundFinished{{}, full}));
+  ASSERT_EQ(window->Send(RoundFinished{{}, full}), Delivery::Applied);
   EXPECT_EQ(window->NewBestLine(), "A new best for Poker Hands: 41.");
   EXPECT_EQ(window->Data.Records.SeasonsPlayed.at("quadrille"), 1);
 
   // A refused message changes neither the records nor the line; a weaker round sets no best.
   RoundResult broken = full;
   broken.Total = -1;
-  EXPECT_TRUE(window->Send(RoundFinished{{}, broken}));
+  EXPECT_EQ(window->Send(RoundFinished{{}, broken}), Delivery::Refused);
   EXPECT_EQ(window->Data.Records.SeasonsPlayed.at("quadrille"), 1);
   EXPECT_EQ(window->NewBestLine(), "A new best for Poker Hands: 41.");
   full.Total = 12;
-  ASSERT_FALSE(window->Send(RoundFinished{{}, full}));
+  ASSERT_EQ(window->Send(RoundFinished{{}, full}), Delivery::Applied);
   EXPECT_EQ(window->NewBestLine(), "");
   EXPECT_EQ(window->Data.Records.BestTotal.at("Poker Hands").Value, 41);
 }
@@ -130,7 +130,7 @@ TEST_F(RecordsWindow, TheYearsReviewComesInTheVillageAfterEveryFourthSeasonAndOn
   FakeGame game("quadrille", "Quadrille", "Images/Pairfinder/house.png");
   for (int season = 1; season <= 8; ++season) {
     window->Play(game);
-    ASSERT_FALSE(window->Send(RoundFinished{}));
+    ASSERT_EQ(window->Send(RoundFinished{}), Delivery::Applied);
     window->Frame();
     EXPECT_FALSE(window->Gui->Dialog) << "never during a round, season " << season;
     window->Leave();

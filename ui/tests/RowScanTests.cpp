@@ -85,7 +85,9 @@ TEST_F(RowScan, TheRingGoesRoundWholeRowsAndSingleTargetsAreRowsOfTheirOwn) {
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(Gui::SameArea(rings[i], expected[i])) << i;
 }
 
-TEST_F(RowScan, ReachesEveryTargetWithTwoPressesAtMost) {
+// A grid's target takes two presses (its row, then it); a target that is a row
+// of its own takes one.
+TEST_F(RowScan, ReachesAGridTargetWithTwoPressesAndARowOfItsOwnWithOne) {
   const std::vector<Rectangle> cells = Grid();
   for (int target = 0; target <= 10; ++target) {
     SCOPED_TRACE(target);
@@ -107,7 +109,7 @@ TEST_F(RowScan, ReachesEveryTargetWithTwoPressesAtMost) {
       }
     }
     EXPECT_EQ(chosen, target);
-    EXPECT_LE(presses, 2);
+    EXPECT_EQ(presses, target == 0 || target == 10 ? 1 : 2);
   }
 }
 
@@ -135,6 +137,20 @@ TEST_F(RowScan, ARowIsEnteredOnTheTargetTheScreenSentTheRingTo) {
   Frame();
   headless::PressKey(KEY_SPACE);
   EXPECT_EQ(Frame(), 5);
+}
+
+TEST_F(RowScan, APassEnteredMidRowGoesRoundTheWholeRowBeforeLeavingIt) {
+  const std::vector<Rectangle> cells = Grid();
+  Frame();
+  gui.MoveScan(cells[4], gui.ScanIndex);
+  Frame();
+  headless::PressKey(KEY_SPACE);
+  Frame();
+  const std::vector<Rectangle> pass{cells[4], cells[5], cells[3], {100, 320, 640, 100}};
+  for (std::size_t i = 0; i < pass.size(); ++i) {
+    EXPECT_TRUE(Gui::SameArea(Ring(), pass[i])) << "step " << i;
+    StepOnce();
+  }
 }
 
 }  // namespace

@@ -402,15 +402,16 @@ TEST_F(SoundWindowTest, TheGameStartsAndPlaysWithoutADeviceAndTheSeasonsEndSound
   auto window = StartPlain();
   EXPECT_FALSE(IsAudioDeviceReady());
   EXPECT_FALSE(window->Gui->Dialog.has_value()) << "no device is no error";
-  EXPECT_FALSE(window->Send(RoundFinished{}));
+  EXPECT_EQ(window->Send(RoundFinished{}), Delivery::Applied);
   window->Frame();
   EXPECT_EQ(Take(*window), Heard{});
 
   headless::SetAudioDevice(true);
-  EXPECT_FALSE(window->Send(RoundFinished{}));
+  EXPECT_EQ(window->Send(RoundFinished{}), Delivery::Applied);
   window->Frame();
   EXPECT_EQ(Take(*window), Heard{"SeasonEnded"});
-  EXPECT_TRUE(window->Send(GameMessage{TakenBack{ResourceBag::Of({{Resource::Stone, 5}})}}));  // refused: no stone
+  EXPECT_EQ(window->Send(GameMessage{TakenBack{ResourceBag::Of({{Resource::Stone, 5}})}}),
+            Delivery::Refused);  // no stone
   window->Frame();
   EXPECT_EQ(Take(*window), Heard{});
 }

@@ -174,7 +174,7 @@ TEST_P(RecordsUpdate, FollowsTheMessagesTheVillageApplied) {
   for (const Step& step : c.Steps) {
     const VillageState before = village;
     const Records was = records;
-    if (Refused(records.Apply(village, step.Game, step.Message, bests))) {
+    if (records.Apply(village, step.Game, step.Message, bests)) {  // true: refused
       EXPECT_EQ(village, before);
       EXPECT_EQ(records, was);
     }
@@ -193,7 +193,7 @@ TEST(Records, TheReviewComesAtTheEndOfEveryFourthSeasonOnly) {
   Records records;
   std::vector<BestEntry> bests;
   for (int round = 1; round <= 12; ++round) {
-    ASSERT_FALSE(Refused(records.Apply(village, "jadestack", RoundFinished{}, bests)));
+    ASSERT_FALSE(records.Apply(village, "jadestack", RoundFinished{}, bests));
     EXPECT_EQ(records.Review.has_value(), round % 4 == 0) << "after round " << round;
     if (records.Review) {
       EXPECT_EQ(records.Review->Year, round / 4);

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "jadestack/core/MahjongBoard.h"
+#include "jadestack/core/ScanPath.h"
 #include "jadestack/screens/tests/SceneFixture.h"
 #include "ui/Theme.h"
+#include "village/ScanMode.h"
 
 namespace jadestack::screentest {
 namespace {
@@ -454,6 +456,53 @@ TEST_F(MahjongSceneTest, AfterAMatchAHintOrAShuffleTheRingGoesToAFreeTileNotToTh
   Frame();
   EXPECT_TRUE(ringOn(stone)) << "the first free tile, not on Shuffle again";
 }
+
+// The ring after a shuffle and after a match, played with the ring alone, one
+// by one and by rows: by rows a tile that shares its row with another free tile
+// takes two presses (its row, then it), a tile alone in its row one.
+class RingPlay : public SceneTest, public ::testing::WithParamInterface<ScanMode> {
+ protected:
+  RingPlay() {
+    gui.ScanSeconds = 100;  // one-button play, too slow to step during the test
+    gui.ScanByRows = GetParam() == ScanMode::ByRows;
+    gui.ResetScan();
+  }
+  void Choose(bool sharesItsRow) {
+    const int presses = GetParam() == ScanMode::ByRows && sharesItsRow ? 2 : 1;
+    for (int i = 0; i < presses; ++i) Press(KEY_SPACE);
+  }
+  // The first two slots in reading order share the top row: the ring's first
+  // free tile and its neighbour, with their partners on the top layer.
+  const int First = TileLayout::Classic().ReadingOrder[0], Second = TileLayout::Classic().ReadingOrder[1];
+  MahjongRound Round() { return RoundWith({{First, R::Seed}, {Second, R::Stone}, {TopA, R::Seed}, {TopB, R::Stone}}); }
+};
+
+TEST_P(RingPlay, AfterAShuffleTheRingChoosesTheFirstFreeTile) {
+  ASSERT_EQ(TileLayout::Classic().Slots[static_cast<std::size_t>(First)].Y,
+            TileLayout::Classic().Slots[static_cast<std::size_t>(Second)].Y);
+  Show(Round());
+  gui.MoveScan(MahjongScene::TileRect(TopB, TileLayout::Classic()), gui.ScanIndex);  // anywhere but the first tile
+  Frame();
+  ClickOn("Shuffle (1)");
+  ASSERT_EQ(Scene->Round->ShufflesLeft, 0);
+  ASSERT_FALSE(gui.Dialog.has_value());
+  Frame();
+  Choose(true);
+  EXPECT_EQ(Scene->Selected, First);
+}
+
+TEST_P(RingPlay, AfterAMatchTheRingChoosesTheNextFreeTile) {
+  Show(Round());
+  ClickTile(First);
+  ClickTile(TopA);
+  ASSERT_EQ(Scene->Round->Board.Remaining(), 2);
+  Frame();
+  Choose(false);  // TopB, the next in reading order, is alone in its row now
+  EXPECT_EQ(Scene->Selected, TopB);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScanMode, RingPlay, ::testing::ValuesIn(AllMembers<ScanMode>()),
+                         [](const auto& param) { return std::string(MemberName(param.param)); });
 
 }  // namespace
 }  // namespace jadestack::screentest

@@ -8,6 +8,7 @@
 #include "pairfinder/screens/MemoryScene.h"
 #include "pairfinder/screens/MemoryTable.h"
 #include "pairfinder/screens/tests/PairfinderFixture.h"
+#include "village/ScanMode.h"
 
 namespace {
 
@@ -291,5 +292,59 @@ TEST_F(PlayScreen, ACardTurnsOverInAFifthOfASecond) {
   EXPECT_FLOAT_EQ(Scene().Progress[0], 1.0f);
   EXPECT_FLOAT_EQ(Scene().Progress[1], 0.0f);
 }
+
+// The ring after a miss and after a found set, played with the ring alone, one
+// by one and by rows: by rows a card takes two presses (its row, then it), the
+// red button, a row of its own, one.
+class RingPlay : public PlayScreen, public ::testing::WithParamInterface<ScanMode> {
+ protected:
+  RingPlay() {
+    gui.ScanSeconds = 100;  // one-button play, too slow to step during the test
+    gui.ScanByRows = GetParam() == ScanMode::ByRows;
+  }
+  int CardPresses() const { return GetParam() == ScanMode::ByRows ? 2 : 1; }
+  void PressTimes(int presses) {
+    for (int i = 0; i < presses; ++i) Press(*Table, KEY_SPACE);
+  }
+  // The card the ring is on, or -1.
+  int RingCard() {
+    for (int card = 0; card < static_cast<int>(Round().Cards.size()); ++card)
+      if (gui.ScanArea && Gui::SameArea(*gui.ScanArea, Scene().CardRect(card))) return card;
+    return -1;
+  }
+};
+
+TEST_P(RingPlay, AfterAMissOnePressCarriesOnAndTheRingIsOnAFaceDownCard) {
+  Deal(PlainSetup());
+  Miss();
+  Frame(*Table);
+  ASSERT_TRUE(gui.ScanArea.has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MemoryScene::CarryOnArea)) << "not on what held the old place";
+  Press(*Table, KEY_SPACE);
+  EXPECT_FALSE(Round().IsMissShowing());
+  EXPECT_FALSE(gui.Dialog.has_value());
+  Frame(*Table);
+  const int card = RingCard();
+  ASSERT_GE(card, 0);
+  EXPECT_FALSE(Round().IsFaceUp(card));
+  PressTimes(CardPresses());
+  EXPECT_TRUE(Round().IsFaceUp(card));
+}
+
+TEST_P(RingPlay, AfterAFoundSetTheRingChoosesTheNextFaceDownCard) {
+  Deal(PlainSetup());
+  const std::vector<int> set = SetsOnTable(Round()).at(0);
+  for (int card : set) ClickCard(card);
+  ASSERT_TRUE(Round().IsFaceUp(set[0]) && Round().IsFaceUp(set[1]));
+  Frame(*Table);
+  const int card = RingCard();
+  ASSERT_GE(card, 0);
+  EXPECT_FALSE(Round().IsFaceUp(card));
+  PressTimes(CardPresses());
+  EXPECT_TRUE(Round().IsFaceUp(card));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScanMode, RingPlay, ::testing::ValuesIn(AllMembers<ScanMode>()),
+                         [](const auto& param) { return std::string(MemberName(param.param)); });
 
 }  // namespace

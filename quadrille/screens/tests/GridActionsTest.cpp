@@ -6,6 +6,7 @@
 #include "quadrille/core/tests/RoundFixture.h"
 #include "quadrille/screens/GridLayout.h"
 #include "quadrille/screens/tests/ScreenFixture.h"
+#include "village/ScanMode.h"
 
 namespace quadrille::testing {
 namespace {
@@ -299,6 +300,43 @@ TEST_F(GridActions, PlayAgainDealsAFreshRoundAndReportsItOnce) {
   EXPECT_EQ(Grid().Round, table->Round);
   EXPECT_FALSE(Grid().Finished);
 }
+
+// Placing with the ring alone, one by one and by rows: by rows a place that
+// shares its row with another free place takes two presses (its row, then it);
+// a place alone in its row, and Next grid, one.
+class RingPlay : public GridActions, public ::testing::WithParamInterface<ScanMode> {
+ protected:
+  void Choose(bool sharesItsRow) {
+    const int presses = GetParam() == ScanMode::ByRows && sharesItsRow ? 2 : 1;
+    for (int i = 0; i < presses; ++i) Press(KEY_SPACE);
+  }
+};
+
+TEST_P(RingPlay, EachPlacementSendsTheRingToTheNextFreePlaceAndTheFullGridToNextGrid) {
+  CardRound round = RoundWith(CardGame::Make21, {}, "2S");
+  for (std::int32_t p : {0, 1, 2, 6, 7}) ASSERT_TRUE(round.Place(p, {}));
+  round.History.clear();
+  Continue(round);
+  gui.ScanSeconds = 5;  // one-button play, slow enough not to step during the test
+  gui.ScanByRows = GetParam() == ScanMode::ByRows;
+  Frame();
+  ClickPlace(3);
+  Frame();
+  Choose(true);  // 4, beside 5
+  EXPECT_TRUE(Grid().Round->Grid[4].has_value());
+  Frame();
+  Choose(false);  // 5, alone in its row now
+  EXPECT_TRUE(Grid().Round->Grid[5].has_value());
+  Frame();
+  Choose(false);  // 8, round past the filled places
+  EXPECT_TRUE(Grid().Round->Grid[8].has_value());
+  Frame();
+  Choose(false);  // Next grid
+  EXPECT_EQ(Grid().Round->GridNumber, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScanMode, RingPlay, ::testing::ValuesIn(AllMembers<ScanMode>()),
+                         [](const auto& param) { return std::string(MemberName(param.param)); });
 
 }  // namespace
 }  // namespace quadrille::testing
