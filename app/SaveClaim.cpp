@@ -52,17 +52,20 @@ bool SameUser(int connected) {
 }
 
 // Connects to the game holding the name, which answers the connection by coming to the front.
-// The holder may be between binding and listening: the connection is tried for a moment.
+// The holder may be between binding and listening: the connection is tried for a moment. It never
+// waits on a holder that takes no more connections (a game that hangs): that one is open too.
 // False when what holds the name is no game of this user's.
 bool AskTheHolder(const sockaddr_un& address, socklen_t length) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   for (;;) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return true;
     const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    const bool busy = !connected && errno == EAGAIN;
     const bool ours = connected && SameUser(fd);
     ::close(fd);
     if (connected) return ours;
+    if (busy) return true;
     if (std::chrono::steady_clock::now() >= until) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }

@@ -1,8 +1,15 @@
 // One game per save: a claim on a save, and what a second claim on it finds.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -63,6 +70,27 @@ TEST(SaveClaim, AClaimGivenUpLeavesNothingBehindThatBlocksTheNext) {
     EXPECT_EQ(claim.Result(), Outcome::Claimed) << run;
   }
   EXPECT_TRUE(fs::is_empty(folder.Path)) << "no file is made";
+}
+
+TEST(SaveClaim, AGameThatTakesNoMoreAsksStillCountsAsOpenAndNoStartWaitsOnIt) {
+  shelltest::TempFolder folder;
+  const fs::path save = folder.Path / "save.json";
+  // A holder that listens and never answers, as a game that hangs does.
+  const std::string name = SaveClaim::NameFor(save);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path + 1, name.data(), name.size());
+  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  const int holder = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_EQ(::bind(holder, reinterpret_cast<const sockaddr*>(&address), length), 0);
+  ASSERT_EQ(::listen(holder, 1), 0);
+  const auto start = std::chrono::steady_clock::now();
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const SaveClaim again(save, [] {});
+    EXPECT_EQ(again.Result(), Outcome::OpenElsewhere) << attempt;
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  ::close(holder);
 }
 
 }  // namespace
