@@ -34,12 +34,23 @@ CommandLine CommandLine::Read(int argc, const char* const* argv) {
   return line;
 }
 
+namespace {
+
+// 0 when what was written to out reached it; else 1, saying so on errors (a full disk, a closed pipe).
+int Written(std::ostream& out, std::ostream& errors, const char* what) {
+  if (out) return 0;
+  errors << "hollowmere: the " << what << " could not be written to standard output\n" << std::flush;
+  return 1;
+}
+
+}  // namespace
+
 std::optional<int> CommandLine::Answer(std::ostream& out, std::ostream& errors,
                                        const std::filesystem::path& defaultSave) const {
   switch (Asked) {
     case Request::Play: return std::nullopt;
-    case Request::Help: out << Usage(defaultSave) << std::flush; return out ? 0 : 1;
-    case Request::Version: out << VersionLine() << '\n' << std::flush; return out ? 0 : 1;
+    case Request::Help: out << Usage(defaultSave) << std::flush; return Written(out, errors, "help");
+    case Request::Version: out << VersionLine() << '\n' << std::flush; return Written(out, errors, "version");
     case Request::Mistake: errors << "hollowmere: " << Mistake << "\n\n" << Usage(defaultSave) << std::flush; return 2;
   }
   return 2;

@@ -25,7 +25,7 @@ struct CommandLine {
 
   // Prints the help or the version on out, or the mistake and the usage on
   // errors; returns the exit status (0, or 2 for a mistake, 1 when out could
-  // not be written), or none when the game is to start.
+  // not be written, which errors is told), or none when the game is to start.
   std::optional<int> Answer(std::ostream& out, std::ostream& errors, const std::filesystem::path& defaultSave) const;
 };
 

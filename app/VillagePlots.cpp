@@ -60,6 +60,7 @@ void VillageScene::OnPlotClicked(int plot) {
 void VillageScene::Build(BuildingKind kind, int plot) {
   if (!App.Data.Village.TryBuild(kind, plot)) return;
   App.Data.Records.NoteBuilt(App.Data.Village);
+  Undo.Drop();
   App.Gui->Play(Cue::BuildingPlaced);
   const BuildingSpec& spec = Buildings::Get(kind);
   Placing.reset();
@@ -75,10 +76,21 @@ void VillageScene::AskToClear(int plot, const BuildingSpec& spec) {
                       {{"Keep it", [] {}, true},
                        {"Remove it",
                         [this, plot, name] {
-                          App.Data.Village.Plots[static_cast<std::size_t>(plot)].reset();
+                          if (!Undo.Remove(App.Data.Village, plot)) return;
                           App.Gui->Play(Cue::BuildingRemoved);
                           Message = name + " removed.";
                           App.SaveDue = true;
                         },
                         false}});
+}
+
+void VillageScene::PutBack() {
+  const std::optional<RemovalUndo::Removal> removal = Undo.Offered();
+  if (!removal || !Undo.PutBack(App.Data.Village)) return;
+  App.Gui->Play(Cue::BuildingPlaced);
+  const BuildingSpec& spec = Buildings::Get(removal->Kind);
+  Message = spec.Name + " is back: +" + std::to_string(spec.Beauty) + " beauty.";
+  // The last empty plot taken again leaves nowhere to place a building chosen meanwhile.
+  if (!App.Data.Village.HasEmptyPlot()) Placing.reset();
+  App.SaveDue = true;
 }

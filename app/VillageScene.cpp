@@ -44,7 +44,14 @@ void VillageScene::Frame(Gui& gui) {
   // over the game whose buttons act on this screen after it is gone.
   if (App.Scene.get() != this) return;
   // Two lines fit above the plots; a longer message at a large text size shrinks instead.
-  gui.ParagraphIn(Message, {58, 454, 928, PlotArea(0).y - 454 - 4}, 26, Theme::Ink, true);
+  Rectangle line{58, 454, 928, PlotArea(0).y - 454 - 4};
+  if (Undo.Offered()) line.width = PutBackArea.x - 16 - line.x;
+  gui.ParagraphIn(Message, line, 26, Theme::Ink, true);
+  if (Undo.Offered()) {
+    const bool ctrlZ = gui.Enabled() && !gui.Dialog && IsKeyPressed(KEY_Z) &&
+                       (IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL));
+    if (gui.Button(PutBackArea, "Put it back", false, true) || ctrlZ) PutBack();
+  }
   if (Tab == ::Tab::Games) DrawGames(gui);
   if (App.Scene.get() != this) return;
   DrawPlots(gui);

@@ -15,6 +15,7 @@
 #include "ui/IScene.h"
 #include "village/BuildingKind.h"
 #include "village/BuildingSpec.h"
+#include "village/RemovalUndo.h"
 #include "village/VillageRank.h"
 
 class App;
@@ -29,6 +30,7 @@ class VillageScene final : public IScene {
   std::string Message;                  // the advice line on the meadow
   ::Tab Tab = ::Tab::Games;             // what the right-hand column shows
   std::optional<BuildingKind> Placing;  // the building waiting for a plot
+  RemovalUndo Undo;                     // the building just removed, which "Put it back" restores
 
   // The meadow rectangle and the place of plot i (0..17): three rows of six.
   static constexpr Rectangle Meadow{32, 248, 980, 728};
@@ -62,6 +64,10 @@ class VillageScene final : public IScene {
   void CancelPlacing();
   // Asks whether to remove the building on plot i (no refund).
   void AskToClear(int plot, const BuildingSpec& spec);
+  // "Put it back" beside the message line, shown while a removal can be undone.
+  static constexpr Rectangle PutBackArea{58 + 928 - 230, 454 + 16, 230, 56};
+  // Puts the building just removed back on its plot (the button or Ctrl+Z); takes nothing.
+  void PutBack();
   // Announces the ranks just gained, lowest first, and shows what they unlock.
   void CelebrateRank(const std::vector<VillageRank>& ranks);
 

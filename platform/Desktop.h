@@ -1,7 +1,8 @@
 // Desktop extras of the graphics layer that raylib's own API does not offer:
 // the start-up failure reason, the monitor before the window, frame statistics,
 // the window's application id, a framebuffer read-back, textures from pictures
-// prepared on other threads and waiting for events between frames.
+// prepared on other threads, waiting for events between frames and bringing
+// the window to the front.
 // Both back ends implement them.
 #pragma once
 
@@ -54,3 +55,13 @@ bool LastFrameHadEvents();
 
 // Whether the frame being drawn has seen an input or window event so far.
 bool FrameHasEvents();
+
+// From any thread: asks the window to come to the front, as a desktop application does when it
+// is started again. The drawing thread does it at its next RaiseWindowIfAsked; a wait for events
+// ends for it (WaitEventsTimeout returns early).
+void AskToRaiseWindow();
+
+// On the drawing thread: when AskToRaiseWindow was called since the last time, restores the
+// window if minimized, raises it, gives it the keyboard focus and asks for the player's
+// attention where the desktop keeps the focus elsewhere; headless, nothing. True when asked.
+bool RaiseWindowIfAsked();

@@ -59,12 +59,15 @@ void GameWindow::WaitForNextFrame() {
   // EndDrawing.
   // A frame that answered input shows some of the outcome only in the frame
   // after it (a widget drawn before the one that took the click): one more.
+  RaiseWindowIfAsked();
   if (LastFrameHadEvents()) return;
   // A wait may end early with nothing to show (an event that changes nothing,
   // a gamepad read that found it as it was, the wake-up after AskToQuit from
   // the stop-signal thread): then the loop looks at whether it ends and waits on.
   const std::optional<float> wake = Gui->NextWake();
   while (!Ending()) {
+    // A second start of the game on this save woke the wait to bring the window to the front.
+    RaiseWindowIfAsked();
     const double left = wake ? *wake - GetTime() : std::numeric_limits<double>::infinity();
     if (left <= 0) return;
     if (WaitEventsTimeout(left)) return;

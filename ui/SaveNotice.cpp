@@ -22,6 +22,9 @@ std::string SaveNotice::ForStart(LoadOutcome outcome, const std::filesystem::pat
   const std::string where = path.string();
   switch (outcome) {
     case LoadOutcome::Read: return "";
+    case LoadOutcome::ReadFromNewer:
+      return "This save comes from a newer version of Hollowmere. It plays here, and what only the newer version "
+             "knows is kept for it.";
     case LoadOutcome::SetAsideBroken:
       return "Your old save could not be read. It is kept as " + Beside(path, ".broken") + ", next to the new one.";
     case LoadOutcome::SetAsideTooLarge:

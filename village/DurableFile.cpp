@@ -128,6 +128,14 @@ std::error_code Replace(const fs::path& path, std::string_view bytes) {
   return SyncFolder(path);
 }
 
+fs::path WriteTarget(const fs::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode) || !IsRegularFile(path)) return path;
+  std::error_code error;
+  fs::path target = fs::canonical(path, error);
+  return error ? path : target;
+}
+
 bool MoveAside(const fs::path& from, const fs::path& to) {
   std::error_code error;
   if (!IsRegularFile(from)) return false;

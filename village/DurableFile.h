@@ -42,6 +42,11 @@ ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit)
 // that failed, with the old file untouched and the temporary file removed
 // where possible; empty when written.
 std::error_code Replace(const std::filesystem::path& path, std::string_view bytes);
+// Where a save of path is written: the regular file that path links to (through every link of a
+// chain), so that the link stays and the file it leads to is replaced; path itself when it is no
+// link, or a link to anything but a regular file.
+std::filesystem::path WriteTarget(const std::filesystem::path& path);
+
 // Renames the regular file from to to, but only when nothing exists at to yet; true when moved.
 bool MoveAside(const std::filesystem::path& from, const std::filesystem::path& to);
 // Renames the regular file from to to, replacing a file already there, and syncs the folder;

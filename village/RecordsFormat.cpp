@@ -33,11 +33,12 @@ Json Unread(const Json& value) {
     for (const char* name : names) unknown.erase(name);
     if (!unknown.empty()) kept[section] = std::move(unknown);
   }
-  for (const auto& [name, item] : value.items()) {
+  for (const auto& item : value.items()) {
+    const std::string& name = item.key();
     const bool known =
         KnownInSections.contains(name) ||
         std::find_if(std::begin(Known), std::end(Known), [&](const char* k) { return name == k; }) != std::end(Known);
-    if (!known) kept[name] = item;
+    if (!known) kept[name] = item.value();
   }
   return kept;
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "village/JsonValues.h"
 #include "village/RecordsFormat.h"
@@ -54,6 +55,29 @@ class DepthLimit {
   std::map<std::string, std::set<std::string>> tooDeep_;
 };
 
+// Thrown by the parser's callback at the second property of one name in one object: which of
+// the two the writer meant cannot be told, so the file is refused rather than guessed.
+struct NameTwice {};
+
+// Watches the parse for an object that names one property twice, at any depth.
+class OneNameEach {
+ public:
+  void operator()(int depth, Json::parse_event_t event, const Json& parsed) {
+    // An object starting at depth d reports its keys at depth d + 1; values past kMaxDepth are
+    // dropped or refuse the file, so their names need no watching.
+    const auto level = static_cast<std::size_t>(depth);
+    if (event == Json::parse_event_t::object_start && depth < kMaxDepth) {
+      if (names_.size() <= level + 1) names_.resize(level + 2);
+      names_[level + 1].clear();
+    } else if (event == Json::parse_event_t::key && depth <= kMaxDepth && level < names_.size() && parsed.is_string()) {
+      if (!names_[level].insert(parsed.get<std::string>()).second) throw NameTwice{};
+    }
+  }
+
+ private:
+  std::vector<std::set<std::string>> names_;  // by depth, the names of the object open there
+};
+
 std::optional<Json> ReadObject(const Json& value) {
   if (!value.is_object()) return std::nullopt;
   return value;
@@ -65,10 +89,18 @@ std::optional<std::optional<BuildingKind>> ReadPlot(const Json& value) {
   });
 }
 
+// The village's store: a negative count is no amount a village can hold, and would be written back.
+std::optional<ResourceBag> ReadStore(const Json& value) {
+  std::optional<ResourceBag> bag = ReadBag(value);
+  if (bag && std::any_of(bag->Counts.begin(), bag->Counts.end(), [](const auto& entry) { return entry.second < 0; }))
+    return std::nullopt;
+  return bag;
+}
+
 std::optional<VillageState> ReadVillage(const Json& value) {
   VillageState village;
   const bool read = ReadProperty(value, "Plots", village.Plots, ArrayOf(ReadPlot)) &&
-                    ReadProperty(value, "Resources", village.Resources, ReadBag) &&
+                    ReadProperty(value, "Resources", village.Resources, ReadStore) &&
                     ReadProperty(value, "SeasonsPlayed", village.SeasonsPlayed, ReadInt) &&
                     ReadProperty(value, "Rank", village.Rank, ReadInt);
   if (!read) return std::nullopt;
@@ -98,6 +130,31 @@ std::optional<Settings> ReadSettings(const Json& value) {
   return settings;
 }
 
+// The properties of object that written, the same level as the writer makes it, does not hold.
+Json Unwritten(const Json* object, const Json& written) {
+  Json kept = Json::object();
+  if (!object || !object->is_object()) return kept;
+  for (const auto& [name, value] : object->items()) {
+    if (!written.contains(name)) kept[name] = value;
+  }
+  return kept;
+}
+
+// out with the kept properties after its own (which they never name: see KeptFrom).
+Json WithKept(Json out, const Json& kept) {
+  for (const auto& [name, value] : kept.items()) out[name] = value;
+  return out;
+}
+
+Json WriteSave(const SaveData& data);
+
+// Everything the reader does not take is what the writer does not write.
+KeptProperties KeptFrom(const Json& root) {
+  const Json written = WriteSave(SaveData{});
+  return {Unwritten(&root, written), Unwritten(Find(root, "Village"), written.at("Village")),
+          Unwritten(Find(root, "Settings"), written.at("Settings"))};
+}
+
 std::optional<SaveData> ReadSave(const Json& root) {
   SaveData data;
   const bool read = ReadProperty(root, "Version", data.Version, ReadInt) &&
@@ -107,6 +164,7 @@ std::optional<SaveData> ReadSave(const Json& root) {
                     ReadProperty(root, "Settings", data.Settings, ReadSettings);
   if (!read) return std::nullopt;
   data.Records = RecordsFormat::Read(Find(root, "Records"));
+  data.Kept = KeptFrom(root);
   return data;
 }
 
@@ -162,12 +220,12 @@ std::string WithCrLf(const std::string& text) {
 Json WriteSave(const SaveData& data) {
   Json root = Json::object();
   root["Version"] = data.Version;
-  root["Village"] = WriteVillage(data.Village);
+  root["Village"] = WithKept(WriteVillage(data.Village), data.Kept.Village);
   root["Games"] = data.Games;
   root["Choices"] = data.Choices;
-  root["Settings"] = WriteSettings(data.Settings);
+  root["Settings"] = WithKept(WriteSettings(data.Settings), data.Kept.Settings);
   root["Records"] = RecordsFormat::Write(data.Records);
-  return root;
+  return WithKept(std::move(root), data.Kept.Root);
 }
 
 }  // namespace
@@ -182,7 +240,9 @@ std::string Write(const SaveData& data) {
 
 std::optional<SaveData> Read(std::string_view text) {
   DepthLimit limit;
-  const auto limitDepth = [&limit](int depth, Json::parse_event_t event, Json& parsed) {
+  OneNameEach names;
+  const auto limitDepth = [&limit, &names](int depth, Json::parse_event_t event, Json& parsed) {
+    names(depth, event, parsed);
     return limit(depth, event, parsed);
   };
   // The parser takes a NUL byte for the end of the text and would accept what stands before it.
@@ -193,6 +253,8 @@ std::optional<SaveData> Read(std::string_view text) {
     limit.DropFrom(root);
     return ReadSave(root);
   } catch (const TooDeep&) {
+    return std::nullopt;
+  } catch (const NameTwice&) {
     return std::nullopt;
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;

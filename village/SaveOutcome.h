@@ -3,6 +3,7 @@
 // What became of the save file at start-up, so that the player can be told.
 enum class LoadOutcome {
   Read,                // read as it was, or there was no file yet
+  ReadFromNewer,       // read, from a newer version of the game: what this one does not know is kept
   SetAsideBroken,      // did not parse: copied to Path + ".broken"
   SetAsideTooLarge,    // over the reading limit: moved to Path + ".broken", unread
   SetAsideUnreadable,  // a file that could not be read: moved to Path + ".unreadable"

@@ -121,6 +121,7 @@ SaveData SaveStore::Load() {
     return SaveData{};
   }
   data->Repair();
+  if (data->Version > SaveFormatVersion) loaded_ = LoadOutcome::ReadFromNewer;
   return *data;
 }
 
@@ -134,6 +135,9 @@ SaveOutcome SaveStore::Save(const SaveData& data) {
   // The next start reads at most LargestSave bytes: a larger text would cost the whole village then.
   const std::string text = SaveFormat::Write(data);
   if (text.size() > LargestSave) return {SaveFailure::TooLarge};
-  if (const std::error_code error = DurableFile::Replace(path_, text)) return {FailureOf(error)};
+  // A save kept elsewhere (a synced folder) and linked to stays where it is, and so does the link.
+  if (const std::error_code error = DurableFile::Replace(DurableFile::WriteTarget(path_), text)) {
+    return {FailureOf(error)};
+  }
   return {};
 }

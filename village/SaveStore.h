@@ -12,7 +12,9 @@
 // limit (no save the game writes comes near) is moved to Path + ".broken"
 // unread. Anything but a regular file at Path (a folder, a device, a FIFO, a
 // link loop) is never opened nor moved: the store runs on fresh data and
-// writes nothing in that run, as it does when a copy or move fails.
+// writes nothing in that run, as it does when a copy or move fails. A link
+// to a regular file is written through: the file it leads to is replaced
+// (its temporary file beside it) and the link stays.
 class SaveStore {
  public:
   // A store for the save file at path.

@@ -11,8 +11,9 @@
 #include "village/VillageRank.h"
 
 // The player's lasting progress: the plots, the store, the seasons played and
-// the rank reached. Changed by game messages, TryBuild and TryRankUp; the
-// village screen may also empty a plot directly (no refund, rank unchanged).
+// the rank reached. Changed by game messages, TryBuild and TryRankUp; a
+// RemovalUndo may also empty a plot (no refund, rank unchanged) and put its
+// building back (nothing paid).
 class VillageState {
  public:
   // The number of plots of every village.

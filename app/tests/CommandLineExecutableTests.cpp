@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,9 @@ class ExecutableCommandLine : public ::testing::Test {
 
   // Runs the executable in WorkingFolder with HOME in Home and no display;
   // the rest of the environment is this test's.
-  Outcome RunWith(const std::vector<std::string>& arguments) {
-    const fs::path out = Folder.Path / "out.txt", errors = Folder.Path / "errors.txt";
+  // Standard output goes to a file, or to output when given (such as /dev/full).
+  Outcome RunWith(const std::vector<std::string>& arguments, const std::optional<fs::path>& output = std::nullopt) {
+    const fs::path out = output.value_or(Folder.Path / "out.txt"), errors = Folder.Path / "errors.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, WorkingFolder.c_str());
@@ -69,7 +71,7 @@ class ExecutableCommandLine : public ::testing::Test {
       run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     posix_spawn_file_actions_destroy(&actions);
-    run.Out = shelltest::ReadText(out);
+    if (!output) run.Out = shelltest::ReadText(out);
     run.Errors = shelltest::ReadText(errors);
     return run;
   }
@@ -94,6 +96,7 @@ TEST_F(ExecutableCommandLine, AnswersWithoutPlayingOrMakingAFile) {
       {{"-h"}, 0, usage, ""},
       {{"save.json", "--help"}, 0, usage, ""},
       {{"--version"}, 0, "hollowmere " HOLLOWMERE_VERSION "\n", ""},
+      {{"--help", ""}, 0, usage, ""},
       {{"--bogus"}, 2, "", "unknown option '--bogus'"},
       {{"--bogus"}, 2, "", usage},
       {{"-"}, 2, "", usage},
@@ -113,6 +116,14 @@ TEST_F(ExecutableCommandLine, AnswersWithoutPlayingOrMakingAFile) {
       EXPECT_NE(run.Errors.find(c.InErrors), std::string::npos) << shown << ": " << run.Errors;
     EXPECT_TRUE(fs::is_empty(WorkingFolder)) << shown << " made a file in the working folder";
     EXPECT_TRUE(fs::is_empty(Home)) << shown << " made a file in the home folder";
+  }
+}
+
+TEST_F(ExecutableCommandLine, AnAnswerToAFullOutputFailsAndSaysSo) {
+  for (const char* option : {"--help", "--version"}) {
+    const Outcome run = RunWith({option}, "/dev/full");
+    EXPECT_EQ(run.Status, 1) << option;
+    EXPECT_NE(run.Errors.find("could not be written"), std::string::npos) << option << ": " << run.Errors;
   }
 }
 

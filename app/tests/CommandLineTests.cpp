@@ -43,6 +43,8 @@ TEST(CommandLine, ReadsOptionsAndTheSavePath) {
       {{"--", "--", "x"}, Request::Play, "--"},
       {{"save.json", "--", "--bogus"}, Request::Play, "save.json"},
       {{""}, Request::Mistake, ""},
+      {{"--help", ""}, Request::Help, ""},
+      {{"", "--version"}, Request::Version, ""},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -91,10 +93,13 @@ TEST(CommandLine, UsageSaysWhatTheArgumentIsAndWhereTheSaveLives) {
   EXPECT_NE(usage.find("--version"), std::string::npos) << usage;
 }
 
-TEST(CommandLine, AHelpThatCannotBeWrittenFails) {
-  std::ostringstream out, errors;
-  out.setstate(std::ios::badbit);
-  EXPECT_EQ(ReadArguments({"--help"}).Answer(out, errors, "save.json"), 1);
+TEST(CommandLine, AnAnswerThatCannotBeWrittenFailsAndSaysSo) {
+  for (const char* option : {"--help", "--version"}) {
+    std::ostringstream out, errors;
+    out.setstate(std::ios::badbit);
+    EXPECT_EQ(ReadArguments({option}).Answer(out, errors, "save.json"), 1) << option;
+    EXPECT_NE(errors.str().find("could not be written"), std::string::npos) << option << ": " << errors.str();
+  }
 }
 
 }  // namespace

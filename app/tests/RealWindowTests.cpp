@@ -38,11 +38,12 @@ class Executable : public ::testing::Test {
     Exe = exe;
   }
 
-  // Starts the executable on the save path with standard error going to a file.
-  pid_t Start(const fs::path& save, char** environment = environ) {
+  // Starts the executable on the save path with standard error going to a file (ErrorFile unless given).
+  pid_t Start(const fs::path& save, char** environment = environ, const fs::path* errors = nullptr) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, ErrorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const fs::path& errorFile = errors ? *errors : ErrorFile;
+    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::string savePath = save.string();
     char* argv[] = {Exe.data(), savePath.data(), nullptr};
     pid_t pid = 0;
@@ -198,6 +199,91 @@ TEST_F(Executable, NoDisplayEndsTheStartWithOneClearLine) {
   const std::string error = shelltest::ReadText(ErrorFile);
   EXPECT_EQ(error.rfind("Cannot open the game window: ", 0), 0u) << error;
   EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+}
+
+// The names of the files in the folder, sorted.
+std::vector<std::string> FilesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(Executable, ASecondStartOnTheSameSaveBringsTheOpenGameToTheFrontAndWritesNothing) {
+  std::string error;
+  ASSERT_TRUE(xwindows::CanConnect(error)) << error;
+  const fs::path save = Folder.Path / "save.json";
+  SaveData played;
+  played.Village.SeasonsPlayed = 5;
+  played.Settings.Maximized = false;
+  std::ofstream(save, std::ios::binary) << SaveFormat::Write(played);
+  const pid_t first = Start(save);
+  ASSERT_GT(first, 0);
+  ASSERT_TRUE(xwindows::WaitForWindow("Hollowmere", 30)) << shelltest::ReadText(ErrorFile);
+  std::this_thread::sleep_for(std::chrono::seconds(1));  // the first frames; the loop then waits
+  ASSERT_TRUE(xwindows::FocusAway());
+  ASSERT_FALSE(xwindows::WaitForFocus("Hollowmere", 0.5)) << "the focus was moved away";
+  const std::string before = shelltest::ReadText(save);
+
+  // The same save by another name: through a link in another folder.
+  const fs::path elsewhere = Folder.Path / "elsewhere";
+  fs::create_directories(elsewhere);
+  fs::create_symlink(save, elsewhere / "linked.json");
+  for (const fs::path& again : {save, elsewhere / "linked.json"}) {
+    SCOPED_TRACE(again.string());
+    const fs::path secondErrors = elsewhere / "second.txt";
+    const auto started = Clock::now();
+    const pid_t second = Start(again, environ, &secondErrors);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(WaitForExit(second, std::chrono::seconds(5)), 0);
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(5));
+    EXPECT_NE(shelltest::ReadText(secondErrors).find("already open with the save"), std::string::npos)
+        << shelltest::ReadText(secondErrors);
+    EXPECT_TRUE(xwindows::WaitForFocus("Hollowmere", 5)) << "the open game's window took the focus";
+    EXPECT_EQ(xwindows::CountWindows("Hollowmere"), 1);
+    EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0) << "the open game plays on";
+    EXPECT_EQ(shelltest::ReadText(save), before) << "the second start wrote nothing";
+    ASSERT_TRUE(xwindows::FocusAway());
+    fs::remove(secondErrors);
+  }
+  EXPECT_EQ(FilesIn(Folder.Path), (std::vector<std::string>{"elsewhere", "save.json", "stderr.txt"}));
+
+  EXPECT_TRUE(xwindows::RequestClose("Hollowmere"));
+  EXPECT_EQ(WaitForExit(first, std::chrono::seconds(30)), 0) << shelltest::ReadText(ErrorFile);
+  const std::optional<SaveData> saved = SaveFormat::Read(shelltest::ReadText(save));
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->Village.SeasonsPlayed, 5);
+}
+
+TEST_F(Executable, AKilledGameBlocksNoStartAndTwoSavesPlaySideBySide) {
+  std::string error;
+  ASSERT_TRUE(xwindows::CanConnect(error)) << error;
+  const fs::path save = Folder.Path / "save.json", other = Folder.Path / "other.json";
+  const pid_t killed = Start(save);
+  ASSERT_GT(killed, 0);
+  ASSERT_TRUE(xwindows::WaitForWindow("Hollowmere", 30)) << shelltest::ReadText(ErrorFile);
+  kill(killed, SIGKILL);
+  EXPECT_EQ(WaitForExit(killed, std::chrono::seconds(10)), 128 + SIGKILL);
+
+  const fs::path otherErrors = Folder.Path / "other-stderr.txt";
+  const pid_t first = Start(save);
+  const pid_t second = Start(other, environ, &otherErrors);
+  ASSERT_GT(first, 0);
+  ASSERT_GT(second, 0);
+  const auto until = Clock::now() + std::chrono::seconds(30);
+  while (xwindows::CountWindows("Hollowmere") < 2 && Clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(xwindows::CountWindows("Hollowmere"), 2)
+      << shelltest::ReadText(ErrorFile) << shelltest::ReadText(otherErrors);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0) << "the start after the killed game plays";
+  EXPECT_EQ(waitpid(second, nullptr, WNOHANG), 0) << "the other save plays beside it";
+  for (const pid_t pid : {first, second}) {
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitForExit(pid, std::chrono::seconds(30)), 0);
+  }
+  EXPECT_TRUE(SaveFormat::Read(shelltest::ReadText(save)).has_value());
+  EXPECT_TRUE(SaveFormat::Read(shelltest::ReadText(other)).has_value());
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The village screen driven through real frames with scripted clicks and keys.
 #include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -318,6 +322,129 @@ TEST_F(VillageTest, TheRingStartsOnTheFirstPlayButtonSoAKeyboardPlayerOpensAGame
     headless::PressKey(KEY_ENTER);
     Frame();
     EXPECT_EQ(app->Game, games.back());
+    app.reset();
+  }
+}
+
+// A village with a koi pond (its perk doubles Water) and a pagoda, and the koi pond just removed.
+class PuttingBack : public VillageTest {
+ protected:
+  void StartAndRemoveThePond(ScanSpeed oneButton = ScanSpeed::Off) {
+    Start(
+        [&](SaveData& data) {
+          Build(data, K::Pagoda, {0});
+          Build(data, K::KoiPond, {3});
+          data.Village.Rank = 1;
+          data.Village.Resources = ResourceBag::Of({{R::Bamboo, 4}, {R::Stone, 2}});
+          data.Settings.OneButton = oneButton;
+        },
+        1);
+    Before = app->Data.Village;
+    ClickPlot(3);
+    ClickOn("Remove it");
+    ASSERT_FALSE(app->Data.Village.Plots[3].has_value());
+    ASSERT_TRUE(Drew(Frame(), "Put it back"));
+  }
+  // The pond is back as it stood, with its beauty and perk, nothing paid, and saved so.
+  void ExpectThePondBack() {
+    EXPECT_EQ(app->Data.Village, Before);
+    EXPECT_EQ(app->Help().Doubled, (std::set<Resource>{R::Water}));
+    EXPECT_EQ(Village().Message, "Koi pond is back: +4 beauty.");
+    EXPECT_FALSE(Drew(Frame(), "Put it back")) << "once only";
+    const std::optional<SaveData> saved = SaveFormat::Read(shelltest::ReadText(SavePath));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Village.Plots[3], K::KoiPond);
+  }
+  VillageState Before;
+};
+
+TEST_F(PuttingBack, TheButtonOrCtrlZPutsTheBuildingBackAndTakesNothing) {
+  for (const char* way : {"button", "left Ctrl+Z", "right Ctrl+Z"}) {
+    SCOPED_TRACE(way);
+    StartAndRemoveThePond();
+    EXPECT_TRUE(app->Help().Doubled.empty());
+    if (std::string(way) == "button") {
+      ClickOn("Put it back");
+    } else {
+      const int ctrl = std::string(way) == "left Ctrl+Z" ? KEY_LEFT_CONTROL : KEY_RIGHT_CONTROL;
+      Press(KEY_Z);
+      EXPECT_FALSE(app->Data.Village.Plots[3].has_value()) << "Z alone does nothing";
+      headless::HoldKey(ctrl);
+      Press(KEY_Z);
+      headless::ReleaseKey(ctrl);
+    }
+    ExpectThePondBack();
+    app.reset();
+  }
+}
+
+TEST_F(PuttingBack, OneButtonPlayReachesTheButtonWithTheRing) {
+  StartAndRemoveThePond(ScanSpeed::Slow);
+  const std::vector<Rectangle>& targets = app->Gui->Targets();
+  const auto button = std::find_if(targets.begin(), targets.end(),
+                                   [](const Rectangle& r) { return Gui::SameArea(r, VillageScene::PutBackArea); });
+  ASSERT_NE(button, targets.end()) << "a target of the ring";
+  app->Gui->MoveScan(*button, static_cast<int>(button - targets.begin()));
+  Frame();
+  Press(KEY_ENTER);
+  ExpectThePondBack();
+}
+
+TEST_F(PuttingBack, TheOfferOutlivesTheSettingsAndEndsWithABuildARemovalOrAGame) {
+  struct Case {
+    const char* Name;
+    std::function<void()> Between;
+    bool Offered;
+  };
+  const Case cases[]{
+      {"the settings opened and closed",
+       [this] {
+         ClickOn("Settings");
+         ASSERT_TRUE(app->Gui->Dialog.has_value());
+         ClickOn("Close");
+         EXPECT_FALSE(app->Gui->Dialog.has_value());
+       },
+       true},
+      {"a building placed",
+       [this] {
+         app->Data.Village.Resources.Add(Resource::Bamboo, 10);
+         Village().Build(K::Fence, 7);
+         ASSERT_EQ(app->Data.Village.Plots[7], K::Fence);
+       },
+       false},
+      {"another building removed",
+       [this] {
+         ClickPlot(0);
+         ClickOn("Remove it");
+         ASSERT_FALSE(app->Data.Village.Plots[0].has_value());
+       },
+       true},
+      {"a game opened and left",
+       [this] {
+         app->Play(*app->Games[0]);
+         Frame();
+         app->Leave();
+         Frame();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    StartAndRemoveThePond();
+    c.Between();
+    EXPECT_EQ(Drew(Frame(), "Put it back"), c.Offered);
+    const VillageState before = app->Data.Village;
+    headless::HoldKey(KEY_LEFT_CONTROL);
+    Press(KEY_Z);
+    headless::ReleaseKey(KEY_LEFT_CONTROL);
+    if (!c.Offered) {
+      EXPECT_EQ(app->Data.Village, before) << "Ctrl+Z puts nothing back";
+    } else if (std::string(c.Name) == "another building removed") {
+      EXPECT_EQ(app->Data.Village.Plots[0], K::Pagoda) << "the last removal comes back";
+      EXPECT_FALSE(app->Data.Village.Plots[3].has_value()) << "the one before stays removed";
+    } else {
+      EXPECT_EQ(app->Data.Village, Before);
+    }
     app.reset();
   }
 }

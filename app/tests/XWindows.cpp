@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace xwindows {
 
@@ -31,22 +32,42 @@ class Connection {
   ::Display* display_;
 };
 
-// The mapped top-level window with that title, or 0.
-::Window Find(::Display* display, const std::string& title) {
+// The mapped top-level windows with that title, in stacking order.
+std::vector<::Window> FindAll(::Display* display, const std::string& title) {
   ::Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
   unsigned count = 0;
-  ::Window found = 0;
-  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return 0;
-  for (unsigned i = 0; i < count && !found; ++i) {
+  std::vector<::Window> found;
+  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return found;
+  for (unsigned i = 0; i < count; ++i) {
     char* name = nullptr;
     XWindowAttributes attributes;
     if (XFetchName(display, children[i], &name) && name && title == name &&
         XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
-      found = children[i];
+      found.push_back(children[i]);
     if (name) XFree(name);
   }
   if (children) XFree(children);
   return found;
+}
+
+// The mapped top-level window with that title, or 0.
+::Window Find(::Display* display, const std::string& title) {
+  const std::vector<::Window> found = FindAll(display, title);
+  return found.empty() ? 0 : found.front();
+}
+
+// The top-level window (a child of the root) that holds window, or 0 for the root and none.
+::Window TopLevelOf(::Display* display, ::Window window) {
+  const ::Window rootWindow = DefaultRootWindow(display);
+  while (window != 0 && window != PointerRoot && window != rootWindow) {
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+    if (children) XFree(children);
+    if (parent == rootWindow) return window;
+    window = parent;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -89,6 +110,38 @@ bool RequestClose(const std::string& title) {
   XSendEvent(display, window, False, NoEventMask, &event);
   XFlush(display);
   return true;
+}
+
+int CountWindows(const std::string& title) {
+  Connection connection;
+  if (!connection.Get()) return 0;
+  return static_cast<int>(FindAll(connection.Get(), title).size());
+}
+
+bool FocusAway() {
+  Connection connection;
+  ::Display* display = connection.Get();
+  if (!display) return false;
+  XSetInputFocus(display, DefaultRootWindow(display), RevertToNone, CurrentTime);
+  XSync(display, False);
+  return true;
+}
+
+bool WaitForFocus(const std::string& title, double seconds) {
+  Connection connection;
+  ::Display* display = connection.Get();
+  if (!display) return false;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < until) {
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    const ::Window top = TopLevelOf(display, focus);
+    const ::Window game = Find(display, title);
+    if (top != 0 && top == game) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
 }
 
 }  // namespace xwindows

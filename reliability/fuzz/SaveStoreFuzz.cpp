@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto read = size <= SaveStore::LargestSave ? SaveFormat::Read(bytes) : std::nullopt;
   if (read) {
     read->Repair();
-    Require(store.Loaded() == LoadOutcome::Read && loaded == *read, "a readable file loads as it reads");
+    const LoadOutcome told = read->Version > SaveFormatVersion ? LoadOutcome::ReadFromNewer : LoadOutcome::Read;
+    Require(store.Loaded() == told && loaded == *read, "a readable file loads as it reads");
   } else {
     Require(loaded == SaveData{}, "an unusable file gives a new save");
     Require(
@@ -94,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SaveOutcome saved = store.Save(loaded);
   if (saved) {
     SaveStore next(path);
-    Require(next.Load() == loaded && next.Loaded() == LoadOutcome::Read, "what was saved reads back at the next start");
+    const LoadOutcome told = loaded.Version > SaveFormatVersion ? LoadOutcome::ReadFromNewer : LoadOutcome::Read;
+    Require(next.Load() == loaded && next.Loaded() == told, "what was saved reads back at the next start");
   } else {
     Require(saved.Failure == SaveFailure::TooLarge, "a save is refused only for its size here");
     Require(ReadFile(path) == before, "a refused save keeps the old file");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/VillageScene.h"
 #include "platform/Headless.h"
 #include "reliability/monkey/MonkeyHand.h"
 #include "reliability/monkey/StoreLedger.h"
@@ -113,6 +114,7 @@ MonkeyResult Monkey::Run() {
   if (Ledger) {
     Result.Reached["buildings built"] = Ledger->Built;
     Result.Reached["buildings removed"] = Ledger->Removed;
+    Result.Reached["buildings put back"] = Ledger->PutBack;
   }
   return Result;
 }
@@ -167,12 +169,17 @@ void Monkey::Frame(long long frame) {
   Result.Frames = frame;
   Remember("frame " + std::to_string(frame) + " " + Where() + ": " + Hand.Act(headless::LastFrame(), *Program->Gui));
   IGame* const openBefore = Program->Game;
+  const auto placing = [this]() -> std::optional<BuildingKind> {
+    const auto* village = dynamic_cast<const VillageScene*>(Program->Scene.get());
+    return village ? village->Placing : std::nullopt;
+  };
+  const std::optional<BuildingKind> placingBefore = placing();
   const nlohmann::ordered_json boardsBefore = openBefore ? nlohmann::ordered_json() : Program->Data.Games;
   Messages = 0;
   RefusedUndo = false;
   Program->Frame();
   if (MessageFault) Fail(*MessageFault);
-  if (auto fault = Ledger->Check(Program->Data.Village)) Fail(*fault);
+  if (auto fault = Ledger->Check(Program->Data.Village, {placingBefore, placing()})) Fail(*fault);
   CheckFile("after the frame");
   CheckBoards(openBefore, boardsBefore);
   if (Program->Gui->Dialog) ++Result.Reached["dialog " + Program->Gui->Dialog->Title];

@@ -49,23 +49,30 @@ void StoreLedger::Applied(const GameMessage& message) {
   }
 }
 
-void StoreLedger::BookPlots(const std::vector<std::optional<BuildingKind>>& plots) {
+void StoreLedger::BookPlots(const std::vector<std::optional<BuildingKind>>& plots, Placing placing) {
+  // A building placed ends the placing of its kind; putting one back leaves it as it was.
+  const auto placed = [&](BuildingKind kind) { return placing.Before == kind && !placing.After; };
   for (std::size_t i = 0; i < plots.size(); ++i) {
     const std::optional<BuildingKind> before = i < LastPlots.size() ? LastPlots[i] : std::nullopt;
     if (plots[i] == before) continue;
     if (before) ++Removed;  // removing pays nothing back
-    if (plots[i]) {
+    if (plots[i] && !before && PutBackable == std::pair{i, *plots[i]} && !placed(*plots[i])) {
+      ++PutBack;  // nor does putting it back cost anything
+    } else if (plots[i]) {
       std::map<Resource, int> cost;
       for (const auto& [kind, n] : Buildings::Get(*plots[i]).Cost) cost[kind] = n;
       AddTo(Expected, cost, -1);
       ++Built;
     }
+    // Only the last building removed can come back, and only until another is built or removed.
+    PutBackable.reset();
+    if (before && !plots[i]) PutBackable = std::pair{i, *before};
   }
   LastPlots = plots;
 }
 
-std::optional<std::string> StoreLedger::Check(const VillageState& village) {
-  BookPlots(village.Plots);
+std::optional<std::string> StoreLedger::Check(const VillageState& village, Placing placing) {
+  BookPlots(village.Plots, placing);
   std::optional<std::string> fault = Fault(village);
   Rank = std::max(Rank, village.Rank);
   return fault;

@@ -83,6 +83,11 @@ const BadFile kBadFiles[]{
     {"height as a large float", [] { return WithSetting("WindowHeight", "1e10"); }},
     {"text size past the signed 64-bit limit", [] { return WithSetting("TextSize", "9223372036854775808"); }},
     {"version as a fraction", [] { return R"({"Version":1.5})"; }},
+    {"a played village, then an empty one",
+     [] { return R"({"Village":{"Plots":["Fence","Pagoda"],"SeasonsPlayed":40},"Village":{}})"; }},
+    {"a count named twice", [] { return WithVillage("Resources", R"({"Counts":{"Bamboo":3,"Bamboo":9}})"); }},
+    {"a negative count", [] { return WithVillage("Resources", R"({"Counts":{"Bamboo":-1}})"); }},
+    {"the lowest count", [] { return WithVillage("Resources", R"({"Counts":{"Lantern":-2147483648}})"); }},
 };
 
 // Names the case in test output instead of dumping its bytes.
@@ -150,30 +155,31 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileSave, testing::ValuesIn(kBadFiles), TestN
 
 struct AtTheLimit {
   int Number;
+  int Count;            // a store holds no negative count: the lowest is 0
   int AfterARoundEach;  // seasons played after one finished round
 };
 
 TEST(HostileSaveLimits, NumbersAtThe32BitLimitsLoadAsWrittenAndSurvivePlay) {
-  for (const AtTheLimit c : {AtTheLimit{INT_MAX, INT_MAX}, AtTheLimit{INT_MIN, INT_MIN + 1}}) {
-    const std::string n = std::to_string(c.Number);
+  for (const AtTheLimit c : {AtTheLimit{INT_MAX, INT_MAX, INT_MAX}, AtTheLimit{INT_MIN, 0, INT_MIN + 1}}) {
+    const std::string n = std::to_string(c.Number), count = std::to_string(c.Count);
     TempFolder folder;
     const fs::path path = folder.Path() / "save.json";
-    WriteBytes(path, R"({"Version":)" + n + R"(,"Village":{"Resources":{"Counts":{"Bamboo":)" + n + R"(,"Lantern":)" +
-                         n + R"(}},"SeasonsPlayed":)" + n + R"(,"Rank":)" + n + R"(},"Settings":{"WindowWidth":)" + n +
-                         R"(,"WindowHeight":)" + n + "}}");
+    WriteBytes(path, R"({"Version":)" + n + R"(,"Village":{"Resources":{"Counts":{"Bamboo":)" + count +
+                         R"(,"Lantern":)" + count + R"(}},"SeasonsPlayed":)" + n + R"(,"Rank":)" + n +
+                         R"(},"Settings":{"WindowWidth":)" + n + R"(,"WindowHeight":)" + n + "}}");
     SaveStore store(path);
     SaveData data = store.Load();
     ASSERT_FALSE(fs::exists(path.string() + ".broken")) << n;
     EXPECT_EQ(data.Version, c.Number);
     EXPECT_EQ(data.Village.SeasonsPlayed, c.Number);
-    EXPECT_EQ(data.Village.Resources.Count(Resource::Bamboo), c.Number);
+    EXPECT_EQ(data.Village.Resources.Count(Resource::Bamboo), c.Count);
     EXPECT_EQ(data.Settings.WindowWidth, c.Number);
 
     const ResourceBag most = ResourceBag::Of({{Resource::Bamboo, INT_MAX}, {Resource::Lantern, INT_MAX}});
     EXPECT_FALSE(data.Village.Apply(Earned{most})) << n;
     EXPECT_FALSE(data.Village.Apply(RoundFinished{ResourceBag::Of({{Resource::Lantern, 1}})})) << n;
     EXPECT_EQ(data.Village.SeasonsPlayed, c.AfterARoundEach) << n;
-    EXPECT_EQ(data.Village.Resources.Count(Resource::Bamboo), c.Number == INT_MAX ? INT_MAX : -1) << n;
+    EXPECT_EQ(data.Village.Resources.Count(Resource::Bamboo), INT_MAX) << n;
     (void)data.Village.Season();
     (void)data.Village.Year();
     ASSERT_TRUE(store.Save(data)) << n;

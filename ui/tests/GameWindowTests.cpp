@@ -227,6 +227,10 @@ TEST(SaveNoticeText, SaysWhatHappenedAndWhereTheOldFileIs) {
   EXPECT_EQ(SaveNotice::ForSave(SaveFailure::DiskFull),
             "Your progress can't be saved right now: the disk is full. The game will keep trying.");
   EXPECT_EQ(SaveNotice::ForStart(LoadOutcome::Read, "/home/a/save.json"), "");
+  EXPECT_NE(SaveNotice::ForStart(LoadOutcome::ReadFromNewer, "/home/a/save.json").find("a newer version"),
+            std::string::npos);
+  const std::string kept = SaveNotice::ForStart(LoadOutcome::KeptInPlace, "/home/a/save.json");
+  EXPECT_EQ(kept.find(".broken"), std::string::npos) << "nothing was set aside: " << kept;
   EXPECT_EQ(SaveNotice::ForSave(SaveFailure::NotThisRun), "") << "the start's notice already says so";
 }
 

@@ -128,7 +128,73 @@ TEST(SaveFormat, AbsentAndUnknownPropertiesKeepNewSaveValues) {
   ASSERT_TRUE(data.has_value());
   SaveData expected;
   expected.Village.SeasonsPlayed = 6;
+  expected.Kept = {Json::parse(R"({"settings": {"TextSize": 0}, "Beauty": 5})"),
+                   Json::parse(R"({"rank": 2, "Extra": [1]})"), Json::object()};
   EXPECT_EQ(*data, expected);
+}
+
+TEST(SaveFormat, PropertiesThisVersionDoesNotReadAreWrittenBackAtTheirLevel) {
+  const std::string newer = R"({"Version": 99, "Pets": [{"Name": "Mochi", "Kind": "Cat"}],
+    "Village": {"Pond": {"Fish": 3}, "SeasonsPlayed": 4, "Plots": ["Fence"]},
+    "Settings": {"Volume": 2, "TextSize": "Normal", "Speech": true},
+    "Games": {"pairfinder": {"Future": 1}}, "Records": {"pairfinder": 12}})";
+  std::optional<SaveData> data = SaveFormat::Read(newer);
+  ASSERT_TRUE(data.has_value());
+  EXPECT_EQ(data->Version, 99);
+  EXPECT_EQ(data->Village.SeasonsPlayed, 4);
+  EXPECT_EQ(data->Settings.TextSize, TextSize::Normal);
+  // A session here: the village changes, the rest is written back as read, at its own level.
+  data->Village.SeasonsPlayed = 5;
+  data->Settings.TextSize = TextSize::Large;
+  const std::string text = SaveFormat::Write(*data);
+  const Json written = Json::parse(text);
+  const struct {
+    const char* Pointer;
+    const char* Value;
+  } kept[] = {
+      {"/Version", "99"},
+      {"/Pets", R"([{"Name": "Mochi", "Kind": "Cat"}])"},
+      {"/Records", R"({"pairfinder": 12})"},
+      {"/Village/Pond", R"({"Fish": 3})"},
+      {"/Village/SeasonsPlayed", "5"},
+      {"/Settings/Volume", "2"},
+      {"/Settings/Speech", "true"},
+      {"/Settings/TextSize", R"("Large")"},
+      {"/Games/pairfinder", R"({"Future": 1})"},
+  };
+  for (const auto& [pointer, value] : kept) {
+    const Json::json_pointer at(pointer);
+    ASSERT_TRUE(written.contains(at)) << pointer << " is missing from\n" << text;
+    EXPECT_EQ(written.at(at), Json::parse(value)) << pointer;
+  }
+  EXPECT_FALSE(written.contains(Json::json_pointer("/Pond"))) << "kept at its own level only";
+  EXPECT_FALSE(written["Village"].contains("Volume"));
+  EXPECT_EQ(SaveFormat::Read(text), data) << "reads back as it was written";
+  EXPECT_EQ(SaveFormat::Write(*SaveFormat::Read(text)), text) << "and writes the same text again";
+}
+
+TEST(SaveFormat, APropertyNamedTwiceAnywhereRefusesTheFile) {
+  const char* const twice[]{
+      R"({"Village": {"SeasonsPlayed": 9, "Plots": ["Fence"]}, "Village": {}})",
+      R"({"Village": {"Rank": 1, "Rank": 0}})",
+      R"({"Village": {"Resources": {"Counts": {"Sun": 1, "Sun": 2}}}})",
+      R"({"Settings": {"Sound": true, "Sound": false}})",
+      R"({"Games": {"pairfinder": {"Cards": [{"a": 1, "b": 2, "a": 3}]}}})",
+      R"({"Pets": {"Cat": 1, "Cat": 2}})",
+  };
+  for (const char* text : twice) EXPECT_FALSE(SaveFormat::Read(text).has_value()) << text;
+  // One name in different objects, or in objects one after another at one depth, is no repeat.
+  const auto apart = SaveFormat::Read(
+      R"({"Games": {"a": {"Rank": 1, "x": {"Rank": 2}}, "b": {"Rank": 3}}, "Village": {"Rank": 1}, "Rank": 4})");
+  ASSERT_TRUE(apart.has_value());
+  EXPECT_EQ(apart->Village.Rank, 1);
+}
+
+TEST(SaveFormat, ANegativeCountInTheStoreRefusesTheFile) {
+  EXPECT_FALSE(SaveFormat::Read(R"({"Village": {"Resources": {"Counts": {"Bamboo": -1}}}})").has_value());
+  const auto zero = SaveFormat::Read(R"({"Village": {"Resources": {"Counts": {"Bamboo": 0, "Sun": 2}}}})");
+  ASSERT_TRUE(zero.has_value());
+  EXPECT_EQ(zero->Village.Resources.Count(Resource::Sun), 2);
 }
 
 TEST(SaveFormat, ReadsResourceKeysByNameOrNumber) {

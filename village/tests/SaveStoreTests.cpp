@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <functional>
@@ -34,7 +35,7 @@ SaveData PlayedSave() {
   data.Village.Plots[0] = BuildingKind::Pagoda;
   data.Village.Plots[7] = BuildingKind::KoiPond;
   data.Village.Plots[17] = BuildingKind::CherryGrove;
-  data.Village.Resources = ResourceBag::Of({{Resource::Lantern, 2}, {Resource::Bamboo, 14}, {Resource::Sun, -1}});
+  data.Village.Resources = ResourceBag::Of({{Resource::Lantern, 2}, {Resource::Bamboo, 14}, {Resource::Sun, 1}});
   data.Village.SeasonsPlayed = 9;
   data.Village.Rank = 2;
   data.Games = Json::parse(R"({"jadestack": {"Kinds": ["Sun", "Wind"], "Hints": 3, "Time": 12.25},
@@ -141,6 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NullVillage", R"({"Village": null})"}, BadFile{"NullPlots", R"({"Village": {"Plots": null}})"},
         BadFile{"NullResources", R"({"Village": {"Resources": null}})"},
         BadFile{"NullSettings", R"({"Settings": null})"}, BadFile{"GamesNotAnObject", R"({"Games": [1]})"},
+        BadFile{"VillageGivenTwice", R"({"Village": {"Plots": ["Fence"], "SeasonsPlayed": 8}, "Village": {}})"},
+        BadFile{"SettingGivenTwice", R"({"Settings": {"TextSize": "Normal", "TextSize": "Large"}})"},
+        BadFile{"NegativeCount", R"({"Village": {"Resources": {"Counts": {"Bamboo": -1}}}})"},
         BadFile{"InvalidUtf8", "{\"Games\": {\"x\": \"\xff\"}}"}, BadFile{"NestedTooDeeply", DeeplyNested(100000)}),
     [](const auto& test) { return std::string(test.param.Name); });
 
@@ -223,6 +227,88 @@ TEST_F(SaveStoreTest, ASaveLargerThanTheNextStartReadsIsRefusedAndTheOldFileKept
   data.Games.clear();  // the game replaced its board: saving works again
   EXPECT_TRUE(store.Save(data));
   EXPECT_EQ(SaveStore(path).Load(), data);
+}
+
+TEST_F(SaveStoreTest, ASaveOverTheLimitThatCannotBeMovedAsideIsNeitherToldAsKeptNorWritten) {
+  WriteBytes(path, std::string(SaveStore::LargestSave + 1, ' '));
+  // A folder holding a file at the ".broken" name: the move is refused.
+  fs::create_directories(WithSuffix(path, ".broken") / "x");
+  EXPECT_EQ(store.Load(), SaveData{});
+  EXPECT_EQ(store.Loaded(), LoadOutcome::KeptInPlace);
+  EXPECT_EQ(store.Save(PlayedSave()).Failure, SaveFailure::NotThisRun);
+  EXPECT_EQ(fs::file_size(path), SaveStore::LargestSave + 1) << "the large file is left whole";
+  EXPECT_TRUE(fs::is_directory(WithSuffix(path, ".broken") / "x"));
+}
+
+TEST_F(SaveStoreTest, ASaveFromANewerVersionIsPlayedToldAndKeepsWhatItHolds) {
+  WriteBytes(path, R"({"Version": 7, "Pets": ["Mochi"], "Village": {"SeasonsPlayed": 3, "Pond": 1}})");
+  SaveData data = store.Load();
+  EXPECT_EQ(store.Loaded(), LoadOutcome::ReadFromNewer);
+  EXPECT_EQ(data.Village.SeasonsPlayed, 3);
+  data.Village.SeasonsPlayed = 4;
+  ASSERT_TRUE(store.Save(data));
+  SaveStore next(path);
+  EXPECT_EQ(next.Load(), data);
+  EXPECT_EQ(next.Loaded(), LoadOutcome::ReadFromNewer);
+  EXPECT_EQ(data.Kept.Root, Json::parse(R"({"Pets": ["Mochi"]})"));
+  EXPECT_EQ(data.Kept.Village, Json::parse(R"({"Pond": 1})"));
+
+  WriteBytes(path, R"({"Version": 1})");
+  EXPECT_EQ(SaveStore(path).Load().Version, 1);
+  SaveStore current(path);
+  current.Load();
+  EXPECT_EQ(current.Loaded(), LoadOutcome::Read) << "this version's own save is not told";
+}
+
+TEST_F(SaveStoreTest, ALinkedSaveIsWrittenWhereTheLinkLeadsAndStaysALink) {
+  const fs::path synced = folder.Path() / "synced" / "Hollowmere.json";
+  fs::create_directories(synced.parent_path());
+  struct Case {
+    const char* Name;
+    fs::path LinkText;
+  };
+  const Case cases[]{
+      {"absolute link", synced},
+      {"relative link", fs::path("synced") / "Hollowmere.json"},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(synced, SaveFormat::Write(SaveData{}));
+    fs::remove(path);
+    fs::create_symlink(c.LinkText, path);
+    SaveStore linked(path);
+    ASSERT_EQ(linked.Load(), SaveData{}) << c.Name;
+    ASSERT_TRUE(linked.Save(PlayedSave())) << c.Name;
+    EXPECT_TRUE(fs::is_symlink(path)) << c.Name;
+    EXPECT_EQ(fs::read_symlink(path), c.LinkText) << c.Name;
+    EXPECT_EQ(ReadBytes(synced), SaveFormat::Write(PlayedSave())) << c.Name;
+    EXPECT_FALSE(fs::exists(WithSuffix(path, ".tmp"))) << c.Name;
+    EXPECT_FALSE(fs::exists(WithSuffix(synced, ".tmp"))) << c.Name;
+    EXPECT_EQ(SaveStore(path).Load(), PlayedSave()) << c.Name;
+  }
+}
+
+TEST_F(SaveStoreTest, SomethingPutAtTheSavePathDuringPlayIsNotReplaced) {
+  struct Case {
+    const char* Name;
+    std::function<void(const fs::path&)> Put;
+  };
+  const Case cases[]{
+      {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+      {"link to a folder", [this](const fs::path& p) { fs::create_symlink(folder.Path(), p); }},
+  };
+  for (const Case& c : cases) {
+    fs::remove(path);
+    SaveStore playing(path);
+    ASSERT_TRUE(playing.Save(SaveData{})) << c.Name;
+    playing.Load();
+    fs::remove(path);
+    c.Put(path);
+    const fs::file_type put = fs::symlink_status(path).type();
+    EXPECT_EQ(playing.Save(PlayedSave()).Failure, SaveFailure::InTheWay) << c.Name;
+    EXPECT_EQ(fs::symlink_status(path).type(), put) << c.Name << " was replaced";
+    EXPECT_FALSE(fs::exists(WithSuffix(path, ".tmp"))) << c.Name;
+  }
 }
 
 TEST_F(SaveStoreTest, AFailedSaveLeavesTheOldFileAsItWas) {

@@ -5,6 +5,7 @@
 
 #include "village/Buildings.h"
 #include "village/Ranks.h"
+#include "village/RemovalUndo.h"
 #include "village/VillageHelp.h"
 #include "village/VillageState.h"
 
@@ -215,6 +216,65 @@ TEST(VillageHelp, ForMatchPricesOnePayingEvent) {
   for (const auto& c : cases) {
     const VillageHelp help = VillageHelp::Of(WithBuildings(c.Buildings));
     EXPECT_EQ(help.ForMatch(c.Kind, c.Amount, c.Streak).Counts, c.Pay) << c.Name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+VillageState Plots(std::initializer_list<std::optional<BuildingKind>> plots) {
+  VillageState village;
+  std::copy(plots.begin(), plots.end(), village.Plots.begin());
+  return village;
+}
+
+TEST(RemovalUndo, PuttingBackRestoresTheVillageAndTakesNothing) {
+  VillageState village = WithBuildings({K::Pagoda, K::KoiPond, K::TeaHouse});
+  village.Resources = ResourceBag::Of({{R::Bamboo, 3}});
+  village.Rank = 1;
+  const VillageState before = village;
+  RemovalUndo undo;
+  ASSERT_TRUE(undo.Remove(village, 1));
+  EXPECT_FALSE(village.Plots[1].has_value());
+  EXPECT_EQ(village.Resources, before.Resources) << "no refund";
+  EXPECT_EQ(undo.Offered(), (RemovalUndo::Removal{1, K::KoiPond}));
+  EXPECT_TRUE(VillageHelp::Of(village).Doubled.empty());
+  ASSERT_TRUE(undo.PutBack(village));
+  EXPECT_EQ(village, before) << "plot, store and rank as they were";
+  EXPECT_EQ(village.Beauty(), before.Beauty());
+  EXPECT_EQ(VillageHelp::Of(village), VillageHelp::Of(before)) << "the perk is back";
+  EXPECT_FALSE(undo.Offered().has_value());
+  EXPECT_FALSE(undo.PutBack(village)) << "once only";
+}
+
+TEST(RemovalUndo, OnlyTheLastRemovalCanBePutBackAndOnlyOnItsEmptyPlot) {
+  struct Case {
+    const char* Name;
+    void (*Between)(VillageState&, RemovalUndo&);
+    bool PutBack;
+    VillageState After;
+  };
+  const Case cases[]{
+      {"another removal replaces the offer", [](VillageState& v, RemovalUndo& u) { ASSERT_TRUE(u.Remove(v, 2)); }, true,
+       Plots({K::Pagoda, std::nullopt, K::TeaHouse})},
+      {"dropped", [](VillageState&, RemovalUndo& u) { u.Drop(); }, false,
+       Plots({K::Pagoda, std::nullopt, K::TeaHouse})},
+      {"built over", [](VillageState& v, RemovalUndo&) { v.Plots[1] = K::Fence; }, false,
+       Plots({K::Pagoda, K::Fence, K::TeaHouse})},
+      {"an empty plot offers nothing new", [](VillageState& v, RemovalUndo& u) { EXPECT_FALSE(u.Remove(v, 5)); }, true,
+       Plots({K::Pagoda, K::KoiPond, K::TeaHouse})},
+      {"a plot outside the village offers nothing new",
+       [](VillageState& v, RemovalUndo& u) { EXPECT_FALSE(u.Remove(v, VillageState::PlotCount)); }, true,
+       Plots({K::Pagoda, K::KoiPond, K::TeaHouse})},
+  };
+  for (const Case& c : cases) {
+    VillageState village = Plots({K::Pagoda, K::KoiPond, K::TeaHouse});
+    RemovalUndo undo;
+    ASSERT_TRUE(undo.Remove(village, 1)) << c.Name;
+    c.Between(village, undo);
+    EXPECT_EQ(undo.PutBack(village), c.PutBack) << c.Name;
+    EXPECT_EQ(village, c.After) << c.Name;
   }
 }
 
