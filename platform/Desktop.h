@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/PreparedPicture.h"
+#include "platform/RedrawReport.h"
 #include "platform/raylib.h"
 
 // Why the last InitWindow failed (no display, no OpenGL 3.3, ...); "" when it did not.
@@ -19,6 +20,11 @@ Vector2 GetStartMonitorSize();
 
 // The number of GPU draw calls (batch flushes) of the last completed frame.
 int GetDrawCallCount();
+
+// How the window drew and presented the last completed frame: drawn whole or
+// only where it changed, the draw calls that reached the driver, the pixels
+// presented (none for a frame like the last one).
+platform::RedrawReport GetLastFrameRedraw();
 
 // A mipmapped, trilinear-filtered texture of a picture prepared on any thread
 // (platform::PreparePicture); the empty texture when the picture holds nothing.
@@ -36,6 +42,10 @@ void SetWindowAppId(const char* appId);
 // Call it before EndDrawing: it flushes pending drawing and reads the back buffer.
 // Headless, it gives an image of the screen size filled with the clear colour.
 Image LoadImageFromScreen();
+
+// Reads what the window shows as an RGBA image (top row first, alpha 255):
+// the frames presented so far, as they reached the window.
+Image LoadImageFromWindow();
 
 // Waits until an input or window event arrives (a press, a typed character, the
 // mouse moving, the window resized, exposed, focused, maximized, moved, a

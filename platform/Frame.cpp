@@ -50,6 +50,16 @@ bool LastFrameHadEvents() { return Layer().LastFrameHadEvents; }
 
 int GetDrawCallCount() { return Layer().Stream.DrawCallsOfLastFrame(); }
 
+platform::RedrawReport GetLastFrameRedraw() {
+  auto& layer = Layer();
+  return layer.Window ? layer.Window->LastRedraw() : platform::RedrawReport{};
+}
+
+Image LoadImageFromWindow() {
+  auto& layer = Layer();
+  return layer.Window ? layer.Window->ReadWindow() : Image{};
+}
+
 int GetLiveTextureCount() { return static_cast<int>(Layer().LiveTextures.size()); }
 
 Image LoadImageFromScreen() {
