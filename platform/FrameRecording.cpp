@@ -135,10 +135,11 @@ void FrameRecording::Start(int width, int height, int pixelWidth, int pixelHeigh
   indices_.clear();
   calls_.clear();
   triangles_.clear();
+  indexedCalls_ = 0;
 }
 
 void FrameRecording::Clear(Color color) {
-  if (clears_ == 0 && triangles_.empty()) clearedFirst_ = true;
+  if (clears_ == 0 && indices_.empty()) clearedFirst_ = true;
   ++clears_;
   clearColor_ = color;
   calls_.push_back({0, static_cast<std::uint32_t>(vertices_.size()), 0, static_cast<std::uint32_t>(indices_.size()), 0,
@@ -147,7 +148,6 @@ void FrameRecording::Clear(Color color) {
 
 void FrameRecording::Draw(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
                           unsigned texture) {
-  const auto call = static_cast<std::uint32_t>(calls_.size());
   calls_.push_back({texture,
                     static_cast<std::uint32_t>(vertices_.size()),
                     static_cast<std::uint32_t>(vertexCount),
@@ -155,33 +155,47 @@ void FrameRecording::Draw(const Vertex* vertices, int vertexCount, const std::ui
                     static_cast<std::uint32_t>(indexCount / 3 * 3),
                     false,
                     {}});
-  const Vertex* base = vertices;
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
   indices_.insert(indices_.end(), indices, indices + indexCount / 3 * 3);
+}
+
+// Hashed and boxed only when a comparison asks: a frame drawn whole never needs them.
+void FrameRecording::IndexTriangles() const {
   const auto fullFrame = PixelRect{0, 0, pixelWidth_, pixelHeight_};
-  for (int i = 0; i + 2 < indexCount; i += 3) {
-    const Vertex &a = base[indices[i]], &b = base[indices[i + 1]], &c = base[indices[i + 2]];
-    const float minX = std::min({a.X, b.X, c.X}) * toPixelsX_, maxX = std::max({a.X, b.X, c.X}) * toPixelsX_;
-    const float minY = std::min({a.Y, b.Y, c.Y}) * toPixelsY_, maxY = std::max({a.Y, b.Y, c.Y}) * toPixelsY_;
-    PixelRect box = fullFrame;
-    // A pixel is touched when its centre is inside; one more all round is to spare.
-    if (std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY)) {
-      const auto clampTo = [](float value, int limit) {
-        return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(limit)));
-      };
-      box = {clampTo(std::floor(minX) - 1, pixelWidth_), clampTo(std::floor(minY) - 1, pixelHeight_),
-             clampTo(std::ceil(maxX) + 1, pixelWidth_), clampTo(std::ceil(maxY) + 1, pixelHeight_)};
+  for (; indexedCalls_ < calls_.size(); ++indexedCalls_) {
+    const RecordedCall& recorded = calls_[indexedCalls_];
+    if (recorded.Clears) continue;
+    const auto call = static_cast<std::uint32_t>(indexedCalls_);
+    const Vertex* base = vertices_.data() + recorded.FirstVertex;
+    const std::uint16_t* indices = indices_.data() + recorded.FirstIndex;
+    const unsigned texture = recorded.Texture;
+    for (std::uint32_t i = 0; i + 2 < recorded.IndexCount; i += 3) {
+      const Vertex &a = base[indices[i]], &b = base[indices[i + 1]], &c = base[indices[i + 2]];
+      const float minX = std::min({a.X, b.X, c.X}) * toPixelsX_, maxX = std::max({a.X, b.X, c.X}) * toPixelsX_;
+      const float minY = std::min({a.Y, b.Y, c.Y}) * toPixelsY_, maxY = std::max({a.Y, b.Y, c.Y}) * toPixelsY_;
+      PixelRect box = fullFrame;
+      // A pixel is touched when its centre is inside; one more all round is to spare.
+      if (std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY)) {
+        const auto clampTo = [](float value, int limit) {
+          return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(limit)));
+        };
+        box = {clampTo(std::floor(minX) - 1, pixelWidth_), clampTo(std::floor(minY) - 1, pixelHeight_),
+               clampTo(std::ceil(maxX) + 1, pixelWidth_), clampTo(std::ceil(maxY) + 1, pixelHeight_)};
+      }
+      triangles_.push_back({HashOf(a, b, c, texture), box, call});
     }
-    triangles_.push_back({HashOf(a, b, c, texture), box, call});
   }
 }
 
 const Vertex& FrameRecording::Corner(std::size_t t, int corner) const {
+  IndexTriangles();
   const RecordedCall& call = calls_[triangles_[t].Call];
   return vertices_[call.FirstVertex + indices_[3 * t + static_cast<std::size_t>(corner)]];
 }
 
 bool FrameRecording::SameTriangle(std::size_t a, const FrameRecording& other, std::size_t b) const {
+  IndexTriangles();
+  other.IndexTriangles();
   if (triangles_[a].Hash != other.triangles_[b].Hash) return false;
   if (calls_[triangles_[a].Call].Texture != other.calls_[other.triangles_[b].Call].Texture) return false;
   for (int corner = 0; corner < 3; ++corner)
@@ -215,6 +229,8 @@ std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRe
   std::vector<std::uint32_t> matchedOld;  // in new order
   std::vector<std::uint32_t> matchedFresh;
   std::vector<PixelRect> boxes;
+  // Once most of the frame is new it is drawn whole: matching the rest would only cost.
+  const std::size_t mostlyNew = fresh.size() / 2 + 1;
   for (std::size_t j = prefix; j < freshEnd; ++j) {
     bool found = false;
     for (auto at = std::lower_bound(byHash.begin(), byHash.end(), std::pair{fresh[j].Hash, std::uint32_t{0}});
@@ -228,6 +244,7 @@ std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRe
       break;
     }
     if (!found) boxes.push_back(fresh[j].Box);
+    if (boxes.size() >= mostlyNew) return {whole};
   }
   // Matched triangles that kept their order among each other are unchanged;
   // the others moved in the drawing order.

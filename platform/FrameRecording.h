@@ -50,7 +50,10 @@ class FrameRecording {
   bool ClearedOnceFirst() const { return clears_ == 1 && clearedFirst_; }
   Color ClearColor() const { return clearColor_; }
   const std::vector<RecordedCall>& Calls() const { return calls_; }
-  const std::vector<Triangle>& Triangles() const { return triangles_; }
+  const std::vector<Triangle>& Triangles() const {
+    IndexTriangles();
+    return triangles_;
+  }
   const std::vector<Vertex>& Vertices() const { return vertices_; }
   const std::vector<std::uint16_t>& Indices() const { return indices_; }
   // The three vertices of triangle `t`.
@@ -67,13 +70,17 @@ class FrameRecording {
   std::vector<Vertex> vertices_;
   std::vector<std::uint16_t> indices_;
   std::vector<RecordedCall> calls_;
-  std::vector<Triangle> triangles_;
+  // The triangles of the calls before indexedCalls_.
+  mutable std::vector<Triangle> triangles_;
+  mutable std::size_t indexedCalls_ = 0;
+  void IndexTriangles() const;
 };
 
 // The parts of `now`'s picture that may differ from `before`'s, as at most
 // `maxRects` rectangles (snapped outward to tiles of `tile` pixels), or a
 // single rectangle of the whole frame when it must be drawn in full (a
-// different size or clear, a frame not cleared first). Empty: nothing changed.
+// different size or clear, a frame not cleared first) or when most of its
+// triangles are new. Empty: nothing changed.
 std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects = 6,
                                      int tile = 16);
 

@@ -19,7 +19,8 @@ constexpr double WholeAbove = 0.6;
 void PartialRedraw::Begin(int width, int height, int pixelWidth, int pixelHeight) {
   const bool drawable = picture_.Fit(pixelWidth, pixelHeight);
   frame_.Start(width, height, drawable ? pixelWidth : 0, drawable ? pixelHeight : 0);
-  drawingAtOnce_ = false;
+  // Switched off, nothing is recorded: every call is drawn as it comes.
+  drawingAtOnce_ = !enabled_;
   drawnSoFar_.clear();
   current_ = {};
   inFrame_ = true;
@@ -28,14 +29,14 @@ void PartialRedraw::Begin(int width, int height, int pixelWidth, int pixelHeight
 }
 
 void PartialRedraw::Clear(Color color) {
-  if (inFrame_) frame_.Clear(color);
+  if (inFrame_ && enabled_) frame_.Clear(color);
   if (!inFrame_ || drawingAtOnce_) ClearBound(color);
   if (!inFrame_) picture_.MarkStale();
 }
 
 void PartialRedraw::Draw(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
                          unsigned texture) {
-  if (inFrame_) frame_.Draw(vertices, vertexCount, indices, indexCount, texture);
+  if (inFrame_ && enabled_) frame_.Draw(vertices, vertexCount, indices, indexCount, texture);
   if (!inFrame_ || drawingAtOnce_) Send(vertices, vertexCount, indices, indexCount, texture);
   if (!inFrame_) picture_.MarkStale();
 }
@@ -65,7 +66,10 @@ void PartialRedraw::DrawSoFar() {
 std::vector<PixelRect> PartialRedraw::Finish() {
   if (!inFrame_) return {};
   std::vector<PixelRect> changed;
-  if (drawingAtOnce_) {
+  if (!enabled_) {
+    if (frame_.PixelWidth() > 0 && frame_.PixelHeight() > 0) changed = {Whole()};
+    current_.DrawnWhole = true;
+  } else if (drawingAtOnce_) {
     // What came after the read-back went straight in, wherever it lies.
     if (frame_.Calls().size() == callsAtReadBack_)
       changed = drawnSoFar_;
@@ -80,7 +84,7 @@ std::vector<PixelRect> PartialRedraw::Finish() {
     else
       for (const PixelRect& rect : changed) Repaint(rect);
   }
-  for (const PixelRect& rect : drawingAtOnce_ ? drawnSoFar_ : changed) current_.RedrawnPixels += Area(rect);
+  for (const PixelRect& rect : drawingAtOnce_&& enabled_ ? drawnSoFar_ : changed) current_.RedrawnPixels += Area(rect);
   std::swap(frame_, lastFrame_);
   inFrame_ = drawingAtOnce_ = false;
   report_ = current_;

@@ -26,7 +26,8 @@ class PartialRedraw {
   using Issue = std::function<void(const Vertex*, int, const std::uint16_t*, int, unsigned)>;
   explicit PartialRedraw(Issue issue) : issue_(std::move(issue)) {}
 
-  // Off: every frame is drawn whole (for drivers that misbehave with scissors).
+  // Off: nothing is recorded, and every frame is drawn whole as it comes (for
+  // drivers that misbehave with scissors).
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool Enabled() const { return enabled_; }
   KeptPicture& Picture() { return picture_; }
