@@ -10,21 +10,56 @@ namespace platform {
 
 namespace {
 
-std::uint64_t Mix(std::uint64_t hash, std::uint32_t word) {
-  hash ^= word;
-  hash *= 0x100000001b3ull;
-  return hash ^ (hash >> 29);
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+  hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+  return hash ^ (hash >> 31);
 }
 
+// Of the three vertices' bytes, eight at a time.
 std::uint64_t HashOf(const Vertex& a, const Vertex& b, const Vertex& c, unsigned texture) {
-  std::uint64_t hash = Mix(0xcbf29ce484222325ull, texture);
-  for (const Vertex* v : {&a, &b, &c}) {
-    std::uint32_t words[sizeof(Vertex) / 4];
-    std::memcpy(words, v, sizeof words);
-    for (std::uint32_t word : words) hash = Mix(hash, word);
-  }
+  static_assert(sizeof(Vertex) == 20);
+  std::uint64_t words[8] = {};
+  std::memcpy(reinterpret_cast<unsigned char*>(words), &a, sizeof(Vertex));
+  std::memcpy(reinterpret_cast<unsigned char*>(words) + sizeof(Vertex), &b, sizeof(Vertex));
+  std::memcpy(reinterpret_cast<unsigned char*>(words) + 2 * sizeof(Vertex), &c, sizeof(Vertex));
+  words[7] ^= static_cast<std::uint64_t>(texture) << 32;
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (const std::uint64_t word : words) hash = Mix(hash, word);
   return hash;
 }
+
+// The old triangles between the common beginning and end, found by hash:
+// open addressing, a slot per index, twice as many slots as triangles.
+class HashTable {
+ public:
+  HashTable(const std::vector<FrameRecording::Triangle>& triangles, std::size_t from, std::size_t to)
+      : triangles_(triangles) {
+    std::size_t size = 16;
+    while (size < 2 * (to - from)) size *= 2;
+    mask_ = size - 1;
+    slots_.assign(size, Empty);
+    for (std::size_t i = from; i < to; ++i) {
+      std::size_t slot = triangles[i].Hash & mask_;
+      while (slots_[slot] != Empty) slot = (slot + 1) & mask_;
+      slots_[slot] = static_cast<std::uint32_t>(i);
+    }
+  }
+  // Calls `take(index)` for each old triangle of this hash, in turn, until it returns true.
+  template <typename Take>
+  bool Find(std::uint64_t hash, Take take) {
+    for (std::size_t slot = hash & mask_; slots_[slot] != Empty; slot = (slot + 1) & mask_)
+      if (slots_[slot] != Taken && triangles_[slots_[slot]].Hash == hash && take(slot, slots_[slot])) return true;
+    return false;
+  }
+  // A triangle matched already: no later one can take it.
+  void Remove(std::size_t slot) { slots_[slot] = Taken; }
+
+ private:
+  static constexpr std::uint32_t Empty = 0xffffffff, Taken = 0xfffffffe;
+  const std::vector<FrameRecording::Triangle>& triangles_;
+  std::vector<std::uint32_t> slots_;
+  std::size_t mask_ = 0;
+};
 
 bool SameVertex(const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
 
@@ -203,6 +238,18 @@ bool FrameRecording::SameTriangle(std::size_t a, const FrameRecording& other, st
   return true;
 }
 
+bool LooksAllNew(const FrameRecording& before, const FrameRecording& now) {
+  const auto& old = before.Vertices();
+  const auto& fresh = now.Vertices();
+  const std::size_t count = std::min(old.size(), fresh.size());
+  if (count < 64) return false;
+  for (std::size_t k = 0; k < 64; ++k) {
+    const std::size_t at = k * (count - 1) / 63;
+    if (SameVertex(old[at], fresh[at])) return false;
+  }
+  return true;
+}
+
 std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects, int tile) {
   const PixelRect whole = Whole(now);
   if (whole.Empty()) return {};
@@ -221,28 +268,29 @@ std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRe
   const std::size_t oldEnd = old.size() - suffix, freshEnd = fresh.size() - suffix;
 
   // Between them, each new triangle is matched with an unused old one of the same vertices.
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> byHash;
-  byHash.reserve(oldEnd - prefix);
-  for (std::size_t i = prefix; i < oldEnd; ++i) byHash.emplace_back(old[i].Hash, static_cast<std::uint32_t>(i));
-  std::sort(byHash.begin(), byHash.end());
-  std::vector<bool> taken(byHash.size(), false), oldKept(oldEnd - prefix, false);
+  HashTable byHash(old, prefix, oldEnd);
+  // Once most of the frame is new it is drawn whole: matching the rest would
+  // only cost. A sample of every 64th new triangle tells early.
+  const std::size_t mostlyNew = fresh.size() / 2 + 1;
+  if (freshEnd - prefix >= 1024) {
+    std::size_t sampled = 0, unmatched = 0;
+    for (std::size_t j = prefix; j < freshEnd; j += 64, ++sampled)
+      unmatched +=
+          !byHash.Find(fresh[j].Hash, [&](std::size_t, std::uint32_t i) { return now.SameTriangle(j, before, i); });
+    if (unmatched * 4 > sampled * 3 && (freshEnd - prefix) * unmatched / sampled >= mostlyNew) return {whole};
+  }
+  std::vector<bool> oldKept(oldEnd - prefix, false);
   std::vector<std::uint32_t> matchedOld;  // in new order
   std::vector<std::uint32_t> matchedFresh;
   std::vector<PixelRect> boxes;
-  // Once most of the frame is new it is drawn whole: matching the rest would only cost.
-  const std::size_t mostlyNew = fresh.size() / 2 + 1;
   for (std::size_t j = prefix; j < freshEnd; ++j) {
-    bool found = false;
-    for (auto at = std::lower_bound(byHash.begin(), byHash.end(), std::pair{fresh[j].Hash, std::uint32_t{0}});
-         at != byHash.end() && at->first == fresh[j].Hash; ++at) {
-      const auto slot = static_cast<std::size_t>(at - byHash.begin());
-      if (taken[slot] || !now.SameTriangle(j, before, at->second)) continue;
-      taken[slot] = true;
-      matchedOld.push_back(at->second);
+    const bool found = byHash.Find(fresh[j].Hash, [&](std::size_t slot, std::uint32_t i) {
+      if (!now.SameTriangle(j, before, i)) return false;
+      byHash.Remove(slot);
+      matchedOld.push_back(i);
       matchedFresh.push_back(static_cast<std::uint32_t>(j));
-      found = true;
-      break;
-    }
+      return true;
+    });
     if (!found) boxes.push_back(fresh[j].Box);
     if (boxes.size() >= mostlyNew) return {whole};
   }

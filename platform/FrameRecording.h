@@ -81,6 +81,11 @@ class FrameRecording {
 // single rectangle of the whole frame when it must be drawn in full (a
 // different size or clear, a frame not cleared first) or when most of its
 // triangles are new. Empty: nothing changed.
+// Whether no vertex of `now` sampled at 64 places along the vertex stream is
+// the one `before` has there: a frame changed everywhere (a scroll, a new
+// screen) tells so at the cost of a few comparisons.
+bool LooksAllNew(const FrameRecording& before, const FrameRecording& now);
+
 std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects = 6,
                                      int tile = 16);
 

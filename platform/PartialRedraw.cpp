@@ -45,10 +45,14 @@ std::vector<PixelRect> PartialRedraw::RegionToDraw() {
   if (frame_.PixelWidth() <= 0 || frame_.PixelHeight() <= 0) return {};
   const bool stale = picture_.TakeStale();
   if (stale || !enabled_) return {Whole()};
+  // A frame that changed everywhere is likely followed by another (a scroll,
+  // everything moving): the next is not compared if a sample says so too.
+  if (changedMost_ && LooksAllNew(lastFrame_, frame_)) return {Whole()};
   std::vector<PixelRect> region = ChangedRegion(lastFrame_, frame_);
   long long area = 0;
   for (const PixelRect& rect : region) area += Area(rect);
-  if (area > static_cast<long long>(WholeAbove * static_cast<double>(Area(Whole())))) return {Whole()};
+  changedMost_ = area > static_cast<long long>(WholeAbove * static_cast<double>(Area(Whole())));
+  if (changedMost_) return {Whole()};
   return region;
 }
 

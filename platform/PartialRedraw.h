@@ -66,6 +66,7 @@ class PartialRedraw {
   // The frame being drawn and the last one drawn, which the picture shows unless it is stale.
   FrameRecording frame_, lastFrame_;
   bool inFrame_ = false;        // between Begin and Finish
+  bool changedMost_ = false;    // the last comparison found most of the picture changed
   bool drawingAtOnce_ = false;  // read back before its end: the rest is drawn as it comes
   std::vector<PixelRect> drawnSoFar_;
   std::size_t callsAtReadBack_ = 0;
