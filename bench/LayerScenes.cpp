@@ -254,8 +254,8 @@ int main(int argc, char** argv) {
     }
 
     std::printf(
-        "Layer scenes, %d x %d, antialiased, %d frames each, no pacing; per frame, with the partial redraw\n"
-        "and (after the slash) drawn whole with it switched off\n",
+        "Layer scenes, %d x %d, antialiased, %d frames each, no pacing, the cheapest of three rounds;\n"
+        "per frame, with the partial redraw and (after the slash) drawn whole with it switched off\n",
         Width, Height, frames);
     std::printf("  %-24s %17s %17s %19s %17s\n", "scene, form", "frame ms", "cpu ms", "main thread ms",
                 "driver draw calls");

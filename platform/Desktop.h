@@ -62,5 +62,11 @@ bool WaitEventsTimeout(double seconds);
 // event (one that would have ended a WaitEventsTimeout).
 bool LastFrameHadEvents();
 
+// Whether the frame finished by the last EndDrawing saw no event but the mouse
+// moving, and showed nothing new for it: not a pixel, nor the cursor's shape,
+// changed (hover, cursor and ring all as they were). Such a frame needs no
+// second one.
+bool LastFrameOnlyMovedThePointer();
+
 // Whether the frame being drawn has seen an input or window event so far.
 bool FrameHasEvents();

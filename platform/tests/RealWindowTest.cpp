@@ -11,6 +11,7 @@
 
 #include "Fixtures.h"
 #include "platform/Desktop.h"
+#include "platform/Layer.h"
 #include "platform/raylib.h"
 
 namespace {
@@ -361,6 +362,53 @@ TEST_F(RealWindow, AFrameAfterAResizeIsDrawnWhole) {
   SetWindowSize(800, 600);
   for (int i = 0; i < 100 && GetScreenWidth() != 800; ++i) draw(Background);
   ASSERT_EQ(GetScreenWidth(), 800);
+}
+
+// A frame that saw only the mouse moving and changed nothing on screen (no
+// pixel, not the cursor) needs no second frame; any other event, a pixel
+// changed or a new cursor shape does.
+TEST_F(RealWindow, OnlyAMouseMoveThatChangesNothingOnScreenIsTold) {
+  const ChangingScene scene;
+  using State = ChangingScene::State;
+  struct Case {
+    std::string Name;
+    std::function<void()> Event;
+    std::function<void(State&)> Change;
+    bool NewCursor;
+    bool OnlyThePointer;
+  };
+  float x = 10;
+  const std::vector<Case> cases = {
+      {"the mouse moves",
+       [&] {
+         platform::Layer().Input.MoveMouse({x += 7, 30});
+       },
+       [](State&) {}, false, true},
+      {"the mouse moves and the ring lights up",
+       [&] {
+         platform::Layer().Input.MoveMouse({x += 7, 30});
+       },
+       [](State& s) { s.Ring = Fill; }, false, false},
+      {"the mouse moves onto something clickable",
+       [&] {
+         platform::Layer().Input.MoveMouse({x += 7, 30});
+       },
+       [](State&) {}, true, false},
+      {"a key is pressed", [] { platform::Layer().Input.Press(KEY_A); }, [](State&) {}, false, false},
+      {"the window is exposed", [] { platform::Layer().Input.Notice(); }, [](State&) {}, false, false},
+  };
+  for (const Case& test : cases) {
+    SetMouseCursor(MOUSE_CURSOR_DEFAULT);
+    for (int i = 0; i < 3; ++i) scene.Draw(State{});
+    test.Event();
+    State state;
+    test.Change(state);
+    if (test.NewCursor) SetMouseCursor(MOUSE_CURSOR_POINTING_HAND);
+    scene.Draw(state);
+    EXPECT_TRUE(LastFrameHadEvents()) << test.Name;
+    EXPECT_EQ(LastFrameOnlyMovedThePointer(), test.OnlyThePointer) << test.Name;
+  }
+  SetMouseCursor(MOUSE_CURSOR_DEFAULT);
 }
 
 // HOLLOWMERE_FULL_REDRAW=1 switches the partial redraw and present off, for
