@@ -128,32 +128,7 @@ std::vector<PixelRect> TileRects(const std::vector<PixelRect>& boxes, int width,
   return rects;
 }
 
-// Joins the pair whose joint rectangle adds the least area until at most
-// `maxRects` are left; a joint rectangle also takes in those it overlaps.
-void JoinDownTo(std::vector<PixelRect>& rects, int maxRects) {
-  while (rects.size() > static_cast<std::size_t>(std::max(maxRects, 1))) {
-    std::size_t bestA = 0, bestB = 1;
-    long long bestCost = std::numeric_limits<long long>::max();
-    for (std::size_t a = 0; a < rects.size(); ++a)
-      for (std::size_t b = a + 1; b < rects.size(); ++b)
-        if (const long long cost = Area(Union(rects[a], rects[b])) - Area(rects[a]) - Area(rects[b]); cost < bestCost)
-          bestCost = cost, bestA = a, bestB = b;
-    PixelRect joined = Union(rects[bestA], rects[bestB]);
-    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
-    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestA));
-    for (bool grew = true; grew;) {
-      grew = false;
-      for (auto r = rects.begin(); r != rects.end(); ++r)
-        if (r->Overlaps(joined)) {
-          joined = Union(joined, *r);
-          rects.erase(r);
-          grew = true;
-          break;
-        }
-    }
-    rects.push_back(joined);
-  }
-}
+constexpr std::size_t MostRectsJoined = 400;
 
 }  // namespace
 
@@ -310,8 +285,36 @@ std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRe
   std::erase_if(boxes, [](const PixelRect& box) { return box.Empty(); });
   if (boxes.empty()) return {};
   std::vector<PixelRect> rects = TileRects(boxes, whole.X1, whole.Y1, std::max(tile, 1));
-  JoinDownTo(rects, maxRects);
+  // Joining goes through every pair: changes scattered that widely are drawn whole.
+  if (rects.size() > MostRectsJoined) return {whole};
+  JoinRects(rects, maxRects);
   return rects;
+}
+
+void JoinRects(std::vector<PixelRect>& rects, int maxRects) {
+  constexpr std::size_t Neighbours = 12;
+  while (rects.size() > static_cast<std::size_t>(std::max(maxRects, 1))) {
+    std::size_t bestA = 0, bestB = 1;
+    long long bestCost = std::numeric_limits<long long>::max();
+    for (std::size_t a = 0; a < rects.size(); ++a)
+      for (std::size_t b = a + 1; b < rects.size() && b <= a + Neighbours; ++b)
+        if (const long long cost = Area(Union(rects[a], rects[b])) - Area(rects[a]) - Area(rects[b]); cost < bestCost)
+          bestCost = cost, bestA = a, bestB = b;
+    PixelRect joined = Union(rects[bestA], rects[bestB]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (std::size_t r = 0; r < rects.size(); ++r)
+        if (r != bestA && rects[r].Overlaps(joined)) {
+          joined = Union(joined, rects[r]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(r));
+          if (r < bestA) --bestA;
+          grew = true;
+          break;
+        }
+    }
+    rects[bestA] = joined;
+  }
 }
 
 }  // namespace platform

@@ -86,7 +86,7 @@ class FrameRecording {
 // screen) tells so at the cost of a few comparisons.
 bool LooksAllNew(const FrameRecording& before, const FrameRecording& now);
 
-std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects = 6,
-                                     int tile = 16);
+std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects = 48,
+                                     int tile = 8);
 
 }  // namespace platform

@@ -602,7 +602,17 @@ std::size_t GlfwBackend::StreamBuffer::Append(const void* bytes, std::size_t siz
     Used = 0;
   }
   const std::size_t offset = Used;
-  glBufferSubData(Target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), bytes);
+  // Mapped unsynchronized: the bytes go where no draw call of this storage
+  // reads, so the driver need not first finish the draws queued before
+  // (glBufferSubData would make it, at every draw call).
+  void* at = glMapBufferRange(Target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size),
+                              GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+  if (at) {
+    std::memcpy(at, bytes, size);
+    glUnmapBuffer(Target);
+  } else {
+    glBufferSubData(Target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), bytes);
+  }
   Used += size;
   return offset;
 }

@@ -15,6 +15,8 @@ namespace platform {
 
 namespace {
 
+constexpr int PresentedParts = 4;
+
 long long Area(const PixelRect& r) { return static_cast<long long>(r.X1 - r.X0) * (r.Y1 - r.Y0); }
 
 void CopySubBuffer(void* display, unsigned long drawable, int x, int y, int width, int height) {
@@ -58,14 +60,17 @@ long long PartialPresent::Present(const KeptPicture& picture, const std::vector<
     PresentWhole(picture);
     pixels = Area({0, 0, picture.Width(), picture.Height()});
   } else {
+    // Each part presented costs the driver a flush: a few larger ones cost less.
+    std::vector<PixelRect> parts = changed;
+    JoinRects(parts, PresentedParts);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    for (const PixelRect& rect : changed) {
+    for (const PixelRect& rect : parts) {
       // Framebuffer rows count from the bottom.
       const int y0 = picture.Height() - rect.Y1, y1 = picture.Height() - rect.Y0;
       glBlitFramebuffer(rect.X0, y0, rect.X1, y1, rect.X0, y0, rect.X1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    for (const PixelRect& rect : changed) {
+    for (const PixelRect& rect : parts) {
       copySubBuffer_(display_, drawable_, rect.X0, picture.Height() - rect.Y1, rect.X1 - rect.X0, rect.Y1 - rect.Y0);
       pixels += Area(rect);
     }
