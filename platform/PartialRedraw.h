@@ -29,7 +29,6 @@ class PartialRedraw {
   // Off: nothing is recorded, and every frame is drawn whole as it comes (for
   // drivers that misbehave with scissors).
   void SetEnabled(bool enabled) { enabled_ = enabled; }
-  bool Enabled() const { return enabled_; }
   KeptPicture& Picture() { return picture_; }
 
   // Starts a frame of `width` x `height` screen units, drawn into a
@@ -45,7 +44,6 @@ class PartialRedraw {
   // the picture that changed (the whole picture when drawn whole, none when
   // nothing changed).
   std::vector<PixelRect> Finish();
-  bool InFrame() const { return inFrame_; }
   // Of the last finished frame: how it was drawn, and its draw calls.
   const RedrawReport& Report() const { return report_; }
 
