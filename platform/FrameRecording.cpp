@@ -130,6 +130,16 @@ std::vector<PixelRect> TileRects(const std::vector<PixelRect>& boxes, int width,
 
 constexpr std::size_t MostRectsJoined = 400;
 
+bool SameCalls(const FrameRecording& a, const FrameRecording& b) {
+  return std::equal(a.Calls().begin(), a.Calls().end(), b.Calls().begin(), b.Calls().end(),
+                    [](const RecordedCall& x, const RecordedCall& y) {
+                      return x.Texture == y.Texture && x.FirstVertex == y.FirstVertex &&
+                             x.VertexCount == y.VertexCount && x.FirstIndex == y.FirstIndex &&
+                             x.IndexCount == y.IndexCount && x.Clears == y.Clears &&
+                             SameColor(x.ClearColor, y.ClearColor);
+                    });
+}
+
 }  // namespace
 
 void FrameRecording::Start(int width, int height, int pixelWidth, int pixelHeight) {
@@ -231,6 +241,13 @@ std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRe
   if (before.PixelWidth() != now.PixelWidth() || before.PixelHeight() != now.PixelHeight() ||
       !before.ClearedOnceFirst() || !now.ClearedOnceFirst() || !SameColor(before.ClearColor(), now.ClearColor()))
     return {whole};
+  // The same frame again, byte for byte (a still screen woken by a move that
+  // changed nothing): no triangle need be hashed.
+  if (SameCalls(before, now) && before.Vertices().size() == now.Vertices().size() &&
+      before.Indices().size() == now.Indices().size() &&
+      std::memcmp(before.Vertices().data(), now.Vertices().data(), now.Vertices().size() * sizeof(Vertex)) == 0 &&
+      std::memcmp(before.Indices().data(), now.Indices().data(), now.Indices().size() * sizeof(std::uint16_t)) == 0)
+    return {};
   const auto& old = before.Triangles();
   const auto& fresh = now.Triangles();
   // The same triangles at the start and at the end are most of a frame.
