@@ -1,6 +1,7 @@
 // A still screen in a real window: the real `hollowmere` executable, started
 // for each screen on a save written for it, is brought to the screen with the
-// mouse and keyboard (xdotool), left alone for 2 s, then watched for 10 s: the
+// mouse and keyboard (xdotool), left alone for 2 s, then watched for 10 s (on
+// one screen with the mouse moving over the title, which does not react): the
 // processor time of all its threads (utime + stime from /proc/PID/stat) and the
 // frames it presented (counted by a probe preloaded into it). When GNOME
 // Mahjongg is installed it is measured the same way beside it (its frames are
@@ -41,8 +42,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double CpuBudgetPercent = 1;  // of one core
-constexpr auto Settle = 2s;             // after the last input
+constexpr double CpuBudgetPercent = 1;         // of one core
+constexpr double PointerCpuBudgetPercent = 2;  // of one core, while the mouse moves over nothing
+constexpr auto Settle = 2s;                    // after the last input
 
 // One screen to measure: how its save is made and how the player gets there.
 struct IdleScreen {
@@ -50,6 +52,7 @@ struct IdleScreen {
   std::function<void(SaveData&)> Prepare;
   std::vector<std::string> Route;  // xdotool commands ("click X Y", "key Escape"), in canvas units
   bool Gamepad = false;            // a gamepad is plugged in and left alone (bench/RestingGamepad.cpp)
+  bool PointerMoving = false;      // the mouse moves to and fro over the title, which does not react
 };
 
 std::string GamePath = HOLLOWMERE_GAME_PATH;  // the executable measured
@@ -146,10 +149,14 @@ std::string WaitForWindow(const std::string& name, pid_t pid, const std::string&
   throw std::runtime_error("no window named " + name + " appeared" + (text.empty() ? "" : ": " + text));
 }
 
-Measured Watch(pid_t pid, const std::string& countFile, std::chrono::seconds seconds) {
+// Watches for `seconds`; `during` (if any) runs until the watch ends.
+Measured Watch(pid_t pid, const std::string& countFile, std::chrono::seconds seconds,
+               const std::function<void(std::chrono::steady_clock::time_point)>& during = {}) {
   const double cpu = CpuSeconds(pid);
   const long long frames = countFile.empty() ? -1 : ReadCount(countFile);
-  std::this_thread::sleep_for(seconds);
+  const auto end = std::chrono::steady_clock::now() + seconds;
+  if (during) during(end);
+  std::this_thread::sleep_until(end);
   Measured m;
   m.CpuPercent = (CpuSeconds(pid) - cpu) / static_cast<double>(seconds.count()) * 100;
   if (!countFile.empty()) m.Frames = ReadCount(countFile) - frames;
@@ -190,7 +197,14 @@ Measured MeasureHollowmere(const IdleScreen& screen, ScanSpeed oneButton, std::c
     // The picture of the screen, to see that the route got there (before the watch: ImageMagick's
     // import reads the screen, which draws nothing in the window).
     if (!shots.empty()) Run("import -window root '" + shots + "/" + screen.Name + ".png'");
-    const Measured m = Watch(pid, count, seconds);
+    // The title, "Hollowmere" at the top left, lights up nothing: a move there changes no pixel.
+    std::function<void(std::chrono::steady_clock::time_point)> pointer;
+    if (screen.PointerMoving)
+      pointer = [&](std::chrono::steady_clock::time_point end) {
+        for (int x = 0; std::chrono::steady_clock::now() < end; ++x)
+          Run("xdotool mousemove --window " + window + " " + std::to_string(80 + x % 40 * 5) + " 60");
+      };
+    const Measured m = Watch(pid, count, seconds, pointer);
     Stop(pid);
     return m;
   } catch (...) {
@@ -243,6 +257,7 @@ int main(int argc, char** argv) {
   const std::chrono::seconds window{seconds};
   const std::vector<IdleScreen> screens{
       {"village, empty", {}, {}},
+      {"village, mouse over title", {}, {}, false, true},
       {"village, full", FullVillage, {}},
       {"placing a building", Rich, {"click 1302 269", "click 1300 425"}},
       {"village, gamepad plugged in", {}, {}, true},
@@ -279,7 +294,9 @@ int main(int argc, char** argv) {
     if (!check) return 0;
     std::printf("\nBudgets\n");
     for (const auto& [name, m] : results) {
-      holds &= budgets::Line("Idle/" + name, "cpu_percent_of_a_core", m.CpuPercent, CpuBudgetPercent);
+      const bool pointer = name.find("mouse over") != std::string::npos;
+      holds &= budgets::Line("Idle/" + name, "cpu_percent_of_a_core", m.CpuPercent,
+                             pointer ? PointerCpuBudgetPercent : CpuBudgetPercent);
       holds &= budgets::Line("Idle/" + name, "frames_presented", static_cast<double>(m.Frames), 0);
     }
     holds &=

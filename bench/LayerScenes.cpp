@@ -1,8 +1,17 @@
 // The graphics layer alone in a real window: five scenes drawn through its
 // raylib-named calls at 1280 x 800 with antialiasing asked for
-// (FLAG_MSAA_4X_HINT), as the game sets up its window, with no pacing. Per scene: wall time per frame, processor time
-// per frame over every thread of the process (from /proc, so the OpenGL
-// driver's threads count) and of the drawing thread alone, and draw calls.
+// (FLAG_MSAA_4X_HINT), as the game sets up its window, with no pacing. Each
+// scene in two forms: shifted by a pixel or two every frame (every frame
+// changes everywhere), and still but for one panel moving over it. Per form:
+// wall time per frame, processor time per frame over every thread of the
+// process (from /proc, so the OpenGL driver's threads count) and of the
+// drawing thread alone, and the draw calls that reached the driver.
+//
+// Each form is measured twice: with the partial redraw, then in a second
+// window opened with HOLLOWMERE_FULL_REDRAW=1 (nothing recorded, every frame
+// drawn whole). With --check-budgets, every form that changes everywhere must
+// cost no more than the same form drawn with the recording switched off (a
+// tenth more is allowed for the noise of a shared machine).
 //
 //   clear        the window cleared and presented: what every frame costs
 //   shapes       rounded panels, circles, lines and triangles, opaque
@@ -10,18 +19,21 @@
 //   pictures     a full-window picture resampled, and mipmapped pictures
 //   translucent  large translucent fills stacked over the whole window
 //
-//   hollowmere_layer_scenes [--frames=N]     (needs a display: run.sh uses Xvfb)
+//   hollowmere_layer_scenes [--frames=N] [--check-budgets]   (needs a display: run.sh uses Xvfb)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/BudgetLine.h"
 #include "bench/ProcessClock.h"
 #include "platform/Desktop.h"
 #include "platform/raylib.h"
@@ -101,32 +113,25 @@ void Shapes() {
   }
 }
 
-}  // namespace
+struct Figures {
+  double FrameMs = 0, CpuMs = 0, MainThreadMs = 0;
+  double DriverDrawCalls = 0;  // per frame
+};
 
-int main(int argc, char** argv) {
-  int frames = 200;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg.starts_with("--frames=")) frames = std::max(1, std::atoi(argv[i] + 9));
-  }
-  SetTraceLogLevel(LOG_WARNING);
-  SetConfigFlags(FLAG_MSAA_4X_HINT);
+// Allowed on top of the full redraw's cost before a budget counts as broken.
+constexpr double Noise = 1.10;
+
+// Opens the window, draws every scene in both forms and closes it again.
+std::map<std::string, Figures> MeasureAll(int frames) {
   InitWindow(Width, Height, "Layer scenes");
-  if (!IsWindowReady()) {
-    std::fprintf(stderr, "no window (is there a display?)\n");
-    return 2;
-  }
+  if (!IsWindowReady()) throw std::runtime_error("no window (is there a display?)");
   SetTargetFPS(0);
   const Font regular = LoadFontFile(HOLLOWMERE_FONT_REGULAR);
   const Font bold = LoadFontFile(HOLLOWMERE_FONT_BOLD);
   const Texture2D backdrop = MakePicture(2400, 1500, 0);
   std::vector<Texture2D> pictures;
   for (unsigned seed = 1; seed <= 6; ++seed) pictures.push_back(MakePicture(512, 512, seed));
-  // The paper's shade alternates by one step between frames, so that every
-  // frame differs everywhere and is drawn whole: the scenes measure drawing,
-  // not the window's redraw of only what changed (the pictures scene, which
-  // does not clear, is drawn whole anyway).
-  Color paper{230, 236, 216, 255};
+  const Color paper{230, 236, 216, 255};
 
   const std::vector<Scene> scenes{
       {"clear", [&] { ClearBackground(paper); }},
@@ -169,32 +174,110 @@ int main(int argc, char** argv) {
                                 Shade(random, 90));
        }},
   };
+  // Every frame changes everywhere: the whole scene shifted by one or two pixels.
+  const auto shifted = [](const Scene& scene, int frame) {
+    Camera2D camera{};
+    camera.zoom = 1;
+    camera.offset = {static_cast<float>(frame % 3), static_cast<float>(frame % 2)};
+    BeginMode2D(camera);
+    scene.Draw();
+    EndMode2D();
+  };
+  // Still but for one panel moving across it.
+  const auto onePanel = [](const Scene& scene, int frame) {
+    scene.Draw();
+    DrawRectangleRounded({static_cast<float>(100 + frame % 200 * 4), 300, 220, 140}, 0.2f, 8, {60, 80, 150, 230});
+  };
+  using Form = std::function<void(const Scene&, int)>;
+  const std::pair<const char*, Form> forms[] = {{"shifted", shifted}, {"one panel", onePanel}};
 
-  std::printf("Layer scenes, %d x %d, antialiased, %d frames each, no pacing\n", Width, Height, frames);
-  std::printf("  %-12s %14s %16s %18s %11s\n", "scene", "frame ms", "cpu ms/frame", "main thread ms", "draw calls");
+  std::map<std::string, Figures> results;
   for (const Scene& scene : scenes) {
-    for (int i = 0; i < WarmUpFrames; ++i) {
-      paper.b = static_cast<unsigned char>(216 + i % 2);
-      BeginDrawing();
-      scene.Draw();
-      EndDrawing();
+    for (const auto& [formName, form] : forms) {
+      int frame = 0;
+      const auto draw = [&] {
+        BeginDrawing();
+        form(scene, frame++);
+        EndDrawing();
+      };
+      for (int i = 0; i < WarmUpFrames; ++i) draw();
+      long long driverCalls = 0;
+      const double wall = clocks::WallSeconds(), cpu = clocks::ProcessCpuSeconds(), main = clocks::ThreadCpuSeconds();
+      for (int i = 0; i < frames; ++i) {
+        draw();
+        driverCalls += GetLastFrameRedraw().DriverDrawCalls;
+      }
+      const double perFrame = 1e3 / frames;
+      results[scene.Name + ", " + formName] = {
+          (clocks::WallSeconds() - wall) * perFrame, (clocks::ProcessCpuSeconds() - cpu) * perFrame,
+          (clocks::ThreadCpuSeconds() - main) * perFrame, static_cast<double>(driverCalls) / frames};
     }
-    const double wall = clocks::WallSeconds(), cpu = clocks::ProcessCpuSeconds(), main = clocks::ThreadCpuSeconds();
-    for (int i = 0; i < frames; ++i) {
-      paper.b = static_cast<unsigned char>(216 + i % 2);
-      BeginDrawing();
-      scene.Draw();
-      EndDrawing();
-    }
-    const double perFrame = 1e3 / frames;
-    std::printf("  %-12s %14.2f %16.2f %18.2f %11d\n", scene.Name.c_str(), (clocks::WallSeconds() - wall) * perFrame,
-                (clocks::ProcessCpuSeconds() - cpu) * perFrame, (clocks::ThreadCpuSeconds() - main) * perFrame,
-                GetDrawCallCount());
   }
   for (const Texture2D& picture : pictures) UnloadTexture(picture);
   UnloadTexture(backdrop);
   UnloadFont(regular);
   UnloadFont(bold);
   CloseWindow();
-  return 0;
+  return results;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 60;
+  bool check = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.starts_with("--frames=")) frames = std::max(1, std::atoi(argv[i] + 9));
+    if (arg == "--check-budgets") check = true;
+  }
+  SetTraceLogLevel(LOG_WARNING);
+  SetConfigFlags(FLAG_MSAA_4X_HINT);
+  try {
+    // Three rounds of each, in turn, and the cheapest of each kept: the
+    // machine's load changes less between neighbouring rounds.
+    std::map<std::string, Figures> partial, whole;
+    const auto keepCheapest = [](std::map<std::string, Figures>& kept, const std::map<std::string, Figures>& round) {
+      for (const auto& [name, figures] : round) {
+        auto [at, fresh] = kept.emplace(name, figures);
+        if (fresh) continue;
+        at->second.FrameMs = std::min(at->second.FrameMs, figures.FrameMs);
+        at->second.CpuMs = std::min(at->second.CpuMs, figures.CpuMs);
+        at->second.MainThreadMs = std::min(at->second.MainThreadMs, figures.MainThreadMs);
+      }
+    };
+    for (int round = 0; round < 3; ++round) {
+      keepCheapest(partial, MeasureAll(frames));
+      setenv("HOLLOWMERE_FULL_REDRAW", "1", 1);
+      keepCheapest(whole, MeasureAll(frames));
+      unsetenv("HOLLOWMERE_FULL_REDRAW");
+    }
+
+    std::printf(
+        "Layer scenes, %d x %d, antialiased, %d frames each, no pacing, the cheapest of three rounds;\n"
+        "per frame, with the partial redraw and (after the slash) drawn whole with it switched off\n",
+        Width, Height, frames);
+    std::printf("  %-24s %17s %17s %19s %17s\n", "scene, form", "frame ms", "cpu ms", "main thread ms",
+                "driver draw calls");
+    for (const auto& [name, p] : partial) {
+      const Figures& w = whole.at(name);
+      std::printf("  %-24s %8.2f / %6.2f %8.2f / %6.2f %10.2f / %6.2f %8.1f / %6.1f\n", name.c_str(), p.FrameMs,
+                  w.FrameMs, p.CpuMs, w.CpuMs, p.MainThreadMs, w.MainThreadMs, p.DriverDrawCalls, w.DriverDrawCalls);
+    }
+    if (!check) return 0;
+    std::printf(
+        "\nBudgets (every frame changing: no dearer than drawn whole without the recording, %.0f %% for noise)\n",
+        (Noise - 1) * 100);
+    bool holds = true;
+    for (const auto& [name, p] : partial) {
+      if (!name.ends_with(", shifted")) continue;
+      const Figures& w = whole.at(name);
+      holds &= budgets::Line("LayerScenes/" + name, "frame_ms", p.FrameMs, w.FrameMs * Noise);
+      holds &= budgets::Line("LayerScenes/" + name, "main_thread_ms", p.MainThreadMs, w.MainThreadMs * Noise);
+    }
+    return holds ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 2;
+  }
 }

@@ -1,21 +1,20 @@
-// Preloaded into a GLFW program (LD_PRELOAD) to count its presented frames
-// from the outside: every glfwSwapBuffers is passed on, and the running count
-// is written over the file named by HOLLOWMERE_PRESENT_COUNT. The idle harness
-// reads it before and after its measuring window.
-#include <GLFW/glfw3.h>
-#include <dlfcn.h>
+// Preloaded into the game (LD_PRELOAD) to count its presented frames from the
+// outside: the window back end calls hollowmere_present_probe after every
+// present, whole or of the changed rectangles only (platform/PartialPresent.h),
+// and the running count is written over the file named by
+// HOLLOWMERE_PRESENT_COUNT. The idle harness reads it before and after its
+// measuring window.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-extern "C" void glfwSwapBuffers(GLFWwindow* window) {
-  using Swap = void (*)(GLFWwindow*);
-  static const auto realSwap = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glfwSwapBuffers"));
+extern "C" __attribute__((visibility("default"))) void hollowmere_present_probe(long long pixels);
+
+void hollowmere_present_probe(long long) {
   static const char* const path = std::getenv("HOLLOWMERE_PRESENT_COUNT");
   static long long presented = 0;
-  realSwap(window);
   ++presented;
   if (!path) return;
   char text[32];

@@ -25,18 +25,27 @@ std::unique_ptr<ScreenRun> FullVillage() {
   return run;
 }
 
-std::unique_ptr<ScreenRun> PlacingBuilding() {
-  auto run = std::make_unique<AppScreen>([](SaveData& data) {
-    data.Village = typical::FullVillage();
+// A building waiting for a plot, with the pointer trembling over plot 7 so
+// that the free plots' pulse never comes to rest.
+std::unique_ptr<ScreenRun> Placing(bool onlyPlotSevenFree) {
+  auto run = std::make_unique<AppScreen>([onlyPlotSevenFree](SaveData& data) {
+    if (onlyPlotSevenFree) data.Village = typical::FullVillage();
     data.Village.Plots[7].reset();
+    data.Village.Resources.Add(ResourceBag::Of({{Resource::Blossom, 9}, {Resource::Seed, 9}}).Counts);
   });
   VillageScene& village = Village(*run->App);
   village.Tab = Tab::Amenities;
   village.OnBuildingClicked(Buildings::Get(BuildingKind::FlowerBed));
   const Rectangle plot = VillageScene::PlotArea(7);
   PointAt(plot.x + plot.width / 2, plot.y + plot.height / 2);
+  run->OnRefresh = [plot, step = 0](App&) mutable {
+    PointAt(plot.x + plot.width / 2 + static_cast<float>(++step % 2), plot.y + plot.height / 2);
+  };
   return run;
 }
+
+std::unique_ptr<ScreenRun> PlacingBuilding() { return Placing(true); }
+std::unique_ptr<ScreenRun> PlacingOnAnEmptyVillage() { return Placing(false); }
 
 std::unique_ptr<ScreenRun> SettingsDialog() {
   auto run = std::make_unique<AppScreen>([](SaveData& data) { data.Village = typical::FullVillage(); });
@@ -47,7 +56,9 @@ std::unique_ptr<ScreenRun> SettingsDialog() {
 }
 
 const bool registered = AddScreen("Village/Empty", EmptyVillage) && AddScreen("Village/Full", FullVillage) &&
-                        AddScreen("Village/Placing", PlacingBuilding) && AddScreen("Settings", SettingsDialog);
+                        AddScreen("Village/Placing", PlacingBuilding) &&
+                        AddScreen("Village/PlacingEmpty", PlacingOnAnEmptyVillage) &&
+                        AddScreen("Settings", SettingsDialog);
 
 }  // namespace
 

@@ -23,9 +23,11 @@ status=0
 "${display[@]}" "$build/bench/hollowmere_startup" --check-budgets || status=1
 # Memory: the visits, further rounds of them and five minutes of random play in one process.
 "${display[@]}" "$build/bench/hollowmere_visits" --check-budgets --passes=8 --random-play=300 || status=1
-# Drawing: the layer's scenes (reported) and the moving frames of every screen (budgeted).
-"${display[@]}" "$build/bench/hollowmere_layer_scenes"
-"${display[@]}" "$build/bench/hollowmere_moving" --check-budgets || status=1
+# Drawing: the layer's scenes (every frame changing no dearer than drawn whole
+# with the recording switched off) and the moving frames of every screen, at
+# 1280 x 800 and again at 3840 x 2160 (on a screen that large).
+"${display[@]}" "$build/bench/hollowmere_layer_scenes" --check-budgets || status=1
+xvfb-run -a -s "-screen 0 3840x2160x24" "$build/bench/hollowmere_moving" --check-budgets --large=3840x2160 || status=1
 "$build/bench/hollowmere_sound_start" --check-budgets || status=1
 
 # Still screens in a real window (frames on demand): its own target, and a

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/PreparedPicture.h"
+#include "platform/RedrawReport.h"
 #include "platform/Vertex.h"
 #include "platform/raylib.h"
 
@@ -109,6 +110,10 @@ class Backend {
                     unsigned texture) = 0;
   // The frame drawn so far as RGBA, top row first.
   virtual Image ReadScreen(int width, int height) = 0;
+  // What the window shows, as RGBA, top row first.
+  virtual Image ReadWindow() = 0;
+  // How the last presented frame was drawn and presented.
+  virtual RedrawReport LastRedraw() = 0;
 };
 
 // The back end of the open window, or nullptr.

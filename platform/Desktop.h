@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/PreparedPicture.h"
+#include "platform/RedrawReport.h"
 #include "platform/raylib.h"
 
 // Why the last InitWindow failed (no display, no OpenGL 3.3, ...); "" when it did not.
@@ -20,6 +21,11 @@ Vector2 GetStartMonitorSize();
 
 // The number of GPU draw calls (batch flushes) of the last completed frame.
 int GetDrawCallCount();
+
+// How the window drew and presented the last completed frame: drawn whole or
+// only where it changed, the draw calls that reached the driver, the pixels
+// presented (none for a frame like the last one).
+platform::RedrawReport GetLastFrameRedraw();
 
 // A mipmapped, trilinear-filtered texture of a picture prepared on any thread
 // (platform::PreparePicture); the empty texture when the picture holds nothing.
@@ -38,6 +44,10 @@ void SetWindowAppId(const char* appId);
 // Headless, it gives an image of the screen size filled with the clear colour.
 Image LoadImageFromScreen();
 
+// Reads what the window shows as an RGBA image (top row first, alpha 255):
+// the frames presented so far, as they reached the window.
+Image LoadImageFromWindow();
+
 // Waits until an input or window event arrives (a press, a typed character, the
 // mouse moving, the window resized, exposed, focused, maximized, moved, a
 // monitor change, the close button, a gamepad plugged in, a gamepad button or
@@ -52,6 +62,12 @@ bool WaitEventsTimeout(double seconds);
 // Whether the frame finished by the last EndDrawing saw an input or window
 // event (one that would have ended a WaitEventsTimeout).
 bool LastFrameHadEvents();
+
+// Whether the frame finished by the last EndDrawing saw no event but the mouse
+// moving, and showed nothing new for it: not a pixel, nor the cursor's shape,
+// changed (hover, cursor and ring all as they were). Such a frame needs no
+// second one.
+bool LastFrameOnlyMovedThePointer();
 
 // Whether the frame being drawn has seen an input or window event so far.
 bool FrameHasEvents();

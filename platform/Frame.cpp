@@ -30,6 +30,10 @@ void EndDrawing() {
   layer.Window->Present();
   if (layer.TargetFps > 0) layer.Window->Pace(1.0 / layer.TargetFps);
   layer.LastFrameHadEvents = layer.Input.Woken;
+  const platform::RedrawReport redraw = layer.Window->LastRedraw();
+  layer.LastFrameOnlyMovedThePointer = layer.Input.Woken && !layer.Input.WokenBeyondPointer && !redraw.DrawnWhole &&
+                                       redraw.RedrawnPixels == 0 && layer.Cursor == layer.CursorOfLastFrame;
+  layer.CursorOfLastFrame = layer.Cursor;
   layer.Input.ClearFrameEvents();
   layer.Window->PollEvents();
   const double now = layer.Window->Now();
@@ -48,7 +52,19 @@ void ClearBackground(Color color) {
 
 bool LastFrameHadEvents() { return Layer().LastFrameHadEvents; }
 
+bool LastFrameOnlyMovedThePointer() { return Layer().LastFrameOnlyMovedThePointer; }
+
 int GetDrawCallCount() { return Layer().Stream.DrawCallsOfLastFrame(); }
+
+platform::RedrawReport GetLastFrameRedraw() {
+  auto& layer = Layer();
+  return layer.Window ? layer.Window->LastRedraw() : platform::RedrawReport{};
+}
+
+Image LoadImageFromWindow() {
+  auto& layer = Layer();
+  return layer.Window ? layer.Window->ReadWindow() : Image{};
+}
 
 int GetLiveTextureCount() { return static_cast<int>(Layer().LiveTextures.size()); }
 

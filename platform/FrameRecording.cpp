@@ -10,21 +10,56 @@ namespace platform {
 
 namespace {
 
-std::uint64_t Mix(std::uint64_t hash, std::uint32_t word) {
-  hash ^= word;
-  hash *= 0x100000001b3ull;
-  return hash ^ (hash >> 29);
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+  hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+  return hash ^ (hash >> 31);
 }
 
+// Of the three vertices' bytes, eight at a time.
 std::uint64_t HashOf(const Vertex& a, const Vertex& b, const Vertex& c, unsigned texture) {
-  std::uint64_t hash = Mix(0xcbf29ce484222325ull, texture);
-  for (const Vertex* v : {&a, &b, &c}) {
-    std::uint32_t words[sizeof(Vertex) / 4];
-    std::memcpy(words, v, sizeof words);
-    for (std::uint32_t word : words) hash = Mix(hash, word);
-  }
+  static_assert(sizeof(Vertex) == 20);
+  std::uint64_t words[8] = {};
+  std::memcpy(reinterpret_cast<unsigned char*>(words), &a, sizeof(Vertex));
+  std::memcpy(reinterpret_cast<unsigned char*>(words) + sizeof(Vertex), &b, sizeof(Vertex));
+  std::memcpy(reinterpret_cast<unsigned char*>(words) + 2 * sizeof(Vertex), &c, sizeof(Vertex));
+  words[7] ^= static_cast<std::uint64_t>(texture) << 32;
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (const std::uint64_t word : words) hash = Mix(hash, word);
   return hash;
 }
+
+// The old triangles between the common beginning and end, found by hash:
+// open addressing, a slot per index, twice as many slots as triangles.
+class HashTable {
+ public:
+  HashTable(const std::vector<FrameRecording::Triangle>& triangles, std::size_t from, std::size_t to)
+      : triangles_(triangles) {
+    std::size_t size = 16;
+    while (size < 2 * (to - from)) size *= 2;
+    mask_ = size - 1;
+    slots_.assign(size, Empty);
+    for (std::size_t i = from; i < to; ++i) {
+      std::size_t slot = triangles[i].Hash & mask_;
+      while (slots_[slot] != Empty) slot = (slot + 1) & mask_;
+      slots_[slot] = static_cast<std::uint32_t>(i);
+    }
+  }
+  // Calls `take(index)` for each old triangle of this hash, in turn, until it returns true.
+  template <typename Take>
+  bool Find(std::uint64_t hash, Take take) {
+    for (std::size_t slot = hash & mask_; slots_[slot] != Empty; slot = (slot + 1) & mask_)
+      if (slots_[slot] != Taken && triangles_[slots_[slot]].Hash == hash && take(slot, slots_[slot])) return true;
+    return false;
+  }
+  // A triangle matched already: no later one can take it.
+  void Remove(std::size_t slot) { slots_[slot] = Taken; }
+
+ private:
+  static constexpr std::uint32_t Empty = 0xffffffff, Taken = 0xfffffffe;
+  const std::vector<FrameRecording::Triangle>& triangles_;
+  std::vector<std::uint32_t> slots_;
+  std::size_t mask_ = 0;
+};
 
 bool SameVertex(const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
 
@@ -93,31 +128,16 @@ std::vector<PixelRect> TileRects(const std::vector<PixelRect>& boxes, int width,
   return rects;
 }
 
-// Joins the pair whose joint rectangle adds the least area until at most
-// `maxRects` are left; a joint rectangle also takes in those it overlaps.
-void JoinDownTo(std::vector<PixelRect>& rects, int maxRects) {
-  while (rects.size() > static_cast<std::size_t>(std::max(maxRects, 1))) {
-    std::size_t bestA = 0, bestB = 1;
-    long long bestCost = std::numeric_limits<long long>::max();
-    for (std::size_t a = 0; a < rects.size(); ++a)
-      for (std::size_t b = a + 1; b < rects.size(); ++b)
-        if (const long long cost = Area(Union(rects[a], rects[b])) - Area(rects[a]) - Area(rects[b]); cost < bestCost)
-          bestCost = cost, bestA = a, bestB = b;
-    PixelRect joined = Union(rects[bestA], rects[bestB]);
-    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
-    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestA));
-    for (bool grew = true; grew;) {
-      grew = false;
-      for (auto r = rects.begin(); r != rects.end(); ++r)
-        if (r->Overlaps(joined)) {
-          joined = Union(joined, *r);
-          rects.erase(r);
-          grew = true;
-          break;
-        }
-    }
-    rects.push_back(joined);
-  }
+constexpr std::size_t MostRectsJoined = 400;
+
+bool SameCalls(const FrameRecording& a, const FrameRecording& b) {
+  return std::equal(a.Calls().begin(), a.Calls().end(), b.Calls().begin(), b.Calls().end(),
+                    [](const RecordedCall& x, const RecordedCall& y) {
+                      return x.Texture == y.Texture && x.FirstVertex == y.FirstVertex &&
+                             x.VertexCount == y.VertexCount && x.FirstIndex == y.FirstIndex &&
+                             x.IndexCount == y.IndexCount && x.Clears == y.Clears &&
+                             SameColor(x.ClearColor, y.ClearColor);
+                    });
 }
 
 }  // namespace
@@ -135,10 +155,11 @@ void FrameRecording::Start(int width, int height, int pixelWidth, int pixelHeigh
   indices_.clear();
   calls_.clear();
   triangles_.clear();
+  indexedCalls_ = 0;
 }
 
 void FrameRecording::Clear(Color color) {
-  if (clears_ == 0 && triangles_.empty()) clearedFirst_ = true;
+  if (clears_ == 0 && indices_.empty()) clearedFirst_ = true;
   ++clears_;
   clearColor_ = color;
   calls_.push_back({0, static_cast<std::uint32_t>(vertices_.size()), 0, static_cast<std::uint32_t>(indices_.size()), 0,
@@ -147,7 +168,6 @@ void FrameRecording::Clear(Color color) {
 
 void FrameRecording::Draw(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
                           unsigned texture) {
-  const auto call = static_cast<std::uint32_t>(calls_.size());
   calls_.push_back({texture,
                     static_cast<std::uint32_t>(vertices_.size()),
                     static_cast<std::uint32_t>(vertexCount),
@@ -155,37 +175,63 @@ void FrameRecording::Draw(const Vertex* vertices, int vertexCount, const std::ui
                     static_cast<std::uint32_t>(indexCount / 3 * 3),
                     false,
                     {}});
-  const Vertex* base = vertices;
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
   indices_.insert(indices_.end(), indices, indices + indexCount / 3 * 3);
+}
+
+// Hashed and boxed only when a comparison asks: a frame drawn whole never needs them.
+void FrameRecording::IndexTriangles() const {
   const auto fullFrame = PixelRect{0, 0, pixelWidth_, pixelHeight_};
-  for (int i = 0; i + 2 < indexCount; i += 3) {
-    const Vertex &a = base[indices[i]], &b = base[indices[i + 1]], &c = base[indices[i + 2]];
-    const float minX = std::min({a.X, b.X, c.X}) * toPixelsX_, maxX = std::max({a.X, b.X, c.X}) * toPixelsX_;
-    const float minY = std::min({a.Y, b.Y, c.Y}) * toPixelsY_, maxY = std::max({a.Y, b.Y, c.Y}) * toPixelsY_;
-    PixelRect box = fullFrame;
-    // A pixel is touched when its centre is inside; one more all round is to spare.
-    if (std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY)) {
-      const auto clampTo = [](float value, int limit) {
-        return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(limit)));
-      };
-      box = {clampTo(std::floor(minX) - 1, pixelWidth_), clampTo(std::floor(minY) - 1, pixelHeight_),
-             clampTo(std::ceil(maxX) + 1, pixelWidth_), clampTo(std::ceil(maxY) + 1, pixelHeight_)};
+  for (; indexedCalls_ < calls_.size(); ++indexedCalls_) {
+    const RecordedCall& recorded = calls_[indexedCalls_];
+    if (recorded.Clears) continue;
+    const auto call = static_cast<std::uint32_t>(indexedCalls_);
+    const Vertex* base = vertices_.data() + recorded.FirstVertex;
+    const std::uint16_t* indices = indices_.data() + recorded.FirstIndex;
+    const unsigned texture = recorded.Texture;
+    for (std::uint32_t i = 0; i + 2 < recorded.IndexCount; i += 3) {
+      const Vertex &a = base[indices[i]], &b = base[indices[i + 1]], &c = base[indices[i + 2]];
+      const float minX = std::min({a.X, b.X, c.X}) * toPixelsX_, maxX = std::max({a.X, b.X, c.X}) * toPixelsX_;
+      const float minY = std::min({a.Y, b.Y, c.Y}) * toPixelsY_, maxY = std::max({a.Y, b.Y, c.Y}) * toPixelsY_;
+      PixelRect box = fullFrame;
+      // A pixel is touched when its centre is inside; one more all round is to spare.
+      if (std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY)) {
+        const auto clampTo = [](float value, int limit) {
+          return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(limit)));
+        };
+        box = {clampTo(std::floor(minX) - 1, pixelWidth_), clampTo(std::floor(minY) - 1, pixelHeight_),
+               clampTo(std::ceil(maxX) + 1, pixelWidth_), clampTo(std::ceil(maxY) + 1, pixelHeight_)};
+      }
+      triangles_.push_back({HashOf(a, b, c, texture), box, call});
     }
-    triangles_.push_back({HashOf(a, b, c, texture), box, call});
   }
 }
 
 const Vertex& FrameRecording::Corner(std::size_t t, int corner) const {
+  IndexTriangles();
   const RecordedCall& call = calls_[triangles_[t].Call];
   return vertices_[call.FirstVertex + indices_[3 * t + static_cast<std::size_t>(corner)]];
 }
 
 bool FrameRecording::SameTriangle(std::size_t a, const FrameRecording& other, std::size_t b) const {
+  IndexTriangles();
+  other.IndexTriangles();
   if (triangles_[a].Hash != other.triangles_[b].Hash) return false;
   if (calls_[triangles_[a].Call].Texture != other.calls_[other.triangles_[b].Call].Texture) return false;
   for (int corner = 0; corner < 3; ++corner)
     if (!SameVertex(Corner(a, corner), other.Corner(b, corner))) return false;
+  return true;
+}
+
+bool LooksAllNew(const FrameRecording& before, const FrameRecording& now) {
+  const auto& old = before.Vertices();
+  const auto& fresh = now.Vertices();
+  const std::size_t count = std::min(old.size(), fresh.size());
+  if (count < 64) return false;
+  for (std::size_t k = 0; k < 64; ++k) {
+    const std::size_t at = k * (count - 1) / 63;
+    if (SameVertex(old[at], fresh[at])) return false;
+  }
   return true;
 }
 
@@ -195,6 +241,13 @@ std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRe
   if (before.PixelWidth() != now.PixelWidth() || before.PixelHeight() != now.PixelHeight() ||
       !before.ClearedOnceFirst() || !now.ClearedOnceFirst() || !SameColor(before.ClearColor(), now.ClearColor()))
     return {whole};
+  // The same frame again, byte for byte (a still screen woken by a move that
+  // changed nothing): no triangle need be hashed.
+  if (SameCalls(before, now) && before.Vertices().size() == now.Vertices().size() &&
+      before.Indices().size() == now.Indices().size() &&
+      std::memcmp(before.Vertices().data(), now.Vertices().data(), now.Vertices().size() * sizeof(Vertex)) == 0 &&
+      std::memcmp(before.Indices().data(), now.Indices().data(), now.Indices().size() * sizeof(std::uint16_t)) == 0)
+    return {};
   const auto& old = before.Triangles();
   const auto& fresh = now.Triangles();
   // The same triangles at the start and at the end are most of a frame.
@@ -207,27 +260,31 @@ std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRe
   const std::size_t oldEnd = old.size() - suffix, freshEnd = fresh.size() - suffix;
 
   // Between them, each new triangle is matched with an unused old one of the same vertices.
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> byHash;
-  byHash.reserve(oldEnd - prefix);
-  for (std::size_t i = prefix; i < oldEnd; ++i) byHash.emplace_back(old[i].Hash, static_cast<std::uint32_t>(i));
-  std::sort(byHash.begin(), byHash.end());
-  std::vector<bool> taken(byHash.size(), false), oldKept(oldEnd - prefix, false);
+  HashTable byHash(old, prefix, oldEnd);
+  // Once most of the frame is new it is drawn whole: matching the rest would
+  // only cost. A sample of every 64th new triangle tells early.
+  const std::size_t mostlyNew = fresh.size() / 2 + 1;
+  if (freshEnd - prefix >= 1024) {
+    std::size_t sampled = 0, unmatched = 0;
+    for (std::size_t j = prefix; j < freshEnd; j += 64, ++sampled)
+      unmatched +=
+          !byHash.Find(fresh[j].Hash, [&](std::size_t, std::uint32_t i) { return now.SameTriangle(j, before, i); });
+    if (unmatched * 4 > sampled * 3 && (freshEnd - prefix) * unmatched / sampled >= mostlyNew) return {whole};
+  }
+  std::vector<bool> oldKept(oldEnd - prefix, false);
   std::vector<std::uint32_t> matchedOld;  // in new order
   std::vector<std::uint32_t> matchedFresh;
   std::vector<PixelRect> boxes;
   for (std::size_t j = prefix; j < freshEnd; ++j) {
-    bool found = false;
-    for (auto at = std::lower_bound(byHash.begin(), byHash.end(), std::pair{fresh[j].Hash, std::uint32_t{0}});
-         at != byHash.end() && at->first == fresh[j].Hash; ++at) {
-      const auto slot = static_cast<std::size_t>(at - byHash.begin());
-      if (taken[slot] || !now.SameTriangle(j, before, at->second)) continue;
-      taken[slot] = true;
-      matchedOld.push_back(at->second);
+    const bool found = byHash.Find(fresh[j].Hash, [&](std::size_t slot, std::uint32_t i) {
+      if (!now.SameTriangle(j, before, i)) return false;
+      byHash.Remove(slot);
+      matchedOld.push_back(i);
       matchedFresh.push_back(static_cast<std::uint32_t>(j));
-      found = true;
-      break;
-    }
+      return true;
+    });
     if (!found) boxes.push_back(fresh[j].Box);
+    if (boxes.size() >= mostlyNew) return {whole};
   }
   // Matched triangles that kept their order among each other are unchanged;
   // the others moved in the drawing order.
@@ -245,8 +302,36 @@ std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRe
   std::erase_if(boxes, [](const PixelRect& box) { return box.Empty(); });
   if (boxes.empty()) return {};
   std::vector<PixelRect> rects = TileRects(boxes, whole.X1, whole.Y1, std::max(tile, 1));
-  JoinDownTo(rects, maxRects);
+  // Joining goes through every pair: changes scattered that widely are drawn whole.
+  if (rects.size() > MostRectsJoined) return {whole};
+  JoinRects(rects, maxRects);
   return rects;
+}
+
+void JoinRects(std::vector<PixelRect>& rects, int maxRects) {
+  constexpr std::size_t Neighbours = 12;
+  while (rects.size() > static_cast<std::size_t>(std::max(maxRects, 1))) {
+    std::size_t bestA = 0, bestB = 1;
+    long long bestCost = std::numeric_limits<long long>::max();
+    for (std::size_t a = 0; a < rects.size(); ++a)
+      for (std::size_t b = a + 1; b < rects.size() && b <= a + Neighbours; ++b)
+        if (const long long cost = Area(Union(rects[a], rects[b])) - Area(rects[a]) - Area(rects[b]); cost < bestCost)
+          bestCost = cost, bestA = a, bestB = b;
+    PixelRect joined = Union(rects[bestA], rects[bestB]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (std::size_t r = 0; r < rects.size(); ++r)
+        if (r != bestA && rects[r].Overlaps(joined)) {
+          joined = Union(joined, rects[r]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(r));
+          if (r < bestA) --bestA;
+          grew = true;
+          break;
+        }
+    }
+    rects[bestA] = joined;
+  }
 }
 
 }  // namespace platform

@@ -13,18 +13,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/PixelRect.h"
 #include "platform/Vertex.h"
 #include "platform/raylib.h"
 
 namespace platform {
-
-// Pixels [X0, X1) x [Y0, Y1) of the framebuffer, top row 0.
-struct PixelRect {
-  int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
-  bool Empty() const { return X0 >= X1 || Y0 >= Y1; }
-  bool Overlaps(const PixelRect& o) const { return X0 < o.X1 && o.X0 < X1 && Y0 < o.Y1 && o.Y0 < Y1; }
-  bool operator==(const PixelRect&) const = default;
-};
 
 // A draw call (triangles by index into its own vertices) or a clear (no indices).
 struct RecordedCall {
@@ -57,7 +50,10 @@ class FrameRecording {
   bool ClearedOnceFirst() const { return clears_ == 1 && clearedFirst_; }
   Color ClearColor() const { return clearColor_; }
   const std::vector<RecordedCall>& Calls() const { return calls_; }
-  const std::vector<Triangle>& Triangles() const { return triangles_; }
+  const std::vector<Triangle>& Triangles() const {
+    IndexTriangles();
+    return triangles_;
+  }
   const std::vector<Vertex>& Vertices() const { return vertices_; }
   const std::vector<std::uint16_t>& Indices() const { return indices_; }
   // The three vertices of triangle `t`.
@@ -74,14 +70,23 @@ class FrameRecording {
   std::vector<Vertex> vertices_;
   std::vector<std::uint16_t> indices_;
   std::vector<RecordedCall> calls_;
-  std::vector<Triangle> triangles_;
+  // The triangles of the calls before indexedCalls_.
+  mutable std::vector<Triangle> triangles_;
+  mutable std::size_t indexedCalls_ = 0;
+  void IndexTriangles() const;
 };
 
 // The parts of `now`'s picture that may differ from `before`'s, as at most
 // `maxRects` rectangles (snapped outward to tiles of `tile` pixels), or a
 // single rectangle of the whole frame when it must be drawn in full (a
-// different size or clear, a frame not cleared first). Empty: nothing changed.
-std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects = 6,
-                                     int tile = 16);
+// different size or clear, a frame not cleared first) or when most of its
+// triangles are new. Empty: nothing changed.
+// Whether no vertex of `now` sampled at 64 places along the vertex stream is
+// the one `before` has there: a frame changed everywhere (a scroll, a new
+// screen) tells so at the cost of a few comparisons.
+bool LooksAllNew(const FrameRecording& before, const FrameRecording& now);
+
+std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects = 48,
+                                     int tile = 8);
 
 }  // namespace platform

@@ -4,8 +4,8 @@
 // atlas samples as premultiplied white, and the shader premultiplies colours.
 // Solid shapes are drawn in the atlas's batch without sampling it.
 // A frame is drawn into an offscreen picture that outlives it, and only where
-// it differs from the last one (platform/FrameRecording.h); the whole picture
-// is then copied into the window and presented.
+// it differs from the last one (platform/PartialRedraw.h); what changed is
+// then presented (platform/PartialPresent.h).
 #include <epoxy/gl.h>
 
 #include <GLFW/glfw3.h>
@@ -16,15 +16,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/FrameRecording.h"
 #include "platform/GlfwEvents.h"
 #include "platform/Layer.h"
 #include "platform/MipChain.h"
+#include "platform/PartialPresent.h"
+#include "platform/PartialRedraw.h"
 
 namespace platform {
 
@@ -204,9 +206,9 @@ class GlfwBackend final : public Backend {
   unsigned CreateTexture(int width, int height, const unsigned char* pixels, TexelKind kind) override;
   unsigned CreateMipmappedTexture(const PreparedPicture& picture) override;
   void ReplaceCoverage(unsigned id, int width, int height, const unsigned char* pixels) override;
+  // A deleted texture is drawn no more; one made later under its name makes the picture stale.
   void DeleteTexture(unsigned id) override {
     if (lastUpload_.Id == id) lastUpload_ = {};
-    pictureStale_ = true;
     const GLuint name = id;
     glDeleteTextures(1, &name);
   }
@@ -214,14 +216,14 @@ class GlfwBackend final : public Backend {
   void SetFilter(unsigned id, int filter, bool mipmapped) override;
 
   void BeginFrame(int width, int height) override;
-  void Clear(Color c) override {
-    if (inFrame_) frame_.Clear(c);
-    if (!inFrame_ || drawingAtOnce_) ClearPicture(c);
-    if (!inFrame_) pictureStale_ = true;
-  }
+  void Clear(Color c) override { redraw_.Clear(c); }
   void Draw(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
-            unsigned texture) override;
+            unsigned texture) override {
+    redraw_.Draw(vertices, vertexCount, indices, indexCount, texture);
+  }
   Image ReadScreen(int width, int height) override;
+  Image ReadWindow() override;
+  RedrawReport LastRedraw() override { return report_; }
 
  private:
   bool SetUpDrawing(std::string& error);
@@ -231,29 +233,21 @@ class GlfwBackend final : public Backend {
   void AllocateRgba(int width, int height, int levels);
   void StoreRgbaLevel(int level, int width, int height, const unsigned char* texels);
 
-  // Gives the offscreen picture the framebuffer's size; false when it has none (minimized).
-  bool SizePicture(int width, int height);
-  static void ClearPicture(Color c);
+  // Binds a texture to change its texels or sampling: every change goes
+  // through here, since a texture the last frame drew may look different now.
+  void BindToChange(GLuint id) {
+    redraw_.Picture().MarkStale();
+    glBindTexture(GL_TEXTURE_2D, id);
+  }
   // One draw call into the bound framebuffer.
   void Issue(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount, unsigned texture);
-  // Draws the frame recorded so far into the picture: all of it, or only the
-  // rectangles where it differs from the last frame.
-  void DrawRecorded();
-  void DrawAll();
-  void DrawInside(const PixelRect& rect);
+  // Reads the bound read framebuffer's pixels as an image, top row first.
+  static Image ReadPixels(int width, int height);
 
-  // The frame being drawn and the last one drawn; the picture holds the last
-  // one's pixels unless it is stale (new or resized, or a texture changed).
-  FrameRecording frame_, lastFrame_;
-  bool pictureStale_ = true;
-  // Set once the frame was read back before its end: the rest of it is drawn as it comes.
-  bool drawingAtOnce_ = false;
-  bool inFrame_ = false;  // between BeginFrame and Present
-  GLuint pictureFramebuffer_ = 0, pictureColor_ = 0;
-  int pictureWidth_ = 0, pictureHeight_ = 0;
-  // The triangles of one rectangle's draw call, gathered from the recording.
-  std::vector<Vertex> scratchVertices_;
-  std::vector<std::uint16_t> scratchIndices_;
+  PartialRedraw redraw_{[this](const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
+                               unsigned texture) { Issue(vertices, vertexCount, indices, indexCount, texture); }};
+  PartialPresent present_;
+  RedrawReport report_;
 
   // The second mip level of the last upload, made while its texels were at
   // hand and kept until the next upload: the layer asks for mip levels right
@@ -289,8 +283,13 @@ class GlfwBackend final : public Backend {
   double start_ = 0;
   double frameEnd_ = 0;
   double lastEvent_ = 0;  // when a poll or a wait last found an event
-  bool shown_ = false;
 };
+
+// Set to 1, every frame is drawn and presented whole.
+bool FullRedrawAsked() {
+  const char* value = std::getenv("HOLLOWMERE_FULL_REDRAW");
+  return value && std::string_view(value) == "1";
+}
 
 MonitorArea GlfwBackend::StartMonitor() {
   glfwSetErrorCallback([](int, const char* description) { LastGlfwError() = description; });
@@ -354,8 +353,13 @@ OpenResult GlfwBackend::Open(int width, int height, const char* title, unsigned 
   glfwSetCharCallback(window_, OnChar);
   glfwSetMouseButtonCallback(window_, OnMouseButton);
   glfwSetCursorPosCallback(window_, OnCursor);
-  WatchWindowEvents(window_);
-  shown_ = false;  // Present shows the window with its first frame
+  glfwSetWindowUserPointer(window_, this);
+  WatchWindowEvents(window_, [](GLFWwindow* window) {
+    static_cast<GlfwBackend*>(glfwGetWindowUserPointer(window))->present_.PresentWholeNext();
+  });
+  const bool inPart = !FullRedrawAsked();
+  redraw_.SetEnabled(inPart);
+  present_.Start(window_, inPart);  // it shows the window with its first frame
   double x = 0, y = 0;
   glfwGetCursorPos(window_, &x, &y);
   OnCursor(window_, x, y);
@@ -412,8 +416,7 @@ void GlfwBackend::Close() {
     glfwMakeContextCurrent(window_);
     for (StreamBuffer* buffer : {&vertices_, &indices_})
       if (buffer->Name) glDeleteBuffers(1, &buffer->Name);
-    if (pictureFramebuffer_) glDeleteFramebuffers(1, &pictureFramebuffer_);
-    if (pictureColor_) glDeleteRenderbuffers(1, &pictureColor_);
+    redraw_.Picture().Release();
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
     if (hand_) glfwDestroyCursor(hand_);
@@ -422,9 +425,6 @@ void GlfwBackend::Close() {
   window_ = nullptr;
   hand_ = nullptr;
   program_ = vao_ = 0;
-  pictureFramebuffer_ = pictureColor_ = 0;
-  pictureWidth_ = pictureHeight_ = 0;
-  pictureStale_ = true;
   vertices_ = indices_ = {};
   glfwTerminate();
 }
@@ -452,28 +452,10 @@ void GlfwBackend::SetCursor(int cursor) {
 }
 
 void GlfwBackend::Present() {
-  if (inFrame_) {
-    if (!drawingAtOnce_) DrawRecorded();
-    std::swap(frame_, lastFrame_);
-  }
-  inFrame_ = drawingAtOnce_ = false;
-  // The window's back buffer holds nothing worth keeping after a swap: it gets the whole picture.
-  if (pictureFramebuffer_) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, pictureWidth_, pictureHeight_, 0, 0, pictureWidth_, pictureHeight_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
-  }
-  // Mapped only once its first frame is drawn, just before that frame is
-  // swapped in: the window never shows an empty (black) inside while the
-  // program loads or the driver compiles its shaders for the first frame.
-  if (!shown_) {
-    glFinish();
-    glfwShowWindow(window_);
-    shown_ = true;
-  }
-  glfwSwapBuffers(window_);
+  const std::vector<PixelRect> changed = redraw_.Finish();
+  report_ = redraw_.Report();
+  report_.PresentedPixels = present_.Present(redraw_.Picture(), changed);
+  report_.PresentedInPart = present_.LastInPart();
 }
 
 void GlfwBackend::WaitEvents(double seconds) {
@@ -531,11 +513,10 @@ void GlfwBackend::UploadRgba(int width, int height, const unsigned char* pixels)
 }
 
 unsigned GlfwBackend::CreateMipmappedTexture(const PreparedPicture& picture) {
-  pictureStale_ = true;  // a texture drawn last frame may look different now
   const RgbaPicture& base = picture.Base;
   GLuint id = 0;
   glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
+  BindToChange(id);
   const int levels = 1 + static_cast<int>(picture.Smaller.size());
   AllocateRgba(base.Width, base.Height, levels);
   StoreRgbaLevel(0, base.Width, base.Height, base.Texels.get());
@@ -549,10 +530,9 @@ unsigned GlfwBackend::CreateMipmappedTexture(const PreparedPicture& picture) {
 }
 
 unsigned GlfwBackend::CreateTexture(int width, int height, const unsigned char* pixels, TexelKind kind) {
-  pictureStale_ = true;  // a texture drawn last frame may look different now
   GLuint id = 0;
   glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
+  BindToChange(id);
   lastUpload_ = {id, width, height, 0, {}};
   if (kind == TexelKind::Coverage) {
     UploadCoverage(width, height, pixels);
@@ -568,16 +548,14 @@ unsigned GlfwBackend::CreateTexture(int width, int height, const unsigned char* 
 }
 
 void GlfwBackend::ReplaceCoverage(unsigned id, int width, int height, const unsigned char* pixels) {
-  pictureStale_ = true;  // a texture drawn last frame may look different now
-  glBindTexture(GL_TEXTURE_2D, id);
+  BindToChange(id);
   lastUpload_ = {id, width, height, 0, {}};
   UploadCoverage(width, height, pixels);
 }
 
 int GlfwBackend::GenerateMipmaps(unsigned id, int width, int height) {
-  pictureStale_ = true;  // a texture drawn last frame may look different now
   const int levels = MipLevelCount(width, height);
-  glBindTexture(GL_TEXTURE_2D, id);
+  BindToChange(id);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
   if (levels == 1) return levels;
   if (lastUpload_.Id != id || lastUpload_.Width != width || lastUpload_.Height != height) {
@@ -600,42 +578,18 @@ int GlfwBackend::GenerateMipmaps(unsigned id, int width, int height) {
 }
 
 void GlfwBackend::SetFilter(unsigned id, int filter, bool mipmapped) {
-  pictureStale_ = true;  // a texture drawn last frame may look different now
   GLint min = GL_LINEAR, mag = GL_LINEAR;
   if (filter == TEXTURE_FILTER_POINT) min = mag = GL_NEAREST;
   if (filter == TEXTURE_FILTER_TRILINEAR && mipmapped) min = GL_LINEAR_MIPMAP_LINEAR;
-  glBindTexture(GL_TEXTURE_2D, id);
+  BindToChange(id);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-}
-
-bool GlfwBackend::SizePicture(int width, int height) {
-  if (width <= 0 || height <= 0) return false;
-  if (pictureFramebuffer_ && width == pictureWidth_ && height == pictureHeight_) return true;
-  if (!pictureFramebuffer_) {
-    glGenFramebuffers(1, &pictureFramebuffer_);
-    glGenRenderbuffers(1, &pictureColor_);
-  }
-  glBindRenderbuffer(GL_RENDERBUFFER, pictureColor_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pictureColor_);
-  pictureWidth_ = width;
-  pictureHeight_ = height;
-  pictureStale_ = true;
-  return true;
 }
 
 void GlfwBackend::BeginFrame(int width, int height) {
   int fw = 0, fh = 0;
   glfwGetFramebufferSize(window_, &fw, &fh);
-  const bool drawable = SizePicture(fw, fh);
-  if (!drawable) pictureStale_ = true;
-  frame_.Start(width, height, drawable ? fw : 0, drawable ? fh : 0);
-  drawingAtOnce_ = false;
-  inFrame_ = true;
-  glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
-  glViewport(0, 0, fw, fh);
+  redraw_.Begin(width, height, fw, fh);
   glUseProgram(program_);
   glBindVertexArray(vao_);
   glUniform2f(screenUniform_, static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));
@@ -648,79 +602,19 @@ std::size_t GlfwBackend::StreamBuffer::Append(const void* bytes, std::size_t siz
     Used = 0;
   }
   const std::size_t offset = Used;
-  glBufferSubData(Target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), bytes);
+  // Mapped unsynchronized: the bytes go where no draw call of this storage
+  // reads, so the driver need not first finish the draws queued before
+  // (glBufferSubData would make it, at every draw call).
+  void* at = glMapBufferRange(Target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size),
+                              GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+  if (at) {
+    std::memcpy(at, bytes, size);
+    glUnmapBuffer(Target);
+  } else {
+    glBufferSubData(Target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), bytes);
+  }
   Used += size;
   return offset;
-}
-
-void GlfwBackend::Draw(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
-                       unsigned texture) {
-  if (inFrame_) frame_.Draw(vertices, vertexCount, indices, indexCount, texture);
-  if (!inFrame_ || drawingAtOnce_) Issue(vertices, vertexCount, indices, indexCount, texture);
-  if (!inFrame_) pictureStale_ = true;  // drawn outside a frame: the picture no longer matches the last
-}
-
-void GlfwBackend::ClearPicture(Color c) {
-  glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void GlfwBackend::DrawRecorded() {
-  if (frame_.PixelWidth() <= 0 || frame_.PixelHeight() <= 0) return;
-  const std::vector<PixelRect> region = pictureStale_
-                                            ? std::vector<PixelRect>{{0, 0, frame_.PixelWidth(), frame_.PixelHeight()}}
-                                            : ChangedRegion(lastFrame_, frame_);
-  pictureStale_ = false;
-  if (region.size() == 1 && region[0] == PixelRect{0, 0, frame_.PixelWidth(), frame_.PixelHeight()}) {
-    DrawAll();
-    return;
-  }
-  glEnable(GL_SCISSOR_TEST);
-  for (const PixelRect& rect : region) {
-    // The scissor counts rows from the bottom.
-    glScissor(rect.X0, frame_.PixelHeight() - rect.Y1, rect.X1 - rect.X0, rect.Y1 - rect.Y0);
-    DrawInside(rect);
-  }
-  glDisable(GL_SCISSOR_TEST);
-}
-
-void GlfwBackend::DrawAll() {
-  for (const RecordedCall& call : frame_.Calls()) {
-    if (call.Clears) {
-      ClearPicture(call.ClearColor);
-      continue;
-    }
-    if (call.IndexCount == 0) continue;
-    Issue(frame_.Vertices().data() + call.FirstVertex, static_cast<int>(call.VertexCount),
-          frame_.Indices().data() + call.FirstIndex, static_cast<int>(call.IndexCount), call.Texture);
-  }
-}
-
-// Only a frame cleared first and once is drawn in part, so the clear comes first.
-void GlfwBackend::DrawInside(const PixelRect& rect) {
-  ClearPicture(frame_.ClearColor());
-  const auto& triangles = frame_.Triangles();
-  unsigned texture = 0;
-  const auto flush = [&] {
-    if (!scratchIndices_.empty())
-      Issue(scratchVertices_.data(), static_cast<int>(scratchVertices_.size()), scratchIndices_.data(),
-            static_cast<int>(scratchIndices_.size()), texture);
-    scratchVertices_.clear();
-    scratchIndices_.clear();
-  };
-  for (std::size_t t = 0; t < triangles.size(); ++t) {
-    if (!triangles[t].Box.Overlaps(rect)) continue;
-    const unsigned wanted = frame_.Calls()[triangles[t].Call].Texture;
-    if (wanted != texture || scratchVertices_.size() + 3 > Batch::MaxVertices) {
-      flush();
-      texture = wanted;
-    }
-    for (int corner = 0; corner < 3; ++corner) {
-      scratchIndices_.push_back(static_cast<std::uint16_t>(scratchVertices_.size()));
-      scratchVertices_.push_back(frame_.Corner(t, corner));
-    }
-  }
-  flush();
 }
 
 void GlfwBackend::Issue(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
@@ -737,16 +631,31 @@ void GlfwBackend::Issue(const Vertex* vertices, int vertexCount, const std::uint
 Image GlfwBackend::ReadScreen(int, int) {
   // What was drawn of the frame so far is made whole in the picture, and the
   // rest of the frame is drawn there as it comes.
-  if (inFrame_ && !drawingAtOnce_) DrawRecorded();
-  drawingAtOnce_ = inFrame_;
-  const int width = pictureWidth_, height = pictureHeight_;
-  if (!pictureFramebuffer_) return {};
+  redraw_.DrawSoFar();
+  const KeptPicture& picture = redraw_.Picture();
+  if (!picture.Exists()) return {};
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
+  glReadBuffer(GL_COLOR_ATTACHMENT0);
+  Image image = ReadPixels(picture.Width(), picture.Height());
+  picture.Bind();
+  return image;
+}
+
+Image GlfwBackend::ReadWindow() {
+  int width = 0, height = 0;
+  const std::vector<unsigned char> shown = present_.ReadWindow(width, height);
+  if (shown.empty()) return {};
+  auto* pixels = static_cast<unsigned char*>(std::malloc(shown.size()));
+  if (!pixels) return {};
+  std::memcpy(pixels, shown.data(), shown.size());
+  return {pixels, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+}
+
+Image GlfwBackend::ReadPixels(int width, int height) {
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   auto* pixels = static_cast<unsigned char*>(std::malloc(row * static_cast<std::size_t>(height)));
   if (!pixels) return {};
   std::vector<unsigned char> flipped(row * static_cast<std::size_t>(height));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer_);
-  glReadBuffer(GL_COLOR_ATTACHMENT0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
   for (int y = 0; y < height; ++y)

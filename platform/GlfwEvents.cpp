@@ -17,12 +17,18 @@ void Notice() { Layer().Input.Notice(); }
 std::mutex WakeLock;
 bool Watching = false;
 
+void (*Exposed)(GLFWwindow*) = nullptr;
+
 }  // namespace
 
-void WatchWindowEvents(GLFWwindow* window) {
+void WatchWindowEvents(GLFWwindow* window, void (*exposed)(GLFWwindow*)) {
+  Exposed = exposed;
   glfwSetWindowSizeCallback(window, [](GLFWwindow*, int, int) { Notice(); });
   glfwSetFramebufferSizeCallback(window, [](GLFWwindow*, int, int) { Notice(); });
-  glfwSetWindowRefreshCallback(window, [](GLFWwindow*) { Notice(); });
+  glfwSetWindowRefreshCallback(window, [](GLFWwindow* w) {
+    if (Exposed) Exposed(w);
+    Notice();
+  });
   glfwSetWindowFocusCallback(window, [](GLFWwindow*, int) { Notice(); });
   glfwSetWindowIconifyCallback(window, [](GLFWwindow*, int) { Notice(); });
   glfwSetWindowMaximizeCallback(window, [](GLFWwindow*, int) { Notice(); });

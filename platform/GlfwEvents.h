@@ -11,8 +11,9 @@ namespace platform {
 // maximizing, moving, content scale, the close button and the cursor entering
 // or leaving, and the monitor and joystick callbacks; from now on PostWake
 // reaches the window's wait, and a gamepad plugged in ends it
-// (platform/InputDeviceWatch.h).
-void WatchWindowEvents(GLFWwindow* window);
+// (platform/InputDeviceWatch.h). `exposed` is called when the window must be
+// shown again whole (its contents were lost).
+void WatchWindowEvents(GLFWwindow* window, void (*exposed)(GLFWwindow*));
 // Called before GLFW is terminated: PostWake does nothing from now on.
 void StopWatchingWindowEvents();
 // From any thread: ends the window's current or next wait for events, if a

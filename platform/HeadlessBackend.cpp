@@ -187,6 +187,16 @@ class HeadlessBackend final : public Backend {
     std::fill(pixels, pixels + count, clear);
     return {pixels, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
   }
+  Image ReadWindow() override {
+    const WindowArea area = Area();
+    return ReadScreen(area.Width, area.Height);
+  }
+  // Headless frames have no pixels: each counts as drawn whole.
+  RedrawReport LastRedraw() override {
+    const WindowArea area = Area();
+    const long long pixels = static_cast<long long>(area.Width) * area.Height;
+    return {true, pixels, Layer().Stream.DrawCallsOfLastFrame(), pixels, false};
+  }
 
  private:
   // Delivers the scripted events whose time has come, in time order; true when there were any.

@@ -44,7 +44,8 @@ struct InputState {
   std::array<bool, ButtonCount> ButtonPressed{};
   std::deque<int> Chars;
   Vector2 Mouse{};
-  bool Woken = false;  // an event arrived since the one-frame events were cleared
+  bool Woken = false;               // an event arrived since the one-frame events were cleared
+  bool WokenBeyondPointer = false;  // and one of them was more than the mouse moving
 
   // Records key events; keys outside the table are ignored.
   void Press(int key);
@@ -57,7 +58,9 @@ struct InputState {
   // Moves the mouse (window pixels); only a move wakes.
   void MoveMouse(Vector2 position);
   // A window event: resized, exposed, focused, maximized, moved, a monitor changed.
-  void Notice() { Woken = true; }
+  void Notice() { Wake(); }
+  // Any event but the mouse moving.
+  void Wake() { Woken = WokenBeyondPointer = true; }
   // Connects (or disconnects, which lets go of everything) a gamepad; a change wakes.
   void ConnectGamepad(int pad, bool available);
   // A gamepad button's state; going down counts as a press in this frame, and a change wakes.

@@ -58,9 +58,10 @@ void GameWindow::WaitForNextFrame() {
   // that something on screen asked for at once are paced to 60 a second by
   // EndDrawing.
   // A frame that answered input shows some of the outcome only in the frame
-  // after it (a widget drawn before the one that took the click): one more.
+  // after it (a widget drawn before the one that took the click): one more,
+  // unless the mouse only moved and nothing on screen changed for it.
   RaiseWindowIfAsked();
-  if (LastFrameHadEvents()) return;
+  if (LastFrameHadEvents() && !LastFrameOnlyMovedThePointer()) return;
   // A wait may end early with nothing to show (an event that changes nothing,
   // a gamepad read that found it as it was, the wake-up after AskToQuit from
   // the stop-signal thread): then the loop looks at whether it ends and waits on.

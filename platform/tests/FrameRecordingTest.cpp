@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,129 @@ TEST(ChangedRegion, JoinsScatteredChangesIntoAtMostTheRectanglesAskedFor) {
   for (const Box& b : before) {
     EXPECT_TRUE(Covers(region, static_cast<int>(b.X), static_cast<int>(b.Y)));
     EXPECT_TRUE(Covers(region, static_cast<int>(b.X) + 12, static_cast<int>(b.Y) + 11));
+  }
+}
+
+// Runs of changed tiles in rows above each other become rectangles only where
+// they have the same width: a run that starts where the one above starts but
+// is wider or narrower keeps every one of its tiles.
+TEST(ChangedRegion, StackedRunsOfDifferentWidthsKeepEveryTile) {
+  struct Case {
+    std::string Name;
+    std::vector<Box> Changed;
+  };
+  const std::vector<Case> cases = {
+      {"a wider run below", {{0, 0, 64, 16}, {0, 16, 160, 16}}},
+      {"a narrower run below", {{0, 0, 160, 16}, {0, 16, 64, 16}}},
+      {"the same width, then wider, then narrower", {{32, 0, 64, 32}, {32, 32, 128, 16}, {32, 48, 16, 32}}},
+      {"same right edge, different left edges", {{96, 0, 64, 16}, {16, 16, 144, 16}}},
+  };
+  for (const Case& test : cases) {
+    const std::vector<PixelRect> region = ChangedRegion(MakeFrame({}), MakeFrame(test.Changed), 6, 16);
+    for (const Box& b : test.Changed)
+      for (int y = static_cast<int>(b.Y); y < static_cast<int>(b.Y + b.H); y += 3)
+        for (int x = static_cast<int>(b.X); x < static_cast<int>(b.X + b.W); x += 3)
+          EXPECT_TRUE(Covers(region, x, y)) << test.Name << ": " << x << ", " << y;
+  }
+}
+
+// Frames that share a beginning or an end with the last one, or draw a
+// triangle more than once: the common beginning and end are never counted
+// twice, and every triangle drawn a different number of times is redrawn.
+TEST(ChangedRegion, FramesThatExtendOrRepeatTheLastOneAreComparedWithoutOverlap) {
+  const Box a{10, 10, 30, 30}, b{100, 10, 30, 30}, c{200, 100, 40, 40, {0, 0, 0, 100}};
+  struct Case {
+    std::string Name;
+    std::vector<Box> Before, Now;
+    std::vector<Point> Redrawn, Kept;
+  };
+  const std::vector<Case> cases = {
+      {"the whole last frame, then more ending with its last triangle",
+       {a, b},
+       {a, b, c, b},
+       {{220, 120}, {115, 25}},
+       {{25, 25}}},
+      {"the first triangle, then the whole last frame", {a, b}, {a, a, b}, {{25, 25}}, {{115, 25}}},
+      {"the last frame without its repeated end", {a, b, c, b}, {a, b}, {{220, 120}, {115, 25}}, {{25, 25}}},
+      {"a translucent triangle drawn once more", {a, c}, {a, c, c}, {{220, 120}}, {{25, 25}}},
+      {"a translucent triangle drawn once less", {a, c, c}, {a, c}, {{220, 120}}, {{25, 25}}},
+      {"the same frame twice over", {a, b, a, b}, {a, b, a, b}, {}, {{25, 25}, {115, 25}}},
+      {"the order of two far apart boxes reversed", {a, b, c}, {b, a, c}, {}, {{220, 120}}},
+  };
+  for (const Case& test : cases) {
+    std::vector<PixelRect> region;
+    ASSERT_NO_THROW(region = ChangedRegion(MakeFrame(test.Before), MakeFrame(test.Now), 6, 1)) << test.Name;
+    for (const Point& p : test.Redrawn)
+      EXPECT_TRUE(Covers(region, p.X, p.Y)) << test.Name << ": " << p.X << ", " << p.Y;
+    for (const Point& p : test.Kept) EXPECT_FALSE(Covers(region, p.X, p.Y)) << test.Name << ": " << p.X << ", " << p.Y;
+  }
+}
+
+// The colour of each pixel of a frame of whole-pixel boxes over its clear,
+// blended in drawing order (premultiplied, as the window blends).
+std::vector<Color> Composite(const std::vector<Box>& boxes) {
+  std::vector<Color> pixels(static_cast<std::size_t>(Width) * Height, Paper);
+  for (const Box& b : boxes)
+    for (int y = std::max(0, static_cast<int>(b.Y)); y < std::min(Height, static_cast<int>(b.Y + b.H)); ++y)
+      for (int x = std::max(0, static_cast<int>(b.X)); x < std::min(Width, static_cast<int>(b.X + b.W)); ++x) {
+        Color& p = pixels[static_cast<std::size_t>(y) * Width + x];
+        const auto blend = [&](unsigned char under, unsigned char over) {
+          return static_cast<unsigned char>((over * b.Tint.a + under * (255 - b.Tint.a)) / 255);
+        };
+        p = {blend(p.r, b.Tint.r), blend(p.g, b.Tint.g), blend(p.b, b.Tint.b), 255};
+      }
+  return pixels;
+}
+
+// Random edits of a recorded frame (boxes moved, recoloured, removed, added,
+// drawn twice or moved in the drawing order): every pixel whose colour the
+// edits changed lies inside the region, with tiles of one pixel and of the
+// window's size.
+TEST(ChangedRegion, EveryPixelRandomEditsChangeIsInsideTheRegion) {
+  std::mt19937 random(29);
+  const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  const auto randomBox = [&] {
+    const Color tints[] = {Ink, Red, {0, 0, 0, 128}, {40, 80, 200, 90}};
+    return Box{static_cast<float>(between(-10, Width - 10)),
+               static_cast<float>(between(-10, Height - 10)),
+               static_cast<float>(between(1, 90)),
+               static_cast<float>(between(1, 70)),
+               tints[between(0, 3)],
+               static_cast<unsigned>(between(1, 2))};
+  };
+  for (int round = 0; round < 150; ++round) {
+    std::vector<Box> before;
+    for (int i = between(0, 30); i > 0; --i) before.push_back(randomBox());
+    std::vector<Box> now = before;
+    for (int edit = between(1, 4); edit > 0; --edit) {
+      const auto at = [&] { return static_cast<std::size_t>(between(0, static_cast<int>(now.size()) - 1)); };
+      switch (now.empty() ? 3 : between(0, 5)) {
+        case 0: now[at()].X += static_cast<float>(between(-20, 20)); break;
+        case 1: now[at()].Tint = Red; break;
+        case 2: now.erase(now.begin() + static_cast<std::ptrdiff_t>(at())); break;
+        case 3: now.insert(now.begin() + (now.empty() ? 0 : static_cast<std::ptrdiff_t>(at())), randomBox()); break;
+        case 4: now.insert(now.begin() + static_cast<std::ptrdiff_t>(at()), now[at()]); break;
+        default: {
+          const std::size_t from = at(), to = at();
+          const Box moved = now[from];
+          now.erase(now.begin() + static_cast<std::ptrdiff_t>(from));
+          now.insert(now.begin() + static_cast<std::ptrdiff_t>(std::min(to, now.size())), moved);
+        }
+      }
+    }
+    // Texture numbers do not change a pixel here; drawn on screen they would.
+    const std::vector<Color> was = Composite(before), is = Composite(now);
+    for (const int tile : {1, 16}) {
+      const std::vector<PixelRect> region = ChangedRegion(MakeFrame(before), MakeFrame(now), 6, tile);
+      int outside = 0;
+      for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+          const Color p = was[static_cast<std::size_t>(y) * Width + x], q = is[static_cast<std::size_t>(y) * Width + x];
+          if ((p.r != q.r || p.g != q.g || p.b != q.b) && !Covers(region, x, y)) ++outside;
+        }
+      EXPECT_EQ(outside, 0) << "round " << round << ", tiles of " << tile;
+      if (outside) return;
+    }
   }
 }
 

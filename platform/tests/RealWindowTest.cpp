@@ -11,6 +11,7 @@
 
 #include "Fixtures.h"
 #include "platform/Desktop.h"
+#include "platform/Layer.h"
 #include "platform/raylib.h"
 
 namespace {
@@ -34,6 +35,7 @@ class Screen {
  public:
   explicit Screen(Image image) : image_(image) {}
   ~Screen() { UnloadImage(image_); }
+  Screen(Screen&& other) noexcept : image_(std::exchange(other.image_, Image{})) {}
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
   Color At(int x, int y) const { return static_cast<const Color*>(image_.data)[y * image_.width + x]; }
@@ -188,67 +190,147 @@ TEST_F(RealWindow, SmoothsShapeEdgesByTheCoveredShareOfEachPixel) {
   EXPECT_TRUE(PixelIs(screen, 100, 138, White));  // beyond the edge band
 }
 
-// A frame drawn over the last one's picture, redrawn only where it changed,
-// has exactly the pixels of the same frame drawn in full: for each change
-// from a first scene, the frame after it is read back, then drawn again
-// after a frame of another colour (which makes the window draw it whole).
-TEST_F(RealWindow, AFrameRedrawnWhereItChangedHasThePixelsOfAFullRedraw) {
-  const Font font = fixtures::LoadGameFont(fixtures::RegularFontPath());
-  const Texture2D texture = LoadPictureOf(2, 2, {std::begin(Quarters), std::end(Quarters)});
-  ASSERT_NE(texture.id, 0u);
+// Pixels of two pictures of the same size that differ.
+int Differing(const Screen& a, const Screen& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return a.Width() * a.Height() + 1;
+  int count = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) {
+      const Color p = a.At(x, y), q = b.At(x, y);
+      count += p.r != q.r || p.g != q.g || p.b != q.b;
+    }
+  return count;
+}
 
-  struct Scene {
-    float CircleX = 200, PictureX = 500, Fade = 1;
+// A scene of shapes that change (a translucent circle, a ring drawn as an
+// outline, a line of text) over each kind of backdrop: the bare clear colour,
+// an opaque panel, a translucent panel and a picture.
+class ChangingScene {
+ public:
+  struct State {
+    float CircleX = 40, RingX = 20, Fade = 1;
     const char* Text = "Hollowmere";
     bool PanelOnTop = false;
+    Color Ring{40, 60, 160, 255};
   };
-  const auto draw = [&](const Scene& scene, Color clear) {
+
+  ChangingScene()
+      : font_(fixtures::LoadGameFont(fixtures::RegularFontPath())),
+        texture_(LoadPictureOf(2, 2, {std::begin(Quarters), std::end(Quarters)})) {}
+  ~ChangingScene() {
+    UnloadTexture(texture_);
+    UnloadFont(font_);
+  }
+  ChangingScene(const ChangingScene&) = delete;
+  ChangingScene& operator=(const ChangingScene&) = delete;
+
+  // Draws and presents one frame; returns the kept picture as the frame left it.
+  Screen Draw(const State& state, Color clear = Background) const {
     BeginDrawing();
     ClearBackground(clear);
-    DrawRectangleRounded({40, 40, 700, 500}, 0.1f, 8, {210, 200, 170, 255});
-    const auto panel = [] { DrawRectangleRounded({120.5f, 300.25f, 300, 160}, 0.3f, 8, {40, 60, 160, 150}); };
-    if (!scene.PanelOnTop) panel();
-    DrawCircleV({scene.CircleX, 380}, 70, {200, 60, 60, 180});
-    if (scene.PanelOnTop) panel();
-    DrawTexturePro(texture, {0, 0, 2, 2}, {scene.PictureX, 80, 160, 120}, {}, 0,
-                   ColorAlpha({255, 255, 255, 255}, scene.Fade));
-    DrawTextEx(font, scene.Text, {100, 100}, 40, 1, Ink);
-    for (int i = 0; i < 30; ++i) DrawRectangleRec({60.0f + 22 * i, 560, 16, 16}, Quarters[i % 4]);
+    constexpr Rectangle Areas[4] = {{20, 20, 370, 270}, {410, 20, 370, 270}, {20, 310, 370, 270}, {410, 310, 370, 270}};
+    DrawRectangleRec(Areas[1], {210, 200, 170, 255});
+    DrawRectangleRounded(Areas[2], 0.1f, 8, {40, 120, 90, 110});
+    DrawTexturePro(texture_, {0, 0, 2, 2}, Areas[3], {}, 0, {255, 255, 255, 255});
+    for (const Rectangle& area : Areas) {
+      const auto panel = [&] {
+        DrawRectangleRounded({area.x + 120.5f, area.y + 150.25f, 200, 90}, 0.3f, 8, {40, 60, 160, 150});
+      };
+      if (!state.PanelOnTop) panel();
+      DrawCircleV({area.x + state.CircleX + 60, area.y + 180}, 50, ColorAlpha({200, 60, 60, 180}, state.Fade));
+      if (state.PanelOnTop) panel();
+      DrawRectangleRoundedLinesEx({area.x + state.RingX, area.y + 20, 140, 50}, 0.4f, 8, 4, state.Ring);
+      DrawTextEx(font_, state.Text, {area.x + 20, area.y + 90}, 36, 1, ColorAlpha(Ink, state.Fade));
+    }
+    Screen kept(LoadImageFromScreen());
     EndDrawing();
-    return Screen(LoadImageFromScreen());
-  };
-  const auto differing = [](const Screen& a, const Screen& b) {
-    int count = 0;
-    for (int y = 0; y < a.Height(); ++y)
-      for (int x = 0; x < a.Width(); ++x) {
-        const Color p = a.At(x, y), q = b.At(x, y);
-        count += p.r != q.r || p.g != q.g || p.b != q.b;
-      }
-    return count;
-  };
+    return kept;
+  }
+  // The same frame drawn whole: after a frame of another clear colour.
+  Screen DrawWhole(const State& state) const {
+    Draw(state, Ink);
+    return Draw(state);
+  }
+
+ private:
+  Font font_;
+  Texture2D texture_;
+};
+
+// A frame drawn over the last one's picture, redrawn only where it changed,
+// has exactly the pixels of the same frame drawn whole, in the kept picture
+// and in the window, after each kind of change and after a run of them (a
+// ring stepping across every backdrop leaves no trace behind).
+TEST_F(RealWindow, AFrameRedrawnWhereItChangedHasThePixelsOfAFullRedraw) {
+  const ChangingScene scene;
+  using State = ChangingScene::State;
   struct Change {
     std::string Name;
-    std::function<void(Scene&)> Apply;
+    std::function<void(State&)> Apply;
   };
   const std::vector<Change> changes = {
-      {"nothing", [](Scene&) {}},
-      {"a translucent circle moves by a fraction of a pixel", [](Scene& s) { s.CircleX = 200.4f; }},
-      {"a circle moves far", [](Scene& s) { s.CircleX = 600; }},
-      {"a picture moves and fades", [](Scene& s) { s.PictureX = 540, s.Fade = 0.5f; }},
-      {"the text changes", [](Scene& s) { s.Text = "Hollowmere!"; }},
-      {"two translucent shapes swap places in the drawing order", [](Scene& s) { s.PanelOnTop = true; }},
+      {"nothing", [](State&) {}},
+      {"a translucent circle moves by a fraction of a pixel", [](State& s) { s.CircleX += 0.4f; }},
+      {"a translucent circle moves far", [](State& s) { s.CircleX += 170; }},
+      {"the ring steps on", [](State& s) { s.RingX += 90; }},
+      {"the ring changes colour", [](State& s) { s.Ring = Fill; }},
+      {"the text changes", [](State& s) { s.Text = "Hollowmere!"; }},
+      {"the text and the circle fade", [](State& s) { s.Fade = 0.5f; }},
+      {"two translucent shapes swap places in the drawing order", [](State& s) { s.PanelOnTop = true; }},
   };
   for (const Change& change : changes) {
-    draw(Scene{}, Background);
-    Scene next;
+    scene.Draw(State{});
+    State next;
     change.Apply(next);
-    const Screen partial = draw(next, Background);
-    draw(next, Ink);
-    const Screen full = draw(next, Background);
-    EXPECT_EQ(differing(partial, full), 0) << change.Name;
+    const Screen partial = scene.Draw(next);
+    const Screen shown(LoadImageFromWindow());
+    const Screen full = scene.DrawWhole(next);
+    EXPECT_EQ(Differing(partial, full), 0) << change.Name;
+    EXPECT_EQ(Differing(shown, full), 0) << change.Name << ", in the window";
   }
-  UnloadTexture(texture);
-  UnloadFont(font);
+  // Every change in turn, each frame drawn and presented in part over the one before.
+  scene.Draw(State{});
+  State stepping;
+  for (const Change& change : changes) {
+    change.Apply(stepping);
+    scene.Draw(stepping);
+  }
+  const Screen shown(LoadImageFromWindow());
+  const Screen full = scene.DrawWhole(stepping);
+  EXPECT_EQ(Differing(shown, full), 0) << "the window after every change in turn";
+}
+
+// The partial redraw is on: a small change redraws and presents a small part
+// of the window, and a frame like the last reaches the driver with no draw
+// call and presents nothing.
+TEST_F(RealWindow, ASmallChangeRedrawsAndPresentsOnlyWhatChanged) {
+  const ChangingScene scene;
+  ChangingScene::State state;
+  for (int i = 0; i < 4; ++i) scene.Draw(state);  // the window shown and exposed, the frame kept
+  const platform::RedrawReport same = GetLastFrameRedraw();
+  EXPECT_EQ(same.DriverDrawCalls, 0);
+  EXPECT_EQ(same.RedrawnPixels, 0);
+  EXPECT_EQ(same.PresentedPixels, 0);
+  EXPECT_GT(GetDrawCallCount(), 0);  // the layer did draw it
+
+  state.Ring = Fill;
+  scene.Draw(state);
+  const platform::RedrawReport small = GetLastFrameRedraw();
+  const long long window = static_cast<long long>(GetScreenWidth()) * GetScreenHeight();
+  EXPECT_FALSE(small.DrawnWhole);
+  EXPECT_GT(small.RedrawnPixels, 0);
+  EXPECT_LT(small.RedrawnPixels, window / 5);
+  EXPECT_GT(small.DriverDrawCalls, 0);
+  // Mesa's software OpenGL under Xvfb can present part of a window.
+  EXPECT_TRUE(small.PresentedInPart);
+  EXPECT_GE(small.PresentedPixels, small.RedrawnPixels);
+  EXPECT_LT(small.PresentedPixels, window / 5);
+
+  scene.Draw(state, Ink);
+  const platform::RedrawReport other = GetLastFrameRedraw();
+  EXPECT_TRUE(other.DrawnWhole);
+  EXPECT_EQ(other.RedrawnPixels, window);
+  EXPECT_EQ(other.PresentedPixels, window);
 }
 
 // A window given a new size draws its next frame whole and at the new size,
@@ -281,6 +363,87 @@ TEST_F(RealWindow, AFrameAfterAResizeIsDrawnWhole) {
   SetWindowSize(800, 600);
   for (int i = 0; i < 100 && GetScreenWidth() != 800; ++i) draw(Background);
   ASSERT_EQ(GetScreenWidth(), 800);
+}
+
+// A frame that saw only the mouse moving and changed nothing on screen (no
+// pixel, not the cursor) needs no second frame; any other event, a pixel
+// changed or a new cursor shape does.
+TEST_F(RealWindow, OnlyAMouseMoveThatChangesNothingOnScreenIsTold) {
+  const ChangingScene scene;
+  using State = ChangingScene::State;
+  struct Case {
+    std::string Name;
+    std::function<void()> Event;
+    std::function<void(State&)> Change;
+    bool NewCursor;
+    bool OnlyThePointer;
+  };
+  float x = 10;
+  const std::vector<Case> cases = {
+      {"the mouse moves",
+       [&] {
+         platform::Layer().Input.MoveMouse({x += 7, 30});
+       },
+       [](State&) {}, false, true},
+      {"the mouse moves and the ring lights up",
+       [&] {
+         platform::Layer().Input.MoveMouse({x += 7, 30});
+       },
+       [](State& s) { s.Ring = Fill; }, false, false},
+      {"the mouse moves onto something clickable",
+       [&] {
+         platform::Layer().Input.MoveMouse({x += 7, 30});
+       },
+       [](State&) {}, true, false},
+      {"a key is pressed", [] { platform::Layer().Input.Press(KEY_A); }, [](State&) {}, false, false},
+      {"the window is exposed", [] { platform::Layer().Input.Notice(); }, [](State&) {}, false, false},
+  };
+  for (const Case& test : cases) {
+    SetMouseCursor(MOUSE_CURSOR_DEFAULT);
+    for (int i = 0; i < 3; ++i) scene.Draw(State{});
+    test.Event();
+    State state;
+    test.Change(state);
+    if (test.NewCursor) SetMouseCursor(MOUSE_CURSOR_POINTING_HAND);
+    scene.Draw(state);
+    EXPECT_TRUE(LastFrameHadEvents()) << test.Name;
+    EXPECT_EQ(LastFrameOnlyMovedThePointer(), test.OnlyThePointer) << test.Name;
+  }
+  SetMouseCursor(MOUSE_CURSOR_DEFAULT);
+}
+
+// HOLLOWMERE_FULL_REDRAW=1 switches the partial redraw and present off, for
+// drivers that misbehave: every frame is drawn and presented whole, with the
+// same pixels.
+class FullRedrawWindow : public ::testing::Test {
+ public:
+  static void SetUpTestSuite() {
+    setenv("HOLLOWMERE_FULL_REDRAW", "1", 1);
+    InitWindow(800, 600, "platform window test, full redraw");
+    unsetenv("HOLLOWMERE_FULL_REDRAW");
+  }
+  static void TearDownTestSuite() { CloseWindow(); }
+
+ protected:
+  void SetUp() override { ASSERT_TRUE(IsWindowReady()) << GetWindowInitError(); }
+};
+
+TEST_F(FullRedrawWindow, DrawsAndPresentsEveryFrameWhole) {
+  const ChangingScene scene;
+  ChangingScene::State state;
+  scene.Draw(state);
+  state.Ring = Fill;
+  const Screen drawn = scene.Draw(state);
+  const platform::RedrawReport report = GetLastFrameRedraw();
+  const long long window = static_cast<long long>(GetScreenWidth()) * GetScreenHeight();
+  EXPECT_TRUE(report.DrawnWhole);
+  EXPECT_EQ(report.RedrawnPixels, window);
+  EXPECT_FALSE(report.PresentedInPart);
+  EXPECT_EQ(report.PresentedPixels, window);
+  const Screen shown(LoadImageFromWindow());
+  const Screen full = scene.DrawWhole(state);
+  EXPECT_EQ(Differing(drawn, full), 0);
+  EXPECT_EQ(Differing(shown, full), 0);
 }
 
 }  // namespace
