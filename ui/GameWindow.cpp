@@ -30,6 +30,7 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
                                 Theme::ScanSeconds(Data.Settings.OneButton));
   Gui->ScanByRows = Data.Settings.Scan == ScanMode::ByRows;
   Gui->Sound = Sounds.get();
+  StartSpeech();
 }
 
 namespace {
@@ -75,17 +76,20 @@ void GameWindow::Frame() {
   // A game left in an earlier frame: the village has been drawn once since.
   IGame* const left = LeftGame;
   if (IsKeyPressed(KEY_F11)) ToggleFullscreen();
+  if (IsKeyPressed(KEY_F9)) ToggleSpeech();
   Notice.Reserve(*Gui);
   Gui->BeginFrame();
   // Held here so that a scene replaced during its own Frame lives until it returns.
   std::shared_ptr<IScene> scene = Scene;
   scene->Frame(*Gui);
   if (Gui->KeyHeld()) ToggleOneButton();
+  if (IsKeyPressed(KEY_F8)) SayWhere(*scene);
   if (!Gui->Dialog && Focus::SettingsPressed()) OpenSettings();
   // A dialog still open when its screen has been replaced would act on a screen that is gone.
   if (Scene != scene && Gui->Dialog) Gui->DropDialog();
   if (Scene != scene) Gui->WakeAt(Gui->Time);  // the new scene draws in the next frame
   Notice.Draw(*Gui);
+  WatchSpeech();
   Gui->EndFrame();
   if (SaveDue) Save();
   if (left) {
@@ -111,6 +115,7 @@ void GameWindow::Dispose() {
   Game = LeftGame = nullptr;
   Gui.reset();
   Sounds.reset();
+  Voice.reset();
   if (Assets) Assets->Dispose();
   if (WindowOpen) CloseWindow();
   WindowOpen = false;

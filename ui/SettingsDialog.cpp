@@ -1,4 +1,4 @@
-// The settings dialog: text size, one-button play, sound, full screen, and quitting.
+// The settings dialog: text size, one-button play, sound, speech, full screen, and quitting.
 // A row that changes a setting reopens the dialog under the same title, so it
 // stays up with the new labels and the scan ring on the row just used.
 #include <string>
@@ -47,6 +47,12 @@ void GameWindow::OpenSettings() {
       {std::string("Sound: ") + (settings.Sound ? "On" : "Off"),
        [this] {
          ToggleSound();
+         OpenSettings();
+       },
+       false},
+      {std::string("Speech: ") + (settings.Speech ? "On" : "Off"),
+       [this] {
+         ToggleSpeech();
          OpenSettings();
        },
        false},

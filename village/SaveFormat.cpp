@@ -93,7 +93,8 @@ std::optional<Settings> ReadSettings(const Json& value) {
                     ReadProperty(value, "Maximized", settings.Maximized, ReadBool) &&
                     ReadProperty(value, "WindowWidth", settings.WindowWidth, ReadInt) &&
                     ReadProperty(value, "WindowHeight", settings.WindowHeight, ReadInt) &&
-                    ReadProperty(value, "Sound", settings.Sound, ReadBool);
+                    ReadProperty(value, "Sound", settings.Sound, ReadBool) &&
+                    ReadProperty(value, "Speech", settings.Speech, ReadBool);
   if (!read) return std::nullopt;
   return settings;
 }
@@ -141,6 +142,7 @@ Json WriteSettings(const Settings& settings) {
       WriteSetting(settings.OneButtonLast, IsMember(settings.OneButtonLast), NameOrNumber(settings.OneButtonLast));
   out["Scan"] = WriteSetting(settings.Scan, IsMember(settings.Scan), NameOrNumber(settings.Scan));
   out["Sound"] = settings.Sound;
+  out["Speech"] = settings.Speech;
   return out;
 }
 

@@ -24,6 +24,8 @@ struct Settings {
   ScanMode Scan = ScanMode::OneByOne;
   // Sounds are played (a save without the field plays them).
   bool Sound = true;
+  // The game speaks through the desktop's speech service (a save without the field is silent).
+  bool Speech = false;
 
   bool operator==(const Settings&) const = default;
 };

@@ -46,10 +46,11 @@ TEST_F(SettingsDialogTest, MessageAddsTheOneButtonSentenceOnlyWhenItIsOn) {
   EXPECT_TRUE(std::regex_match(SettingsDialog::Version(), std::regex(R"(\d+\.\d+\.\d+)")));
 }
 
-TEST_F(SettingsDialogTest, ShowsTheSevenRowsWithCloseAsThePrimaryButton) {
+TEST_F(SettingsDialogTest, ShowsTheEightRowsWithCloseAsThePrimaryButton) {
   window->OpenSettings();
-  EXPECT_EQ(Labels(), (std::vector<std::string>{"Text size: Large", "One-button play: Off", "Scan: One by one",
-                                                "Sound: On", "Full screen: Off", "Save and quit", "Close"}));
+  EXPECT_EQ(Labels(),
+            (std::vector<std::string>{"Text size: Large", "One-button play: Off", "Scan: One by one", "Sound: On",
+                                      "Speech: Off", "Full screen: Off", "Save and quit", "Close"}));
   const auto& buttons = window->Gui->Dialog->Buttons;
   for (std::size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i].Primary, i + 1 == buttons.size()) << i;
 }
