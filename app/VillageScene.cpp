@@ -45,11 +45,16 @@ void VillageScene::Frame(Gui& gui) {
   if (App.Scene.get() != this) return;
   // Two lines fit above the plots; a longer message at a large text size shrinks instead.
   gui.ParagraphIn(Message, {58, 454, 928, PlotArea(0).y - 454 - 4}, 26, Theme::Ink, true);
+  gui.SayLine(Message);
   if (Tab == ::Tab::Games) DrawGames(gui);
   if (App.Scene.get() != this) return;
   DrawPlots(gui);
   DrawTabs(gui);
   if (Tab != ::Tab::Games) DrawBuildings(gui);
+}
+
+std::string VillageScene::Whereabouts() const {
+  return "Village, " + App.RankText() + " The " + std::string(TabName(Tab)) + " tab";
 }
 
 Rectangle VillageScene::PlotArea(int plot) {

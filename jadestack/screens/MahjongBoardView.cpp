@@ -67,6 +67,7 @@ void MahjongScene::DrawBoard(Gui& gui) {
     if (board.Removed[tile] || !MahjongBoard::IsFree(tile, board.Removed)) continue;
     gui.FirstMove(TileRect(tile));
     grid.Row(TileLayout::Slots()[static_cast<std::size_t>(tile)].Y);
+    gui.Name([&] { return TileName(tile); });
     if (gui.Clickable(TileRect(tile), true, tile == hovered)) {
       OnFreeTileClicked(gui, tile);
       return;

@@ -1,0 +1,35 @@
+// What Jadestack says while speech is on: a tile by its kind and place, and
+// where the round stands.
+#include <string>
+
+#include "jadestack/core/TileLayout.h"
+#include "jadestack/screens/MahjongScene.h"
+
+namespace jadestack {
+
+std::string MahjongScene::TileName(int tile) const {
+  // Slots count half tiles: a tile's row and column are its top left half tile's, from 1.
+  const TileSlot slot = TileLayout::Slots()[static_cast<std::size_t>(tile)];
+  std::string name = std::string(MemberName(Round->Board.Kinds[static_cast<std::size_t>(tile)])) + " tile, row " +
+                     std::to_string(slot.Y / 2 + 1) + ", column " + std::to_string(slot.X / 2 + 1) + ", layer " +
+                     std::to_string(slot.Z + 1);
+  if (Selected == tile) name += ", chosen";
+  return name;
+}
+
+std::string MahjongScene::Whereabouts() const {
+  const MahjongBoard& board = Round->Board;
+  const int left = board.Remaining();
+  std::string where = "Jadestack, " + (left == 1 ? std::string("1 tile left") : std::to_string(left) + " tiles left");
+  // The pairs open now: free tiles of one kind, counted two by two.
+  int open = 0;
+  const int count = static_cast<int>(board.Kinds.size());
+  for (int a = 0; a < count; ++a)
+    for (int b = a + 1; b < count; ++b)
+      if (!board.Removed[static_cast<std::size_t>(a)] && !board.Removed[static_cast<std::size_t>(b)] && board.CanMatch(a, b)) ++open;
+  where += ", " + (open == 1 ? std::string("1 pair open") : std::to_string(open) + " pairs open");
+  if (Selected) where += ", " + TileName(*Selected);
+  return where;
+}
+
+}  // namespace jadestack
