@@ -68,7 +68,8 @@ TEST_F(VillageSpeechTest, ABuildingCardSaysItsCostAndTheAdviceLineIsSaidWhenItCh
   Frame();
   Lines events;
   for (std::size_t j = before; j < headless::SpokenLines().size(); ++j)
-    if (headless::SpokenLines()[j].Kind == platform::SpeechKind::Event) events.push_back(headless::SpokenLines()[j].Text);
+    if (headless::SpokenLines()[j].Kind == platform::SpeechKind::Event)
+      events.push_back(headless::SpokenLines()[j].Text);
   EXPECT_EQ(events, Lines{"Now click an empty spot for the Tea house. Click the card again to cancel."});
 }
 
@@ -78,8 +79,7 @@ TEST_F(VillageSpeechTest, F8SaysTheVillageTheRankTheSeasonAndTheStore) {
   ASSERT_EQ(headless::SpokenLines().size(), before + 1);
   const std::string said = headless::SpokenLines().back().Text;
   EXPECT_TRUE(said.starts_with("Village, ")) << said;
-  EXPECT_NE(said.find("The Games tab. Spring, year 1. In store: 5 Bamboo, 2 Stone, 1 Sun."), std::string::npos)
-      << said;
+  EXPECT_NE(said.find("The Games tab. Spring, year 1. In store: 5 Bamboo, 2 Stone, 1 Sun."), std::string::npos) << said;
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ std::string MahjongScene::Whereabouts() const {
   const int count = static_cast<int>(board.Kinds.size());
   for (int a = 0; a < count; ++a)
     for (int b = a + 1; b < count; ++b)
-      if (!board.Removed[static_cast<std::size_t>(a)] && !board.Removed[static_cast<std::size_t>(b)] && board.CanMatch(a, b)) ++open;
+      if (!board.Removed[static_cast<std::size_t>(a)] && !board.Removed[static_cast<std::size_t>(b)] &&
+          board.CanMatch(a, b))
+        ++open;
   where += ", " + (open == 1 ? std::string("1 pair open") : std::to_string(open) + " pairs open");
   if (Selected) where += ", " + TileName(*Selected);
   return where;

@@ -34,8 +34,8 @@ std::string MemoryScene::NextMessage() const {
 
 std::string MemoryScene::Whereabouts() const {
   const MemoryRound& round = *Round;
-  std::string where = "Pairfinder, " + std::to_string(round.SetsFound()) + " of " + std::to_string(round.SetCount()) +
-                      " sets found";
+  std::string where =
+      "Pairfinder, " + std::to_string(round.SetsFound()) + " of " + std::to_string(round.SetCount()) + " sets found";
   if (round.Mode == PlayMode::TakingTurns && round.Turn >= 0 && round.Turn < static_cast<int>(round.Players.size()))
     where += ", " + round.Players[static_cast<std::size_t>(round.Turn)].Name + "'s turn";
   for (const int open : round.Open) where += ", " + round.LabelOf(open) + " shows " + round.FrontOf(open).Name();
