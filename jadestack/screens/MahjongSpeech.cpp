@@ -1,5 +1,6 @@
 // What Jadestack says while speech is on: a tile by its kind and place, and
 // where the round stands.
+#include <map>
 #include <string>
 
 #include "jadestack/core/TileLayout.h"
@@ -21,14 +22,12 @@ std::string MahjongScene::Whereabouts() const {
   const MahjongBoard& board = Round->Board;
   const int left = board.Remaining();
   std::string where = "Jadestack, " + (left == 1 ? std::string("1 tile left") : std::to_string(left) + " tiles left");
-  // The pairs open now: free tiles of one kind, counted two by two.
+  // The pairs that could be taken now: the free tiles of each kind, two by two.
+  std::map<Resource, int> free;
+  for (std::size_t tile = 0; tile < board.Kinds.size(); ++tile)
+    if (!board.Removed[tile] && MahjongBoard::IsFree(static_cast<int>(tile), board.Removed)) ++free[board.Kinds[tile]];
   int open = 0;
-  const int count = static_cast<int>(board.Kinds.size());
-  for (int a = 0; a < count; ++a)
-    for (int b = a + 1; b < count; ++b)
-      if (!board.Removed[static_cast<std::size_t>(a)] && !board.Removed[static_cast<std::size_t>(b)] &&
-          board.CanMatch(a, b))
-        ++open;
+  for (const auto& [kind, count] : free) open += count / 2;
   where += ", " + (open == 1 ? std::string("1 pair open") : std::to_string(open) + " pairs open");
   if (Selected) where += ", " + TileName(*Selected);
   return where;
