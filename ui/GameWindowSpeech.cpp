@@ -1,5 +1,5 @@
-// The game window's speech: the "Speech" setting, F9 and F8, and the notice
-// when no speech service answers.
+// The game window's speech: the "Speech" setting, F8, and the notice when no
+// speech service answers (F9 and the settings row: SettingsDialog.cpp).
 #include "ui/GameWindow.h"
 
 namespace {
@@ -15,15 +15,6 @@ void GameWindow::StartSpeech() {
     Voice.reset();
   }
   Gui->Voice = Voice.get();
-}
-
-void GameWindow::ToggleSpeech() {
-  Data.Settings.Speech = !Data.Settings.Speech;
-  StartSpeech();
-  SaveDue = true;
-  Gui->ShowNotice(
-      Data.Settings.Speech ? "Speech is on. F9 turns it off, F8 says where you are." : "Speech is off. F9 turns it on.",
-      Gui->Time + NoticeSeconds);
 }
 
 void GameWindow::WatchSpeech() {

@@ -90,3 +90,17 @@ void GameWindow::ToggleOneButton() {
                      : "One-button play is off. Hold Space or Enter for 2 seconds to turn it on.",
                   Gui->Time + NoticeSeconds);
 }
+
+void GameWindow::ToggleSpeech() {
+  Data.Settings.Speech = !Data.Settings.Speech;
+  StartSpeech();
+  SaveDue = true;
+  if (Gui->Dialog && Gui->Dialog->Title == SettingsTitle) {
+    const int row = Gui->ScanIndex;
+    OpenSettings();
+    Gui->MoveScan(std::nullopt, row);
+  }
+  Gui->ShowNotice(
+      Data.Settings.Speech ? "Speech is on. F9 turns it off, F8 says where you are." : "Speech is off. F9 turns it on.",
+      Gui->Time + NoticeSeconds);
+}

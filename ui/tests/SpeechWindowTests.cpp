@@ -2,6 +2,7 @@
 // notice when no speech service answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ TEST_F(SpeechWindowTest, F9TurnsItOnAndOffFromAnywhereAndIsSaved) {
   EXPECT_TRUE(SaveStore(SavePath).Load().Settings.Speech);
   EXPECT_EQ(headless::SpeechOpened(), 1);
   EXPECT_EQ(Said(), std::vector<std::string>{"Speech is on. F9 turns it off, F8 says where you are."});
+  const std::vector<DialogButton>& rows = window->Gui->Dialog->Buttons;
+  EXPECT_NE(std::find_if(rows.begin(), rows.end(), [](const DialogButton& b) { return b.Label == "Speech: On"; }),
+            rows.end())
+      << "the open settings show it at once";
   headless::PressKey(KEY_F9);
   window->Frame();
   EXPECT_FALSE(SaveStore(SavePath).Load().Settings.Speech);
