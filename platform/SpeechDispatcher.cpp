@@ -44,9 +44,16 @@ struct Channel {
 struct Connection {
   SPDConnection* Handle = nullptr;
   Connection(const char* name, bool startService) {
+    // The address is read here (SPEECHD_ADDRESS or the default) and freed
+    // here: spd_open2 left to read it loses it when it fails.
     char* error = nullptr;
-    Handle = spd_open2("hollowmere", name, nullptr, SPD_MODE_SINGLE, nullptr, startService ? 1 : 0, &error);
+    SPDConnectionAddress* address = spd_get_default_address(&error);
     std::free(error);
+    error = nullptr;
+    if (!address) return;
+    Handle = spd_open2("hollowmere", name, nullptr, SPD_MODE_SINGLE, address, startService ? 1 : 0, &error);
+    std::free(error);
+    SPDConnectionAddress__free(address);
   }
   ~Connection() {
     if (Handle) spd_close(Handle);
