@@ -2,7 +2,9 @@
 // a turned card says what it shows, and in taking turns whose turn it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,36 @@ TEST_F(SpokenTable, TakingTurnsSaysWhoseTurnItIs) {
   const Lines said = heard.Events();
   ASSERT_FALSE(said.empty());
   EXPECT_TRUE(said.back().starts_with(first + ", find ")) << said.back();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace pairfinder;
+
+class SpokenMenu : public pairfindertest::PairfinderFixture {
+ protected:
+  uitest::HeardSpeech heard{gui};
+};
+
+TEST_F(SpokenMenu, TheModesSayWhichIsChosenAndEachPlayerHasABadgeAndAName) {
+  MemorySetup setup = pairfindertest::PlainSetup(PlayMode::TakingTurns);
+  MemoryTable table(Host, setup, std::nullopt, Random);
+  headless::SetMousePosition({1590, 990});
+  Frame(table);
+  std::vector<std::string> moves;
+  for (int i = 0; i < 30; ++i) {
+    Press(table, KEY_TAB);
+    for (const std::string& move : heard.Moves()) moves.push_back(move);
+  }
+  const auto has = [&](const std::string& line) { return std::find(moves.begin(), moves.end(), line) != moves.end(); };
+  EXPECT_TRUE(has("On my own")) << ::testing::PrintToString(moves);
+  EXPECT_TRUE(has("Taking turns, chosen"));
+  EXPECT_TRUE(has("Call it out"));
+  const std::string first = setup.Players.at(0).Name;
+  EXPECT_TRUE(has(first + "'s badge, change it"));
+  EXPECT_TRUE(has("Name, " + first));
 }
 
 }  // namespace
