@@ -10,6 +10,7 @@
 
 void VillageScene::DrawTabs(Gui& gui) {
   for (::Tab tab : Tabs) {
+    gui.Name([&] { return std::string(TabName(tab)) + (tab == Tab ? " tab, chosen" : " tab"); });
     if (gui.Button(TabArea(tab), TabName(tab), tab == Tab, true) && tab != Tab) {
       Tab = tab;
       CancelPlacing();
@@ -63,6 +64,11 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
   gui.Text(gui.Assets.Regular, line, {area.x + 84, area.y + 44},
            gui.FitSize(gui.Assets.Regular, line, 24, area.width - 100), Theme::InkSoft);
 
+  gui.Name([&] {
+    ResourceBag cost;
+    cost.Add(spec.Cost);
+    return spec.Name + ", costs " + cost.Describe() + (Placing == spec.Kind ? ", chosen" : ", you have enough");
+  });
   if (gui.Clickable(area, ready, true)) {
     gui.Play(Cue::ButtonChosen);
     OnBuildingClicked(spec);

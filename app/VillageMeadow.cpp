@@ -52,6 +52,7 @@ void VillageScene::DrawGames(Gui& gui) {
     const char* label = App.HasUnfinishedRound(game) ? "Continue" : "Play";
     const Rectangle play{1396, middle - 30, 158, 56};
     if (i == 0) gui.FirstMove(play);
+    gui.Name([&] { return title + ", " + label; });
     bool chosen = gui.Button(play, label, true, true);
     chosen = gui.Clickable(card, false, true) || chosen;
     if (chosen) {

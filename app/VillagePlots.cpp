@@ -39,6 +39,9 @@ void VillageScene::DrawPlot(Gui& gui, int i) {
     gui.Text(gui.Assets.Bold, label, {r.x + (r.width - measured.x) / 2, r.y + (r.height - measured.y) / 2}, size,
              Theme::Ink);
   }
+  gui.Name([&] {
+    return "Plot " + std::to_string(i + 1) + ", " + (building ? Buildings::Get(*building).Name : std::string("empty"));
+  });
   if (gui.Clickable(r, active, true)) OnPlotClicked(i);
 }
 

@@ -53,6 +53,8 @@ class VillageScene final : public IScene {
 
   // Draws the screen and reacts to the player for one frame.
   void Frame(Gui& gui) override;
+  // "Village, Hamlet with 12 beauty. …, the Amenities tab" (VillageScene.cpp).
+  std::string Whereabouts() const override;
 
   // A click on plot i: build there, say it is taken, offer removal, or advise.
   void OnPlotClicked(int plot);

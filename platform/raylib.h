@@ -123,6 +123,8 @@ enum KeyboardKey {
   KEY_LEFT = 263,
   KEY_DOWN = 264,
   KEY_UP = 265,
+  KEY_F8 = 297,
+  KEY_F9 = 298,
   KEY_F11 = 300,
   KEY_LEFT_SHIFT = 340,
   KEY_LEFT_CONTROL = 341,

@@ -37,8 +37,8 @@ cmake -S "$repo" -B "$sanitize" -DCMAKE_BUILD_TYPE=Debug -DHOLLOWMERE_BENCHMARKS
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
 cmake --build "$sanitize" -j "$jobs"
 export UBSAN_OPTIONS=print_stacktrace=1
-ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 ctest --test-dir "$sanitize" --output-on-failure -j "$jobs" -LE window \
-  --timeout 600
+LSAN_OPTIONS=suppressions="$repo/tools/lsan-suppressions.txt" ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
+  ctest --test-dir "$sanitize" --output-on-failure -j "$jobs" -LE window --timeout 600
 # Mesa's software OpenGL keeps a few allocations past exit from a module it has unloaded, which
 # LeakSanitizer reports without a name to suppress; real-window tests run without leak checks.
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$sanitize" --output-on-failure -L window --timeout 600

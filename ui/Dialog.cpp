@@ -5,14 +5,26 @@
 #include "ui/Gui.h"
 #include "ui/Theme.h"
 
+namespace {
+// The title and the message as one utterance, the title ending as a sentence.
+std::string Sentences(const std::string& title, const std::string& message) {
+  if (message.empty() || title.empty()) return title + message;
+  const char last = title.back();
+  return title + (last == '?' || last == '!' || last == '.' ? " " : ". ") + message;
+}
+}  // namespace
+
 void Gui::ShowDialog(std::string title, std::string message, std::vector<DialogButton> buttons) {
   // In a chain of dialogs the ring returns to where it was before the first.
   if (!Dialog) SavedScan = ScanPlace{ScanIndex, ScanArea, ScanFresh};
+  // A dialog reopened with new contents (a settings row) says only its changed row.
+  if (Voice && (!Dialog || Dialog->Title != title)) Say(Sentences(title, message));
   Dialog = ::Dialog{std::move(title), std::move(message), std::move(buttons)};
   ++DialogsShown;
   InputOn = false;
   ScanTargets.clear();
   ScanRows.clear();
+  ScanNames.clear();
   InRow = false;
   ScanChosen = -1;
   MoveScan(std::nullopt, 0);
@@ -73,6 +85,7 @@ void Gui::CloseDialog() {
   Dialog.reset();
   ScanTargets.clear();
   ScanRows.clear();
+  ScanNames.clear();
   InRow = false;
   MoveScan(SavedScan.Area, SavedScan.Index);
   ScanFresh = SavedScan.Fresh;  // a dialog at a screen's start still leaves it its first move

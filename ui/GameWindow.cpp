@@ -30,6 +30,7 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
                                 Theme::ScanSeconds(Data.Settings.OneButton));
   Gui->ScanByRows = Data.Settings.Scan == ScanMode::ByRows;
   Gui->Sound = Sounds.get();
+  StartSpeech();
 }
 
 namespace {
@@ -79,12 +80,14 @@ void GameWindow::Frame() {
   // A game left in an earlier frame: the village has been drawn once since.
   IGame* const left = LeftGame;
   if (IsKeyPressed(KEY_F11)) ToggleFullscreen();
+  if (IsKeyPressed(KEY_F9)) ToggleSpeech();
   Notice.Reserve(*Gui);
   Gui->BeginFrame();
   // Held here so that a scene replaced during its own Frame lives until it returns.
   std::shared_ptr<IScene> scene = Scene;
   scene->Frame(*Gui);
   if (Gui->KeyHeld()) ToggleOneButton();
+  if (IsKeyPressed(KEY_F8)) SayWhere(*scene);
   if (!Gui->Dialog && Focus::SettingsPressed()) OpenSettings();
   // A year's review waits for the village: never over a round.
   if (!Game && !Gui->Dialog && Scene == scene) ShowYearReview();
@@ -92,6 +95,7 @@ void GameWindow::Frame() {
   if (Scene != scene && Gui->Dialog) Gui->DropDialog();
   if (Scene != scene) Gui->WakeAt(Gui->Time);  // the new scene draws in the next frame
   Notice.Draw(*Gui);
+  WatchSpeech();
   Gui->EndFrame();
   if (SaveDue) Save();
   if (left) {
@@ -117,6 +121,7 @@ void GameWindow::Dispose() {
   Game = LeftGame = nullptr;
   Gui.reset();
   Sounds.reset();
+  Voice.reset();
   if (Assets) Assets->Dispose();
   if (WindowOpen) CloseWindow();
   WindowOpen = false;

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/AssetSource.h"
+#include "platform/Speech.h"
 #include "ui/Assets.h"
 #include "ui/Gui.h"
 #include "ui/IGame.h"
@@ -55,6 +56,8 @@ class GameWindow : public IGameHost {
   bool SaveDue = false;              // write the save file at the end of this frame
   bool QuitRequested = false;        // "Save and quit": the loop ends after this frame
   SaveNotice Notice;                 // tells the player what became of the save file
+  // The speech service while speech is on (ui/GameWindowSpeech.cpp).
+  std::unique_ptr<platform::Speech> Voice;
 
   // ---- Frame loop ------------------------------------------------------------------
   // Runs frames until the window is closed or quitting was asked; then remembers
@@ -99,6 +102,17 @@ class GameWindow : public IGameHost {
   // Turns the ring's tick on or off and marks the save as due.
   void ToggleRingTick();
 
+  // ---- Speech (ui/GameWindowSpeech.cpp) ----------------------------------------------
+  // Opens the speech service when the "Speech" setting is on, lets it go when off.
+  void StartSpeech();
+  // Turns speech on or off (F9, the settings row), says so and marks the save as due.
+  void ToggleSpeech();
+  // Tells the player once, in the notice band, that no speech service answered;
+  // speech is silent from then on. Asks for frames while the service is opening.
+  void WatchSpeech();
+  // Says where the player is (F8): the screen's own account, the season and the store.
+  void SayWhere(const IScene& scene);
+
   // ---- Hosting ---------------------------------------------------------------------
   // Opens a game from the village with its saved board, if any.
   void Play(IGame& game);
@@ -133,4 +147,5 @@ class GameWindow : public IGameHost {
   bool Ending() const;
   bool WindowOpen = false;
   std::string NewBests;  // the new-best line of the last round's end
+  bool SpeechTold = false;  // the player knows whether the speech service answered
 };

@@ -1,6 +1,7 @@
 #include "ui/Gui.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/Sounds.h"
 #include "ui/Theme.h"
@@ -46,6 +47,7 @@ void Gui::EndFrame() {
   }
   DrawScanRing();
   DrawNotice();
+  SpeakRing();
   if (Sound) Sound->Flush();
   ScanChosen = -1;
   EndMode2D();
@@ -67,10 +69,12 @@ void Gui::AnimateUntil(float time) {
 }
 
 bool Gui::Clickable(Rectangle area, bool scannable, bool mouse) {
+  std::string name = std::exchange(NextName, {});
   if (!InputOn) return false;
   if (scannable) {
     int index = static_cast<int>(ScanTargets.size());
     ScanTargets.push_back(area);
+    if (Voice) ScanNames.push_back(std::move(name));
     // Outside a grid every target is a row of its own.
     ScanRows.push_back(GridKey ? RowCount : ++RowCount);
     if (index == ScanChosen) {

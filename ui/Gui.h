@@ -19,6 +19,7 @@
 // toolkit's own files and its tests reach it through ui/GuiInternal.h.
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@
 #include "ui/KeyHold.h"
 
 class Sounds;
+namespace platform {
+class Speech;
+}
 
 // A saved place of the one-button ring: its index and, when known, its area.
 struct ScanPlace {
@@ -62,6 +66,7 @@ class Gui {
   std::optional<Rectangle> ScanArea;  // the area the ring sits on
   Vector2 Mouse{};                    // mouse position in canvas units (outside 0..1600 in margins)
   ::Sounds* Sound = nullptr;          // plays what Play asks for; none: silence
+  platform::Speech* Voice = nullptr;  // says what the ring is on and what happens; none: speech off
 
   // Widgets accept input: false behind an open dialog and after BlockInput.
   bool Enabled() const { return InputOn; }
@@ -96,6 +101,24 @@ class Gui {
   // ---- Sound -----------------------------------------------------------------------
   // Asks for the sound of what just happened; EndFrame plays it (see Sounds.h).
   void Play(Cue cue, int step = 0);
+
+  // ---- Speech (ui/GuiSpeech.cpp) ----------------------------------------------------
+  // While speech is on, EndFrame says the target the ring or focus has moved to
+  // (cutting off the one before), by the name its screen gave it.
+  bool Speaking() const { return Voice != nullptr; }
+  // The spoken name and state of the next target registered ("Plot 7, empty");
+  // a Button without one is named by its label.
+  void Name(std::string name);
+  // The same, built only while speech is on: gui.Name([&] { return PlotName(i); }).
+  template <class Make>
+  requires std::invocable<Make&>
+  void Name(Make&& make) {
+    if (Voice) Name(std::string(make()));
+  }
+  // Says what happened, queued behind what is being said.
+  void Say(std::string_view text);
+  // Says the screen's message line when it differs from the line said last.
+  void SayLine(std::string_view line);
 
   // ---- Input -----------------------------------------------------------------------
   // Registers the area as a target of the scan and focus rings (when scannable)
@@ -236,6 +259,7 @@ class Gui {
   Rectangle RowArea(int index) const;
   void DrawScanRing();
   void DrawNotice();
+  void SpeakRing();
   void DrawDialog(const ::Dialog& dialog);
   void CloseDialog();
   void BeginTilt(Rectangle area, float degrees);
@@ -277,6 +301,14 @@ class Gui {
   std::string Shown;          // reused buffer for a text box's text and caret
   unsigned DialogsShown = 0;  // tells whether a callback replaced the open dialog
   std::optional<float> Wake;  // the earliest frame asked for since BeginFrame
+
+  // While speech is on: the spoken name of each target, the name for the next
+  // one registered, the ring's place said last and the message line said last.
+  std::vector<std::string> ScanNames;
+  std::string NextName;
+  std::string SaidMove;
+  std::optional<Rectangle> SaidArea;
+  std::string SaidLine;
 };
 
 // Scanning by rows: while it lives, the targets registered after Row(key) form

@@ -3,6 +3,8 @@
 // and Gui::EndFrame.
 #pragma once
 
+#include <string>
+
 class Gui;
 
 class IScene {
@@ -13,4 +15,7 @@ class IScene {
   // window keeps it alive until the call returns, and the new scene draws from
   // the next frame on.
   virtual void Frame(Gui& gui) = 0;
+  // Where the player is, said on request (F8): the screen and its essentials,
+  // such as "Jadestack, 88 tiles left, 12 open pairs".
+  virtual std::string Whereabouts() const { return {}; }
 };

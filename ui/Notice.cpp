@@ -8,6 +8,7 @@
 #include "ui/Theme.h"
 
 void Gui::ShowNotice(std::string text, float until) {
+  Say(text);
   NoticeText = std::move(text);
   NoticeUntil = until;
 }

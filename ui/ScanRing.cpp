@@ -81,6 +81,7 @@ void Gui::StepScan() {
   }
   ScanTargets.clear();
   ScanRows.clear();
+  ScanNames.clear();
   RowCount = 0;
   GridKey.reset();
   if (ScanSeconds > 0) WakeAt(ScanDue);

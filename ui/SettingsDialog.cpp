@@ -1,4 +1,4 @@
-// The settings dialog: text size, one-button play, volume, ring tick, full screen, and quitting.
+// The settings dialog: text size, one-button play, volume, ring tick, speech, full screen, and quitting.
 // A row that changes a setting reopens the dialog under the same title, so it
 // stays up with the new labels and the scan ring on the row just used.
 #include <string>
@@ -58,6 +58,12 @@ void GameWindow::OpenSettings() {
          OpenSettings();
        },
        false},
+      {std::string("Speech: ") + (settings.Speech ? "On" : "Off"),
+       [this] {
+         ToggleSpeech();
+         OpenSettings();
+       },
+       false},
       {std::string("Full screen: ") + (settings.Fullscreen ? "On" : "Off"),
        [this] {
          ToggleFullscreen();
@@ -91,4 +97,18 @@ void GameWindow::ToggleOneButton() {
   Gui->ShowNotice(on ? "One-button play is on. Hold Space or Enter for 2 seconds to turn it off."
                      : "One-button play is off. Hold Space or Enter for 2 seconds to turn it on.",
                   Gui->Time + NoticeSeconds);
+}
+
+void GameWindow::ToggleSpeech() {
+  Data.Settings.Speech = !Data.Settings.Speech;
+  StartSpeech();
+  SaveDue = true;
+  if (Gui->Dialog && Gui->Dialog->Title == SettingsTitle) {
+    const int row = Gui->ScanIndex;
+    OpenSettings();
+    Gui->MoveScan(std::nullopt, row);
+  }
+  Gui->ShowNotice(
+      Data.Settings.Speech ? "Speech is on. F9 turns it off, F8 says where you are." : "Speech is off. F9 turns it on.",
+      Gui->Time + NoticeSeconds);
 }

@@ -122,7 +122,8 @@ std::optional<Settings> ReadSettings(const Json& value) {
                     ReadProperty(value, "WindowWidth", settings.WindowWidth, ReadInt) &&
                     ReadProperty(value, "WindowHeight", settings.WindowHeight, ReadInt) &&
                     ReadProperty(value, "Sound", sound, ReadBool) && ReadProperty(value, "Volume", volume, ReadInt) &&
-                    ReadProperty(value, "RingTick", ringTick, ReadBool);
+                    ReadProperty(value, "RingTick", ringTick, ReadBool) &&
+                    ReadProperty(value, "Speech", settings.Speech, ReadBool);
   if (!read) return std::nullopt;
   // Older saves have only "Sound" (on or off); a newer one's "Volume" wins.
   settings.Volume = std::clamp(volume.value_or(sound ? Settings::LoudestVolume : 0), 0, Settings::LoudestVolume);
@@ -202,6 +203,7 @@ Json WriteSettings(const Settings& settings) {
   out["Sound"] = settings.Volume > 0;  // for older copies of the game
   out["Volume"] = settings.Volume;
   out["RingTick"] = settings.RingTick;
+  out["Speech"] = settings.Speech;
   return out;
 }
 

@@ -29,6 +29,8 @@ struct Settings {
   int Volume = LoudestVolume;
   // The one-button ring's step sounds, whatever the volume (a save without it: as sound was).
   bool RingTick = true;
+  // The game speaks through the desktop's speech service (a save without the field is silent).
+  bool Speech = false;
 
   bool operator==(const Settings&) const = default;
 };

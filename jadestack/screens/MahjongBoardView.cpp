@@ -58,6 +58,7 @@ void MahjongScene::DrawBoard(Gui& gui) {
     if (!board.IsFree(tile)) continue;
     gui.FirstMove(TileRect(tile));
     grid.Row(board.Layout->Slots[static_cast<std::size_t>(tile)].Y);
+    gui.Name([&] { return TileName(tile); });
     if (gui.Clickable(TileRect(tile), true, tile == hovered)) {
       OnFreeTileClicked(gui, tile);
       return;

@@ -37,15 +37,18 @@ void MahjongScene::DrawPanel(Gui& gui) {
       "This season: " + (Round->Earned.IsEmpty() ? std::string("nothing yet") : Round->Earned.Describe(""));
   const float tallyHeight = gui.Paragraph(tally, x, tallyTop, width, 24, Theme::InkSoft, false);
   gui.Paragraph(Message, x, tallyTop + tallyHeight + 16, width, 26, Theme::Ink, false);
+  gui.SayLine(Message);
   DrawButtons(gui);
 }
 
 void MahjongScene::DrawButtons(Gui& gui) {
   const bool playing = !Finished;
   const std::string hint = "Hint (" + std::to_string(Round->HintsLeft) + ")";
+  gui.Name([&] { return "Hint, " + std::to_string(Round->HintsLeft) + " left"; });
   if (gui.Button({LeftColumn, Rows[0], HalfWidth, ButtonHeight}, hint, false, playing && Round->HintsLeft > 0))
     Hint(gui);
   const std::string shuffle = "Shuffle (" + std::to_string(Round->ShufflesLeft) + ")";
+  gui.Name([&] { return "Shuffle, " + std::to_string(Round->ShufflesLeft) + " left"; });
   if (gui.Button({RightColumn, Rows[0], HalfWidth, ButtonHeight}, shuffle, false, playing && Round->ShufflesLeft > 0))
     Shuffle(gui);
   if (gui.Button({LeftColumn, Rows[1], HalfWidth, ButtonHeight}, "Undo", false, playing && CanUndo())) Undo(gui);

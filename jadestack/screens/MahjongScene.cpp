@@ -81,6 +81,7 @@ void MahjongScene::Taken(Gui& gui, const MatchRecord& record) {
   Vanishing.push_back({b, gui.Time});
   const Rectangle ra = TileRect(a), rb = TileRect(b);
   Floaters.push_back({record.Gains.Describe("+"), gui.Time, {(ra.x + rb.x + TileWidth) / 2, (ra.y + rb.y) / 2}});
+  gui.Say(Floaters.back().Text);
 
   const std::string kind(MemberName(record.Kind));
   Message = record.IsStreak() ? "Streak bonus! Match another " + kind + " pair for even more."
@@ -100,6 +101,7 @@ void MahjongScene::Hint(Gui& gui) {
     HintUntil = gui.Time + 4;
     Selected.reset();
     Message = "The two glowing tiles match.";
+    if (gui.Speaking()) gui.Say("Hint: " + TileName(pair->First) + ", and " + TileName(pair->Second) + ".");
     gui.MoveScan(TileRect(pair->First), gui.ScanIndex);  // the ring to the glowing pair
     Host.Report(BoardChanged{});
   } else if (Round->IsStuck()) {

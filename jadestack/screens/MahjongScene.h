@@ -86,6 +86,10 @@ class MahjongScene final : public IScene {
 
   // One frame: header, keys, board, effects, panel.
   void Frame(Gui& gui) override;
+  // "Jadestack, 88 tiles left, 5 pairs open, Bamboo tile chosen" (MahjongSpeech.cpp).
+  std::string Whereabouts() const override;
+  // A tile by kind and place: "Bamboo tile, row 2, column 4, layer 1", and ", chosen" when selected.
+  std::string TileName(int tile) const;
   // Whether an undo would work: a match stands and the village still holds its gains.
   bool CanUndo() const;
   // Whether a redo would work: a match was undone and the village would take its pay.

@@ -59,12 +59,14 @@ void MemoryScene::DrawBottom(Gui& gui) {
   const float width = card.width - 48;
   const float height = gui.ParagraphHeight(Message, 26, width);
   gui.Paragraph(Message, 56, card.y + (card.height - height) / 2, width, 26, Theme::Ink, false);
+  gui.SayLine(Message);
 
   // Cards shown for looking take no choice: the round's first move is "I'm ready".
   if (carryOn) gui.FirstMove(CarryOnArea);
   if (carryOn && gui.Button(CarryOnArea, round.IsLooking ? "I'm ready" : "Flip them back", true, true))
     KeepPlaying(gui);
   const bool canPeek = !Finished && !round.IsWaiting() && round.PeeksLeft > 0;
+  gui.Name([&] { return "Peek, " + std::to_string(round.PeeksLeft) + " left"; });
   if (gui.Button(PeekArea, "Peek (" + std::to_string(round.PeeksLeft) + ")", false, canPeek)) PeekAtCards(gui);
   if (gui.Button(EndArea, "End game", false, !Finished)) ConfirmEnd(gui);
 }
@@ -72,6 +74,7 @@ void MemoryScene::DrawBottom(Gui& gui) {
 void MemoryScene::Float(Gui& gui, std::string text, int index, bool raised) {
   const Rectangle card = CardRect(index);
   const Vector2 centre{card.x + card.width / 2, card.y + card.height / 2 - (raised ? 70.0f : 0.0f)};
+  gui.Say(text);
   Floats.push_back({std::move(text), gui.Time, centre});
 }
 

@@ -35,6 +35,7 @@ void MemoryScene::DrawBoard(Gui& gui) {
     if (round.IsFaceUp(i)) continue;
     gui.FirstMove(CardRect(i));
     grid.Row(static_cast<int>(CardRect(i).y));
+    gui.Name([&] { return round.LabelOf(i) + ", face down"; });
     if (gui.Clickable(CardRect(i), true, true)) {
       FlipCard(gui, i);
       return;

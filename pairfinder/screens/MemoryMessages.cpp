@@ -32,6 +32,16 @@ std::string MemoryScene::NextMessage() const {
   return "Find " + Goal();
 }
 
+std::string MemoryScene::Whereabouts() const {
+  const MemoryRound& round = *Round;
+  std::string where =
+      "Pairfinder, " + std::to_string(round.SetsFound()) + " of " + std::to_string(round.SetCount()) + " sets found";
+  if (round.Mode == PlayMode::TakingTurns && round.Turn >= 0 && round.Turn < static_cast<int>(round.Players.size()))
+    where += ", " + round.Players[static_cast<std::size_t>(round.Turn)].Name + "'s turn";
+  for (const int open : round.Open) where += ", " + round.LabelOf(open) + " shows " + round.FrontOf(open).Name();
+  return where;
+}
+
 std::string MemoryScene::FoundMessage(int index, bool streak) const {
   const MemoryRound& round = *Round;
   const bool named = !round.Players.empty();

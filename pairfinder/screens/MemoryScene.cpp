@@ -77,6 +77,9 @@ void MemoryScene::FlipCard(Gui& gui, int index) {
   if (result.Outcome != FlipOutcome::Missed)
     if (const std::optional<int> next = NextToFlip(index)) gui.MoveScan(CardRect(*next), 0);
   gui.Play(FlipCue(result));
+  // The message line names the card opened first; a set's last card or a miss is said here.
+  if (result.Outcome != FlipOutcome::Opened && gui.Speaking())
+    gui.Say(round.LabelOf(index) + ", " + round.FrontOf(index).Name());
   if (!result.Gains.IsEmpty()) Float(gui, result.Gains.Describe("+"), index, false);
   if (result.Surprise == Surprise::Peek) {
     Float(gui, "+1 peek", index, true);

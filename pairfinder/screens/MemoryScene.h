@@ -49,6 +49,8 @@ class MemoryScene final : public IScene, public std::enable_shared_from_this<Mem
   // Draws the table, the bars, the cards and the floats, reacts to the player,
   // and finishes the game once the board is cleared.
   void Frame(Gui& gui) override;
+  // "Pairfinder, 3 of 12 sets found, Anna's turn" (MemoryMessages.cpp).
+  std::string Whereabouts() const override;
 
   // The rectangle of card index on the board.
   Rectangle CardRect(int index) const;

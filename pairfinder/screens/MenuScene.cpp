@@ -123,6 +123,7 @@ void MenuScene::DrawMode(Gui& gui, PlayMode mode) {
   gui.Text(gui.Assets.Bold, text.Title, {area.x + 24, 154}, gui.FitSize(gui.Assets.Bold, text.Title, 32, 450.667f),
            Theme::Ink);
   gui.Paragraph(text.Description, area.x + 24, 158 + gui.LineHeight(32), 450.667f, 26, Theme::Ink, false);
+  gui.Name([&] { return std::string(text.Title) + (Table.Setup.Mode == mode ? ", chosen" : ""); });
   if (gui.Clickable(area, true, true)) Change([&] { Table.Setup.Mode = mode; });
 }
 

@@ -74,8 +74,10 @@ void MenuScene::DrawPlayer(Gui& gui, std::size_t player, Rectangle area) {
   const float h = area.height;
   const Rectangle badge{area.x, area.y, h, h};
   PlayerBadge::Draw(setup.Players[player].Look, {area.x + h / 2, area.y + h / 2}, h / 2 - 2);
+  gui.Name([&] { return setup.Players[player].Name + "'s badge, change it"; });
   if (gui.Clickable(badge, true, true)) Change([&setup, player] { setup.ChangeLook(player); });
   const Rectangle box{area.x + h + 10, area.y, area.width - 2 * h - 20, h};
+  gui.Name([&] { return "Name, " + setup.Players[player].Name; });
   if (gui.TextBox(box, setup.Players[player].Name, Typing == player)) {
     Change({});
     Typing = player;

@@ -58,4 +58,13 @@ std::string GridScene::Describe(const std::vector<std::int32_t>& lines, const Re
   return hands + "." + pagoda + " " + pay;
 }
 
+std::string GridScene::Whereabouts() const {
+  const std::int32_t toGo = Round->CardsToGo();
+  std::string where = "Quadrille, " + Round->Rules().Name() + ", " +
+                      (toGo == 1 ? std::string("1 card to go") : std::to_string(toGo) + " cards to go");
+  if (const std::optional<Card> current = Round->Current(); current && !Finished)
+    where += ", next card: " + current->Name();
+  return where;
+}
+
 }  // namespace quadrille

@@ -53,6 +53,8 @@ void GridScene::DrawGrid(Gui& gui) {
     if (Round->Grid[static_cast<std::size_t>(p)]) continue;
     gui.FirstMove(GridLayout::PlaceRect(size, p));
     grid.Row(p / size);
+    gui.Name(
+        [&] { return "Row " + std::to_string(p / size + 1) + ", column " + std::to_string(p % size + 1) + ", empty"; });
     if (gui.Clickable(GridLayout::PlaceRect(size, p), true, true)) {
       Place(gui, p);
       return;

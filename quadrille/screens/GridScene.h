@@ -49,6 +49,8 @@ class GridScene final : public IScene {
   // One frame: header, keys, grid, side, floating gains, then the finish once
   // the round is complete (in the very frame of the last card).
   void Frame(Gui& gui) override;
+  // "Quadrille, Make 21, 12 cards to go, next card: Queen of hearts" (GridDescribe.cpp).
+  std::string Whereabouts() const override;
   // Whether the undo button works: not finished, the round has a step to take
   // back, and the village still holds what that step paid.
   bool CanUndo() const;

@@ -61,8 +61,10 @@ void GridScene::DrawPanel(Gui& gui, Rectangle panel) {
     const float textX = x + 140 + 24, textWidth = width - 140 - 24;
     Fitted(gui, gui.Assets.Bold, current->Name(), 32, textWidth, {textX, y}, Theme::Ink);
     gui.Paragraph(Message, textX, y + gui.LineHeight(32) + 4, textWidth, 26, Theme::Ink, false);
+    if (gui.Speaking()) gui.SayLine(Message + " Next card: " + current->Name() + ".");
   } else {
     gui.Paragraph(Message, x, y, width, 26, Theme::Ink, false);
+    gui.SayLine(Message);
     if (!Finished && !Round->IsComplete() && gui.Button(GridLayout::NextGridButton, "Next grid", true, true))
       NextGrid(gui);
   }

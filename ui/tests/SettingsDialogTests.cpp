@@ -50,7 +50,8 @@ TEST_F(SettingsDialogTest, ShowsTheRowsInOrderWithCloseAsThePrimaryButton) {
   window->OpenSettings();
   EXPECT_EQ(Labels(),
             (std::vector<std::string>{"Text size: Large", "One-button play: Off", "Scan: One by one", "Volume: 4 of 4",
-                                      "Ring tick: On", "Full screen: Off", "Save and quit", "Close"}));
+                                      "Ring tick: On",
+                                      "Speech: Off", "Full screen: Off", "Save and quit", "Close"}));
   const auto& buttons = window->Gui->Dialog->Buttons;
   for (std::size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i].Primary, i + 1 == buttons.size()) << i;
 }

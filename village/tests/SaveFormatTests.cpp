@@ -60,7 +60,8 @@ TEST(SaveFormat, NewSaveBytesArePinned) {
       "    \"Scan\": \"OneByOne\",",
       "    \"Sound\": true,",
       "    \"Volume\": 4,",
-      "    \"RingTick\": true",
+      "    \"RingTick\": true,",
+      "    \"Speech\": false",
       "  },",
       "  \"Records\": {}",
       "}",
@@ -109,6 +110,18 @@ TEST(SaveFormat, ScanSettingsReadBackAndOlderSavesScanOneByOne) {
   EXPECT_NE(text.find("\"Scan\": \"ByRows\""), std::string::npos);
   EXPECT_EQ(SaveFormat::Read(text), data);
   EXPECT_FALSE(SaveFormat::Read(R"({"Settings": {"Scan": "byrows"}})").has_value()) << "an unknown name is refused";
+}
+
+TEST(SaveFormat, SpeechReadsBackAndOlderSavesAreSilent) {
+  const auto older = SaveFormat::Read(R"({"Settings": {"Sound": false}})");
+  ASSERT_TRUE(older.has_value());
+  EXPECT_FALSE(older->Settings.Speech);
+  SaveData data;
+  data.Settings.Speech = true;
+  const std::string text = SaveFormat::Write(data);
+  EXPECT_NE(text.find("\"Speech\": true"), std::string::npos);
+  EXPECT_EQ(SaveFormat::Read(text), data);
+  EXPECT_FALSE(SaveFormat::Read(R"({"Settings": {"Speech": "yes"}})").has_value()) << "not a truth value";
 }
 
 TEST(SaveFormat, KeepsASettingNumberThatIsNoMember) {

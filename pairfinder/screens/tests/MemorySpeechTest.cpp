@@ -1,0 +1,123 @@
+// Pairfinder by ear: the ring says the face-down cards by their place labels,
+// a turned card says what it shows, and in taking turns whose turn it is.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pairfinder/screens/MemoryScene.h"
+#include "pairfinder/screens/MemoryTable.h"
+#include "pairfinder/screens/tests/PairfinderFixture.h"
+#include "ui/tests/HeardSpeech.h"
+
+namespace {
+
+using namespace pairfinder;
+using Lines = std::vector<std::string>;
+using pairfindertest::PlainSetup;
+using pairfindertest::SetsOnTable;
+using pairfindertest::TwoStrangers;
+
+class SpokenTable : public pairfindertest::PairfinderFixture {
+ protected:
+  void Deal(MemorySetup setup) {
+    gui.ResetScan();
+    Table = std::make_unique<MemoryTable>(Host, setup, MemoryRound::Start(setup, {}, Random), Random);
+    headless::SetMousePosition({1590, 990});
+    Frame(*Table);
+    Frame(*Table);
+  }
+  MemoryScene& Scene() { return dynamic_cast<MemoryScene&>(*Table->Scene); }
+  MemoryRound& Round() { return *Scene().Round; }
+  // What card `index` shows, as said: "B3, Oak leaf".
+  std::string Shows(int index) { return Round().LabelOf(index) + ", " + Round().FrontOf(index).Name(); }
+
+  uitest::HeardSpeech heard{gui};
+  std::unique_ptr<MemoryTable> Table;
+};
+
+TEST_F(SpokenTable, TheRingSaysEachFaceDownCardByItsPlace) {
+  Deal(PlainSetup());
+  heard.Take();
+  const struct {
+    int Key;
+    int Card;  // the card said, face down
+  } cases[] = {
+      {KEY_TAB, 0}, {KEY_TAB, 1}, {KEY_RIGHT, 2}, {KEY_DOWN, 2 + Round().Columns}, {KEY_LEFT, 1 + Round().Columns}};
+  for (const auto& c : cases) {
+    Press(*Table, c.Key);
+    EXPECT_EQ(heard.Moves(), Lines{Round().LabelOf(c.Card) + ", face down"}) << "key " << c.Key;
+  }
+}
+
+TEST_F(SpokenTable, ATurnedCardSaysWhatItShowsAndAMissNamesItsSecondCard) {
+  Deal(PlainSetup());
+  const auto [a, b] = TwoStrangers(Round());
+  heard.Take();
+  Click(*Table, Scene().CardRect(a));
+  // The first card of a try is named by the message line.
+  const Lines opened = heard.Events();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(opened[0].starts_with(Round().FrontOf(a).Name() + ". Pick 1 more.")) << opened[0];
+  Click(*Table, Scene().CardRect(b));
+  const Lines missed = heard.Events();
+  ASSERT_EQ(missed.size(), 2u) << ::testing::PrintToString(missed);
+  EXPECT_EQ(missed[0], Shows(b));
+}
+
+TEST_F(SpokenTable, ASetFoundSaysTheCardAndThePay) {
+  Deal(PlainSetup());
+  const std::vector<int> set = SetsOnTable(Round()).front();
+  Click(*Table, Scene().CardRect(set[0]));
+  heard.Take();
+  Click(*Table, Scene().CardRect(set[1]));
+  const Lines found = heard.Events();
+  ASSERT_GE(found.size(), 3u) << ::testing::PrintToString(found);
+  EXPECT_EQ(found[0], Shows(set[1]));
+  EXPECT_TRUE(found[1].starts_with("+")) << found[1];
+}
+
+TEST_F(SpokenTable, TakingTurnsSaysWhoseTurnItIs) {
+  Deal(PlainSetup(PlayMode::TakingTurns));
+  const std::string first = Round().Players.at(0).Name;
+  EXPECT_TRUE(Scene().Whereabouts().starts_with("Pairfinder, 0 of ")) << Scene().Whereabouts();
+  EXPECT_NE(Scene().Whereabouts().find(first + "'s turn"), std::string::npos) << Scene().Whereabouts();
+  const Lines said = heard.Events();
+  ASSERT_FALSE(said.empty());
+  EXPECT_TRUE(said.back().starts_with(first + ", find ")) << said.back();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace pairfinder;
+
+class SpokenMenu : public pairfindertest::PairfinderFixture {
+ protected:
+  uitest::HeardSpeech heard{gui};
+};
+
+TEST_F(SpokenMenu, TheModesSayWhichIsChosenAndEachPlayerHasABadgeAndAName) {
+  MemorySetup setup = pairfindertest::PlainSetup(PlayMode::TakingTurns);
+  MemoryTable table(Host, setup, std::nullopt, Random);
+  headless::SetMousePosition({1590, 990});
+  Frame(table);
+  std::vector<std::string> moves;
+  for (int i = 0; i < 30; ++i) {
+    Press(table, KEY_TAB);
+    for (const std::string& move : heard.Moves()) moves.push_back(move);
+  }
+  const auto has = [&](const std::string& line) { return std::find(moves.begin(), moves.end(), line) != moves.end(); };
+  EXPECT_TRUE(has("On my own")) << ::testing::PrintToString(moves);
+  EXPECT_TRUE(has("Taking turns, chosen"));
+  EXPECT_TRUE(has("Call it out"));
+  const std::string first = setup.Players.at(0).Name;
+  EXPECT_TRUE(has(first + "'s badge, change it"));
+  EXPECT_TRUE(has("Name, " + first));
+}
+
+}  // namespace

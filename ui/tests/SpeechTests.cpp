@@ -1,0 +1,162 @@
+// What the interface says while speech is on: the target the ring or focus
+// moves to, by its name; dialogs, notices and message lines as events.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/tests/GuiFixture.h"
+#include "ui/tests/HeardSpeech.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A row of two buttons, a named plot, an unnamed target and a disabled button
+// followed by a named one: the name of a target never leaks to the next.
+class SpokenRing : public GuiFixture {
+ protected:
+  SpokenRing() { MoveMouse({1500, 950}); }
+
+  void Frame() {
+    RunFrame([&](Gui& g) {
+      g.Button({100, 100, 200, 80}, "Play", true, true);
+      g.Button({320, 100, 200, 80}, "Rules", false, true);
+      g.Name("Plot 7, " + plot);
+      g.Clickable({540, 100, 120, 120}, true, true);
+      g.Clickable({680, 100, 120, 120}, true, true);
+      g.Name([] { return "Well, 2 Water"; });
+      g.Clickable({680, 300, 120, 120}, true, true);
+      g.Name("never said");
+      g.Button({820, 100, 200, 80}, "Spend", false, false);
+      g.Button({1040, 100, 200, 80}, "Hint", false, true);
+    });
+  }
+  void Press(int key) {
+    headless::PressKey(key);
+    Frame();
+  }
+
+  std::string plot = "empty";
+  uitest::HeardSpeech heard{gui};
+};
+
+TEST_F(SpokenRing, EachFocusMoveSaysTheTargetItLandsOnOnce) {
+  struct Case {
+    int Key;
+    Lines Said;  // the moves said after the key
+  };
+  const Case cases[] = {
+      {KEY_TAB, {"Play"}},  // the first key shows the ring where it is
+      {KEY_TAB, {"Rules"}},
+      {KEY_TAB, {"Plot 7, empty"}},
+      {KEY_TAB, {}},  // an unnamed target says nothing
+      {KEY_TAB, {"Well, 2 Water"}},
+      {KEY_TAB, {"Hint"}},  // the disabled button is no target, and its name went with it
+      {KEY_TAB, {"Play"}},
+      {KEY_LEFT, {}},  // nothing lies that way: the ring stays and says nothing again
+      {KEY_RIGHT, {"Rules"}},
+  };
+  Frame();
+  EXPECT_EQ(heard.Take(), Lines{}) << "the hidden focus says nothing";
+  for (const Case& c : cases) {
+    Press(c.Key);
+    EXPECT_EQ(heard.Take(), c.Said) << "after key " << c.Key;
+  }
+  Frame();
+  EXPECT_EQ(heard.Take(), Lines{}) << "a still ring is said once";
+}
+
+TEST_F(SpokenRing, ANewStateInPlaceIsSaidAgainAndTheMouseSaysNothing) {
+  Frame();
+  for (int i = 0; i < 3; ++i) Press(KEY_TAB);
+  EXPECT_EQ(heard.Moves(), (Lines{"Play", "Rules", "Plot 7, empty"}));
+  plot = "Tea house";
+  Frame();
+  EXPECT_EQ(heard.Moves(), Lines{"Plot 7, Tea house"});
+  MoveMouse({400, 140});
+  Frame();
+  Frame();
+  EXPECT_EQ(heard.Take(), Lines{}) << "the mouse hides the ring";
+  Press(KEY_TAB);
+  EXPECT_EQ(heard.Moves(), Lines{"Plot 7, Tea house"}) << "shown again, it is said again";
+}
+
+TEST_F(SpokenRing, TheOneButtonRingSaysEachStepAndARowByItsFirstTarget) {
+  gui.ScanSeconds = 1;
+  Frame();
+  EXPECT_EQ(heard.Moves(), Lines{"Play"});
+  // Each step is said once, in the ring's order (the unnamed target silently).
+  Harness.Wait(3.5f, [&](Gui&) { Frame(); });
+  const Lines cycle{"Rules", "Plot 7, empty", "Well, 2 Water", "Hint", "Play"};
+  const Lines moves = heard.Moves();
+  ASSERT_GE(moves.size(), 2u);
+  EXPECT_EQ(moves, Lines(cycle.begin(), cycle.begin() + static_cast<long>(moves.size())));
+
+  gui.ScanByRows = true;
+  gui.ResetScan();
+  for (int frame = 0; frame < 2; ++frame)
+    RunFrame([&](Gui& g) {
+      ScanGrid grid(g);
+      grid.Row(0);
+      g.Button({100, 100, 200, 80}, "Bamboo 3", false, true);
+      g.Button({320, 100, 200, 80}, "Dot 5", false, true);
+      grid.Row(1);
+      g.Button({100, 300, 200, 80}, "Wind east", false, true);
+    });
+  EXPECT_EQ(heard.Moves(), Lines{"Row of 2, from Bamboo 3"});
+}
+
+TEST_F(GuiFixture, ADialogSaysItsTitleAndMessageThenItsFirstButton) {
+  uitest::HeardSpeech heard(gui);
+  MoveMouse({1500, 950});
+  const auto play = [](Gui& g) { g.Button({100, 100, 200, 80}, "Play", true, true); };
+  RunFrame(play);
+  headless::PressKey(KEY_TAB);
+  RunFrame(play);
+  EXPECT_EQ(heard.Take(), Lines{"Play"});
+  RunFrame([](Gui& g) {
+    g.ShowDialog("Leave?", "The round is kept.", {{"Leave", [] {}, false}, {"Stay", [] {}, true}});
+  });
+  RunFrame([](Gui&) {});
+  EXPECT_EQ(heard.Take(), (Lines{"Leave? The round is kept.", "Leave"}));
+  // The same question with new contents says only what changed.
+  gui.ShowDialog("Leave?", "The round is kept.", {{"Leave now", [] {}, false}, {"Stay", [] {}, true}});
+  RunFrame([](Gui&) {});
+  EXPECT_EQ(heard.Take(), Lines{"Leave now"});
+}
+
+TEST_F(GuiFixture, NoticesAndChangedMessageLinesAreEventsSaidOnce) {
+  uitest::HeardSpeech heard(gui);
+  std::string line = "Choose two tiles that match.";
+  const auto frame = [&] { RunFrame([&](Gui& g) { g.SayLine(line); }); };
+  frame();
+  frame();
+  line = "+2 Water";
+  frame();
+  gui.ShowNotice("Speech is on.", 10);
+  frame();
+  EXPECT_EQ(heard.Events(), (Lines{"Choose two tiles that match.", "+2 Water", "Speech is on."}));
+}
+
+TEST_F(GuiFixture, SpeechOffNamesNothingAndSaysNothing) {
+  MoveMouse({1500, 950});
+  headless::UseSpeech();
+  bool built = false;
+  for (int key : {KEY_TAB, KEY_TAB}) {
+    headless::PressKey(key);
+    RunFrame([&](Gui& g) {
+      g.Name([&] {
+        built = true;
+        return "Plot 1, empty";
+      });
+      g.Clickable({540, 100, 120, 120}, true, true);
+      g.SayLine("A line");
+      g.Say("An event");
+    });
+  }
+  EXPECT_FALSE(built) << "a name is not even built";
+  EXPECT_TRUE(headless::SpokenLines().empty());
+}
+
+}  // namespace
