@@ -88,6 +88,7 @@ void LayoutPicker::Frame(Gui& gui) {
                size, Theme::Ink);
       if (remembered || (!Remembered.Layout && !Remembered.Surprise && i == 0)) gui.FirstMove(card);
       grid.Row(0);
+      gui.Name([&] { return layout.Name + " layout" + (remembered ? ", last chosen" : ""); });
       if (gui.Clickable(card, true, true)) chosen = &layout;
     }
   }

@@ -7,6 +7,7 @@
 #include "jadestack/screens/LayoutPicker.h"
 #include "jadestack/screens/tests/SceneFixture.h"
 #include "ui/Theme.h"
+#include "ui/tests/HeardSpeech.h"
 #include "village/MemberNames.h"
 #include "village/TextSize.h"
 
@@ -114,6 +115,20 @@ TEST_F(LayoutPickerTest, TheRingStartsOnTheRememberedChoiceAndTheKeyChoosesIt) {
     Frame();
     EXPECT_EQ(Started.size(), 1u) << c.Name;
   }
+}
+
+TEST_F(LayoutPickerTest, SpeechNamesEachCardAsTheRingMovesAlongThem) {
+  uitest::HeardSpeech heard{gui};
+  Host.Stored = Json{{"Layout", TileLayout::All()[1].Name}};
+  gui.ScanSeconds = 100;
+  gui.ResetScan();
+  Show();
+  Frame();
+  EXPECT_EQ(heard.Moves(), (std::vector<std::string>{TileLayout::All()[1].Name + " layout, last chosen"}));
+  headless::AdvanceClock(100);
+  Frame();
+  Frame();
+  EXPECT_EQ(heard.Moves(), (std::vector<std::string>{TileLayout::All()[2].Name + " layout"}));
 }
 
 TEST_F(LayoutPickerTest, SurpriseMeDealsALayoutDrawnAtRandomAndIsRememberedAsSurprise) {
