@@ -90,6 +90,13 @@ bool EnterDownOrPressed() {
   return IsKeyDown(KEY_ENTER) || IsKeyDown(KEY_KP_ENTER) || IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER);
 }
 
+bool PadChooseDownOrPressed() {
+  if (AnyPadPressed(GAMEPAD_BUTTON_RIGHT_FACE_DOWN)) return true;
+  for (int pad = 0; pad < Gamepads; ++pad)
+    if (IsGamepadAvailable(pad) && IsGamepadButtonDown(pad, GAMEPAD_BUTTON_RIGHT_FACE_DOWN)) return true;
+  return false;
+}
+
 bool BackPressed() { return IsKeyPressed(KEY_ESCAPE) || AnyPadPressed(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT); }
 
 bool SettingsPressed() { return AnyPadPressed(GAMEPAD_BUTTON_MIDDLE_RIGHT); }

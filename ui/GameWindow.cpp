@@ -29,6 +29,7 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
   Gui = std::make_unique<::Gui>(*Assets, Theme::Scale(Data.Settings.TextSize),
                                 Theme::ScanSeconds(Data.Settings.OneButton));
   Gui->ScanByRows = Data.Settings.Scan == ScanMode::ByRows;
+  ApplyPace();
   Gui->Sound = Sounds.get();
 }
 

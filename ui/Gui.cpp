@@ -80,7 +80,7 @@ bool Gui::Clickable(Rectangle area, bool scannable, bool mouse) {
   }
   if (!mouse || !CheckCollisionPointRec(Mouse, area)) return false;
   Hovering = true;
-  if (Clicked) ScanKeyChose = false;
+  if (Clicked) ScanKeyChose = RingChose = false;
   bool taken = Clicked;
   Clicked = false;
   return taken;

@@ -9,8 +9,10 @@
 void Gui::MoveScan(std::optional<Rectangle> area, int index) {
   ScanArea = area;
   ScanIndex = index;
-  ScanDue = Time + ScanSeconds;
+  // Placed rather than stepped: the first target may get one more step's time.
+  ScanDue = Time + ScanSeconds * (Pace.FirstTargetExtra ? 2.0f : 1.0f);
   ScanFresh = false;
+  LastStep.At = -1;
 }
 
 void Gui::ResetScan() {
@@ -34,10 +36,15 @@ void Gui::FirstMove(Rectangle area) {
 
 void Gui::ReadOneKey() {
   const bool down = Focus::ChooseDown(), pressed = Focus::ChoosePressed();
+  OneKey.HoldSeconds = Pace.ToggleHold;
+  OneKey.AcceptSeconds = Pace.AcceptDelay;
   if (!OneKey.Down() && (down || pressed)) {
     // A press begins. Space and Enter belong to a text being typed into.
     OneKeyTyped = TypingBefore;
     OneKeyEnter = Focus::EnterDownOrPressed();
+    OneKeyPad = Focus::PadChooseDownOrPressed();
+    // Just after the clock stepped, the press was meant for the target left.
+    if (ScanSeconds > 0 && !OneKeyTyped) TakeBackLateStep();
   }
   OneKeyEvent = OneKey.Update(down, pressed, Time);
   if (OneKeyEvent == KeyHold::Event::Chosen && OneKeyTyped) OneKeyEvent = KeyHold::Event::None;
@@ -77,6 +84,7 @@ void Gui::StepScan() {
     } else if (FocusShown && choose) {
       ScanChosen = current;
       ScanKeyChose = false;
+      RingChose = true;
     }
   }
   ScanTargets.clear();

@@ -154,6 +154,7 @@ class SettingsLikeDialog : public Dialogs {
 
 TEST_F(SettingsLikeDialog, SameTitleKeepsTheRowAndClosingRestoresTheRing) {
   gui.ScanSeconds = 1;
+  gui.Pace.LateGrace = 0;  // each press comes the moment the ring arrives
   gui.ResetScan();
   MoveMouse({1500, 950});
   Frame();

@@ -29,6 +29,7 @@ class RowScan : public GuiFixture {
     MoveMouse({1500, 950});
     gui.ScanSeconds = 1;
     gui.ScanByRows = true;
+    gui.Pace.LateGrace = 0;  // these presses come the moment the ring arrives, and mean its new place
     gui.ResetScan();
   }
 

@@ -131,7 +131,7 @@ TEST_F(SoundWindowTest, TheSoundRowTurnsSoundOffAndOnAndIsSaved) {
     return -1;
   };
   const int sound = row("Sound: ");
-  ASSERT_EQ(sound, row("Full screen: ") - 1) << "just before full screen";
+  ASSERT_EQ(sound, row("One-button play…") + 1) << "just after the one-button rows";
   EXPECT_EQ(window->Gui->Dialog->Buttons[static_cast<std::size_t>(sound)].Label, "Sound: On");
 
   window->Gui->Choose(*window->Gui->Dialog, sound);
