@@ -44,7 +44,7 @@ void VillageScene::Frame(Gui& gui) {
   // over the game whose buttons act on this screen after it is gone.
   if (App.Scene.get() != this) return;
   // Two lines fit above the plots; a longer message at a large text size shrinks instead.
-  gui.ParagraphIn(Message, {58, 454, 928, PlotArea(0).y - 454 - 4}, 26, Theme::Ink, true);
+  gui.ParagraphIn(gui.Worded(Message), {58, 454, 928, PlotArea(0).y - 454 - 4}, 26, Theme::Ink, true);
   if (Tab == ::Tab::Games) DrawGames(gui);
   if (App.Scene.get() != this) return;
   DrawPlots(gui);

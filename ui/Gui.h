@@ -134,6 +134,9 @@ class Gui {
   // The last input was a key, a switch or a gamepad rather than the mouse:
   // help says "choose" instead of "click".
   bool KeysInUse() const { return RingChose || FocusShown || ScanSeconds > 0; }
+  // The help text as the player's input reads it: with KeysInUse, "click"
+  // becomes "choose" ("Click a card" reads "Choose a card"); else as it is.
+  std::string Worded(std::string_view text) const;
   // Space, Enter or the gamepad's A was let go in this frame after a press
   // shorter than the hold: a choice. A screen that answers the key itself while
   // no ring shows reads this, never the key going down, so a hold chooses nothing.

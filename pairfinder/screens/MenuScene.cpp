@@ -74,7 +74,7 @@ void MenuScene::StartNew(Gui& gui, const std::function<void()>& action) {
       return;
     }
     gui.ShowDialog("Start a new game?", "Your unfinished game will end. You keep everything you gathered.",
-                   {{"Start a new game", action, true}, {"Go back", {}}});
+                   {{"Go back", {}, true}, {"Start a new game", action}});
   });
 }
 

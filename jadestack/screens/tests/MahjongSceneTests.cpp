@@ -8,6 +8,7 @@
 
 #include "jadestack/core/MahjongBoard.h"
 #include "jadestack/screens/tests/SceneFixture.h"
+#include "ui/tests/RingOrder.h"
 #include "ui/Theme.h"
 
 namespace jadestack::screentest {
@@ -289,6 +290,28 @@ TEST_F(MahjongSceneTest, EndSeasonAsksFirstAndKeepsWhatWasGathered) {
   EXPECT_EQ(Host.Sent, std::vector<GameMessage>{RoundFinished{}});
   ASSERT_TRUE(gui.Dialog);
   EXPECT_EQ(gui.Dialog->Message, "This season you gathered 1 Water.");
+}
+
+TEST_F(MahjongSceneTest, TheRingReachesTheSpendingButtonsOnlyPastBackAndDialogsRestOnTheSafeChoice) {
+  Show(WithWaterMatch(RoundWith({{TopC, R::Stone}, {TopD, R::Stone}})));
+  Frame();
+  EXPECT_EQ(uitest::RingOrder(gui, headless::LastFrame()),
+            (std::vector<std::string>{"Settings", "board", "Back to village", "Hint (3)", "Shuffle (1)",
+                                      "End season"}));
+  struct Case {
+    const char* Opens;  // the button that opens the dialog
+    std::vector<std::string> Labels;
+  };
+  for (const Case& c : {Case{"End season", {"Keep playing", "End the season"}}}) {
+    SCOPED_TRACE(c.Opens);
+    ClickOn(c.Opens);
+    ASSERT_TRUE(gui.Dialog);
+    EXPECT_EQ(DialogLabels(), c.Labels) << "the irreversible choice is the cycle's last step";
+    EXPECT_EQ(gui.ScanIndex, 0) << "the ring starts on the safe choice";
+    EXPECT_TRUE(gui.Dialog->Buttons.front().Primary) << "Enter means the safe choice too";
+    gui.DropDialog();
+    Frame();
+  }
 }
 
 TEST_F(MahjongSceneTest, TheScanRingVisitsTheFreeTilesInReadingOrder) {

@@ -8,6 +8,7 @@
 #include "pairfinder/screens/MemoryScene.h"
 #include "pairfinder/screens/MemoryTable.h"
 #include "pairfinder/screens/tests/PairfinderFixture.h"
+#include "ui/tests/RingOrder.h"
 
 namespace {
 
@@ -228,6 +229,31 @@ TEST_F(PlayScreen, EndingEarlyShowsGameOverWithoutBonusAndSaysWhenNothingWasEarn
   Press(*Table, KEY_A);
   Press(*Table, KEY_ONE);
   EXPECT_EQ(Host.Sent.size(), sent);
+}
+
+TEST_F(PlayScreen, TheRingReachesPeekAndEndGameOnlyPastBackAndEndingRestsOnKeepPlaying) {
+  struct Case {
+    const char* Name;
+    bool Missed;  // a miss shows: the cards wait and "Flip them back" is the choice
+    std::vector<std::string> Order;
+  };
+  const Case cases[] = {
+      {"playing", false, {"A1", "B1", "C1", "D1", "A2", "B2", "C2", "D2", "A3", "B3", "C3", "D3", "Back", "Peek (1)",
+                          "End game"}},
+      {"after a miss", true, {"Flip them back", "Back", "End game"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Deal(PlainSetup(PlayMode::Alone));
+    if (c.Missed) Miss();
+    Frame(*Table);
+    EXPECT_EQ(uitest::RingOrder(gui, Frame(*Table)), c.Order) << "the cards are named by their places";
+  }
+  ClickLabel(*Table, "End game");
+  ASSERT_TRUE(gui.Dialog.has_value());
+  EXPECT_EQ(gui.Dialog->Buttons.back().Label, "End the game") << "ending is the last step";
+  EXPECT_EQ(gui.Dialog->Buttons.front().Label, "Keep playing");
+  EXPECT_EQ(gui.ScanIndex, 0) << "the ring starts on Keep playing";
 }
 
 TEST_F(PlayScreen, PlayAgainDealsANewRoundWithTheSameSetup) {

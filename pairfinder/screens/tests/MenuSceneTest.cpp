@@ -193,6 +193,10 @@ TEST_F(SetupMenu, ContinuingAsksNothingWhileANewGameAsksFirst) {
     SCOPED_TRACE(label);
     ClickLabel(*Table, label);
     EXPECT_EQ(DialogTitle(), "Start a new game?");
+    ASSERT_EQ(gui.Dialog->Buttons.size(), 2u);
+    EXPECT_EQ(gui.Dialog->Buttons.back().Label, "Start a new game") << "ending the old game is the last step";
+    EXPECT_TRUE(gui.Dialog->Buttons.front().Primary) << "the ring and Enter start on Go back";
+    EXPECT_EQ(gui.ScanIndex, 0);
     ClickLabel(*Table, "Go back");
     EXPECT_EQ(DialogTitle(), "");
     EXPECT_EQ(Table->Round.get(), round);

@@ -6,6 +6,7 @@
 #include "quadrille/core/tests/RoundFixture.h"
 #include "quadrille/screens/GridLayout.h"
 #include "quadrille/screens/tests/ScreenFixture.h"
+#include "ui/tests/RingOrder.h"
 
 namespace quadrille::testing {
 namespace {
@@ -165,6 +166,38 @@ TEST_F(GridActions, AfterAPlacementTheRingGoesOnToTheNextFreePlaceNotToSkipOrUnd
   EXPECT_TRUE(ringOn(5)) << "the next free place";
   ClickPlace(8);
   EXPECT_TRUE(ringOn(5)) << "from the last place, round to the first free one";
+}
+
+TEST_F(GridActions, TheRingReachesTheSpendingButtonsOnlyPastBackAndEndingRestsOnKeepPlaying) {
+  CardRound full = RoundWith(CardGame::Make21, {}, "2S");
+  for (std::int32_t p = 0; p < 9; ++p) ASSERT_TRUE(full.Place(p, {}));
+  struct Case {
+    const char* Name;
+    CardRound Round;
+    std::vector<std::string> Order;
+  };
+  const Case cases[] = {
+      {"Make 21",
+       RoundWith(CardGame::Make21, {{1, "KH"}}, "7C"),
+       {"Settings", "board", "How to play", "Back to village", "Skip this card (2)", "End season"}},
+      {"Poker Hands",
+       RoundWith(CardGame::PokerHands, {}, "7C"),
+       {"Settings", "board", "How to play", "Back to village", "End season"}},
+      {"a full grid", full,
+       {"Settings", "Next grid", "How to play", "Back to village", "End season"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Continue(c.Round);
+    Frame();
+    EXPECT_EQ(uitest::RingOrder(gui, Frame()), c.Order);
+  }
+  ClickButton("End season");
+  ASSERT_TRUE(gui.Dialog.has_value());
+  std::vector<std::string> labels;
+  for (const DialogButton& button : gui.Dialog->Buttons) labels.push_back(button.Label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"Keep playing", "End the season"})) << "ending is the last step";
+  EXPECT_EQ(gui.ScanIndex, 0) << "the ring starts on Keep playing";
 }
 
 TEST_F(GridActions, EscapeLeavesButNotThroughADialog) {
