@@ -65,7 +65,7 @@ void GridScene::Place(Gui& gui, std::int32_t place) {
     Table.Host.Report(Earned{move->Gains});
   }
   if (Round->IsGridFull()) {
-    if (completed.empty() && !Round->IsComplete()) Message = FullGridHint;
+    if (completed.empty() && !Round->IsComplete()) Message = FullGridHint;  // a line paid says so instead
     gui.MoveScan(GridLayout::NextGridButton, 0);
     return;
   }

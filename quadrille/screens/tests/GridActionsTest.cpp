@@ -192,6 +192,7 @@ TEST_F(GridActions, TheRingReachesTheSpendingButtonsOnlyPastBackAndEndingRestsOn
     Frame();
     EXPECT_EQ(uitest::RingOrder(gui, Frame()), c.Order);
   }
+  EXPECT_EQ(Grid().Message, GridScene::FullGridHint) << "a round resumed on a full grid points to Next grid";
   ClickButton("End season");
   ASSERT_TRUE(gui.Dialog.has_value());
   std::vector<std::string> labels;
