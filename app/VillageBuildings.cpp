@@ -13,8 +13,27 @@ void VillageScene::DrawTabs(Gui& gui) {
     if (gui.Button(TabArea(tab), TabName(tab), tab == Tab, true) && tab != Tab) {
       Tab = tab;
       CancelPlacing();
+      RingToList(gui);  // the tab was chosen for what it lists
     }
   }
+}
+
+void VillageScene::RingToList(Gui& gui) const {
+  if (Tab == ::Tab::Games) {
+    if (!App.Games.empty()) gui.MoveScan(PlayArea(0, static_cast<int>(App.Games.size())), gui.ScanIndex);
+    return;
+  }
+  const std::vector<const BuildingSpec*> shown = TabBuildings(Tab);
+  const VillageState& village = App.Data.Village;
+  const int cards = static_cast<int>(shown.size());
+  for (int card = 0; card < cards; ++card) {
+    const BuildingKind kind = shown[static_cast<std::size_t>(card)]->Kind;
+    if (village.Rank >= Ranks::RequiredFor(kind) && village.CanAfford(kind)) {
+      gui.MoveScan(BuildingCardArea(card, cards), gui.ScanIndex);
+      return;
+    }
+  }
+  gui.MoveScan(TabArea(Tab), gui.ScanIndex);  // nothing to build yet: the ring waits on the tab
 }
 
 void VillageScene::DrawBuildings(Gui& gui) {

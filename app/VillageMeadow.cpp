@@ -47,7 +47,7 @@ void VillageScene::DrawGames(Gui& gui) {
     gui.Text(gui.Assets.Bold, title, {1178, card.y + (card.height - gui.LineHeight(26)) / 2},
              gui.FitSize(gui.Assets.Bold, title, 26, 208), Theme::Ink);
     const char* label = App.HasUnfinishedRound(game) ? "Continue" : "Play";
-    const Rectangle play{1396, middle - 30, 158, 56};
+    const Rectangle play = PlayArea(i, count);
     if (i == 0) gui.FirstMove(play);
     bool chosen = gui.Button(play, label, true, true);
     chosen = gui.Clickable(card, false, true) || chosen;

@@ -64,6 +64,8 @@ void VillageScene::Build(BuildingKind kind, int plot) {
   Placing.reset();
   Message = spec.Name + " added: +" + std::to_string(spec.Beauty) + " beauty.";
   App.SaveDue = true;
+  // Off the new building, one press from its remove dialog, back to the list.
+  RingToList(*App.Gui);
 }
 
 void VillageScene::AskToClear(int plot, const BuildingSpec& spec) {

@@ -68,6 +68,11 @@ Rectangle VillageScene::BuildingCardArea(int card, int cards) {
   return {1036, 300 + static_cast<float>(card) * pitch, 532, pitch - 5};
 }
 
+Rectangle VillageScene::PlayArea(int game, int games) {
+  const Rectangle card = GameCardArea(game, games);
+  return {1396, card.y + card.height / 2 - 30, 158, 56};
+}
+
 Rectangle VillageScene::HouseArea(int game, int games) {
   const float cell = (980.0f - 40) / static_cast<float>(games);
   const float w = std::min(220.0f, cell - 6);

@@ -42,11 +42,11 @@ struct ScanPlace {
 
 // The player's pace for the ring and the one key (the pace settings).
 struct RingPace {
-  bool FirstTargetExtra = false;    // one more step's time on the first target after the ring is placed
-  float AcceptDelay = 0;            // a press of the one key shorter than this chooses nothing
+  bool FirstTargetExtra = false;        // one more step's time on the first target after the ring is placed
+  float AcceptDelay = 0;                // a press of the one key shorter than this chooses nothing
   float ToggleHold = KeyHold::Seconds;  // the hold that turns one-button play on or off; 0: none
-  int RowPasses = 1;                // by rows: passes through a row before the ring goes back to the rows
-  float LateGrace = 0.3f;           // a press this soon after the clock's step chooses the target just left
+  int RowPasses = 1;                    // by rows: passes through a row before the ring goes back to the rows
+  float LateGrace = 0.3f;               // a press this soon after the clock's step chooses the target just left
 };
 
 class Gui {
@@ -237,6 +237,9 @@ class Gui {
   void ResetScan();
   // Puts the ring on an area (found again by area) or an index and restarts the step timer.
   void MoveScan(std::optional<Rectangle> area, int index);
+  // Puts the ring on the area as an offer one press takes: by rows it goes
+  // straight into the area's row, on the area, instead of onto the whole row.
+  void OfferScan(Rectangle area);
   // The screen's most likely first choice (the first free tile, the first Play
   // button): the ring goes there when nothing has placed it since ResetScan.
   // Screens call it every frame; only the first call after a reset counts.
@@ -286,6 +289,7 @@ class Gui {
   bool ScanKeyChose = false;           // the last choice came from the one-button key
   bool RingChose = false;              // the last choice came from a ring, not the mouse
   int RowPassCount = 0;                // by rows: passes made through the row the ring is in
+  bool RowOffered = false;             // by rows: the next frame enters the row of the ring's area
   // Where the ring stood before the clock's last step, for a press that comes just late.
   struct StepBack {
     float At = -1;  // the Time of the step; -1: no clock step to go back over
@@ -295,11 +299,11 @@ class Gui {
     int RowPassStart = 0;
     int RowPassCount = 0;
   } LastStep;
-  bool Typing = false;                 // a text took typing in this frame
-  bool TypingBefore = false;           // ... in the frame before
-  std::optional<Vector2> LastMouse;    // the mouse in window pixels at the last frame
-  ::FocusKeys Keys;                    // navigation keys and the gamepad's stick
-  KeyHold OneKey;                      // Space, Enter and the gamepad's A, as one key
+  bool Typing = false;               // a text took typing in this frame
+  bool TypingBefore = false;         // ... in the frame before
+  std::optional<Vector2> LastMouse;  // the mouse in window pixels at the last frame
+  ::FocusKeys Keys;                  // navigation keys and the gamepad's stick
+  KeyHold OneKey;                    // Space, Enter and the gamepad's A, as one key
   // What the one key completed in this frame.
   KeyHold::Event OneKeyEvent = KeyHold::Event::None;
   bool OneKeyTyped = false;             // its press began while a text took typing

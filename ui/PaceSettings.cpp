@@ -90,10 +90,8 @@ void GameWindow::OpenPaceSettings() {
     };
   };
   std::vector<DialogButton> buttons{
-      {"Slower ring: " + dwell,
-       change([](::Settings& s) { s.Dwell = NextDwell(DwellSeconds(s), true); }), false},
-      {"Faster ring: " + dwell,
-       change([](::Settings& s) { s.Dwell = NextDwell(DwellSeconds(s), false); }), false},
+      {"Slower ring: " + dwell, change([](::Settings& s) { s.Dwell = NextDwell(DwellSeconds(s), true); }), false},
+      {"Faster ring: " + dwell, change([](::Settings& s) { s.Dwell = NextDwell(DwellSeconds(s), false); }), false},
       {std::string("More time on the first: ") + (settings.FirstTargetExtra ? "On" : "Off"),
        change([](::Settings& s) { s.FirstTargetExtra = !s.FirstTargetExtra; }), false},
       {"Ignore presses shorter than: " + SecondsLabel(settings.AcceptDelay),

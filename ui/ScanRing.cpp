@@ -15,6 +15,11 @@ void Gui::MoveScan(std::optional<Rectangle> area, int index) {
   LastStep.At = -1;
 }
 
+void Gui::OfferScan(Rectangle area) {
+  MoveScan(area, ScanIndex);
+  RowOffered = true;
+}
+
 void Gui::ResetScan() {
   // A dialog whose button changed the screen closes onto the new screen's start.
   SavedScan = ScanPlace{0, std::nullopt, true};
@@ -68,6 +73,11 @@ void Gui::StepScan() {
     const int current =
         same != ScanTargets.end() ? static_cast<int>(same - ScanTargets.begin()) : std::clamp(ScanIndex, 0, count - 1);
     const auto moveTo = [&](int index) { MoveScan(ScanTargets[static_cast<std::size_t>(index)], index); };
+    if (RowOffered && ScanSeconds > 0 && ScanByRows) {
+      InRow = true;  // the offer's row is entered where the offer is
+      RowPassStart = current;
+      RowPassCount = 0;
+    }
     if (ScanSeconds > 0) {
       ScanIndex = current;
       if (move == FocusMove::Next || move == FocusMove::None) {
@@ -87,6 +97,7 @@ void Gui::StepScan() {
       RingChose = true;
     }
   }
+  RowOffered = false;
   ScanTargets.clear();
   ScanRows.clear();
   RowCount = 0;

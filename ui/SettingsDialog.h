@@ -8,8 +8,8 @@
 #include <string>
 
 #include "village/ScanMode.h"
-#include "village/Settings.h"
 #include "village/ScanSpeed.h"
+#include "village/Settings.h"
 #include "village/TextSize.h"
 
 namespace SettingsDialog {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/tests/AppFixture.h"
+#include "ui/Focus.h"
 #include "ui/Theme.h"
+#include "ui/tests/RingOrder.h"
 #include "village/SaveFormat.h"
 
 namespace apptest {
@@ -244,6 +246,9 @@ TEST_F(VillageTest, RemovingABuildingAsksFirstAndRefundsNothing) {
   EXPECT_EQ(app->Gui->Dialog->Title, "Koi pond");
   EXPECT_EQ(app->Gui->Dialog->Message,
             "+4 beauty. Water pays double.\nIf you remove it, you do not get the resources back.");
+  ASSERT_EQ(app->Gui->Dialog->Buttons.size(), 2u);
+  EXPECT_EQ(app->Gui->Dialog->Buttons.back().Label, "Remove it") << "removing is the cycle's last step";
+  EXPECT_EQ(app->Gui->ScanIndex, 0) << "the ring starts on Keep it";
   Press(KEY_ESCAPE);
   EXPECT_EQ(app->Data.Village.Plots[3], K::KoiPond);
 
@@ -311,6 +316,69 @@ TEST_F(VillageTest, TheRingStartsOnTheFirstPlayButtonSoAKeyboardPlayerOpensAGame
     Frame();
     EXPECT_EQ(app->Game, games.back());
     app.reset();
+  }
+}
+
+TEST_F(VillageTest, AChosenTabPutsTheRingIntoItsListAndABuildTakesItOffTheNewBuilding) {
+  Start([](SaveData& data) {
+    data.Village.Resources.Add(ResourceBag::Of({{R::Bamboo, 9}, {R::Stone, 9}, {R::Water, 9}}).Counts);
+  });
+  headless::SetMousePosition({5, 995});
+  Frame();
+  Press(KEY_TAB);  // the keyboard focus shows
+  const auto ringOn = [&](Rectangle area) { return app->Gui->ScanArea && Gui::SameArea(*app->Gui->ScanArea, area); };
+  app->Gui->MoveScan(VillageScene::TabArea(Tab::Amenities), 0);
+  Frame();
+  Press(KEY_ENTER);
+  ASSERT_EQ(Village().Tab, Tab::Amenities);
+  const int cards = static_cast<int>(VillageScene::TabBuildings(Tab::Amenities).size());
+  EXPECT_TRUE(ringOn(VillageScene::BuildingCardArea(0, cards))) << "into the list, on the first it can build";
+  Frame();
+  Press(KEY_ENTER);
+  ASSERT_TRUE(Village().Placing.has_value());
+  EXPECT_TRUE(ringOn(VillageScene::PlotArea(0)));
+  Frame();
+  Press(KEY_ENTER);
+  ASSERT_TRUE(app->Data.Village.Plots[0].has_value());
+  EXPECT_FALSE(ringOn(VillageScene::PlotArea(0))) << "not one press from removing what was just built";
+  EXPECT_TRUE(ringOn(VillageScene::BuildingCardArea(0, cards))) << "back in the list";
+}
+
+TEST_F(VillageTest, ArrowsGoAlongARowOrAColumnBeforeAnother) {
+  Start([](SaveData& data) {
+    data.Village.Resources.Add(ResourceBag::Of({{R::Bamboo, 9}, {R::Stone, 9}, {R::Water, 9}}).Counts);
+    Build(data, K::Fence, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+  });
+  Village().Tab = Tab::Amenities;
+  Frame();
+  const std::vector<Rectangle> targets = app->Gui->Targets();
+  const int cards = static_cast<int>(VillageScene::TabBuildings(Tab::Amenities).size());
+  const Rectangle card3 = VillageScene::BuildingCardArea(3, cards);
+  struct Case {
+    Rectangle From;
+    FocusMove Move;
+    Rectangle To;
+  };
+  using V = VillageScene;
+  const Case cases[] = {
+      {V::PlotArea(0), FocusMove::Right, V::PlotArea(1)},
+      {V::PlotArea(1), FocusMove::Left, V::PlotArea(0)},
+      {V::PlotArea(6), FocusMove::Up, V::PlotArea(0)},
+      {V::PlotArea(7), FocusMove::Down, V::PlotArea(13)},
+      {V::PlotArea(5), FocusMove::Right, card3},  // along its row into the list
+      {V::TabArea(Tab::Games), FocusMove::Right, V::TabArea(Tab::Amenities)},
+      {V::TabArea(Tab::Landmarks), FocusMove::Left, V::TabArea(Tab::Amenities)},
+      {V::TabArea(Tab::Games), FocusMove::Down, V::BuildingCardArea(0, cards)},
+  };
+  const auto index = [&](Rectangle area) {
+    const auto at = std::find_if(targets.begin(), targets.end(), [&](Rectangle t) { return Gui::SameArea(t, area); });
+    EXPECT_NE(at, targets.end()) << area.x << "," << area.y;
+    return static_cast<int>(at - targets.begin());
+  };
+  for (const Case& c : cases) {
+    const Rectangle to = targets.at(static_cast<std::size_t>(Focus::Neighbour(targets, index(c.From), c.Move)));
+    EXPECT_TRUE(Gui::SameArea(to, c.To)) << c.From.x << "," << c.From.y << " " << static_cast<int>(c.Move)
+                                         << " went to " << to.x << "," << to.y;
   }
 }
 

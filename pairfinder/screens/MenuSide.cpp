@@ -66,7 +66,8 @@ void MenuScene::DrawPlayers(Gui& gui) {
   if (players.size() < MemorySetup::Looks().size() &&
       gui.Button(PlayerRow(static_cast<int>(players.size())), "Add a player", false, true))
     Change([this] { Table.Setup.AddPlayer(); });
-  gui.Paragraph(gui.Worded("Click a badge to change it, or a name to type your own."), 980, 892, 568, 24, Theme::InkSoft, false);
+  gui.Paragraph(gui.Worded("Click a badge to change it, or a name to type your own."), 980, 892, 568, 24,
+                Theme::InkSoft, false);
 }
 
 void MenuScene::DrawPlayer(Gui& gui, std::size_t player, Rectangle area) {

@@ -1,4 +1,5 @@
-// Test support for the order the ring goes through a screen: each target of
+// Test support for the order the ring goes through a screen and where the
+// arrows lead: each target of
 // the last frame named by the text drawn on it, runs of unnamed targets (a
 // board's tiles, places or cards) folded into one "board".
 //
@@ -15,8 +16,9 @@
 
 namespace uitest {
 
-inline std::vector<std::string> RingOrder(const Gui& gui, const headless::Frame& frame) {
-  std::vector<std::string> order;
+// Each target of the frame named by the first text drawn inside it, or "board".
+inline std::vector<std::string> TargetNames(const Gui& gui, const headless::Frame& frame) {
+  std::vector<std::string> names;
   for (const Rectangle& target : gui.Targets()) {
     std::string name = "board";
     for (const headless::DrawCall& call : frame.OfKind(headless::DrawKind::Text)) {
@@ -27,8 +29,15 @@ inline std::vector<std::string> RingOrder(const Gui& gui, const headless::Frame&
         break;
       }
     }
-    if (name != "board" || order.empty() || order.back() != "board") order.push_back(name);
+    names.push_back(name);
   }
+  return names;
+}
+
+inline std::vector<std::string> RingOrder(const Gui& gui, const headless::Frame& frame) {
+  std::vector<std::string> order;
+  for (const std::string& name : TargetNames(gui, frame))
+    if (name != "board" || order.empty() || order.back() != "board") order.push_back(name);
   return order;
 }
 

@@ -52,8 +52,8 @@ TEST_F(RingPace, APressJustAfterAStepChoosesTheTargetLeftAndAShortOneChoosesNoth
     const char* Name;
     float LateGrace;
     float AcceptDelay;
-    double After;   // seconds after the ring stepped from the first button to the second
-    double Lasts;   // how long the key stays down
+    double After;  // seconds after the ring stepped from the first button to the second
+    double Lasts;  // how long the key stays down
     std::vector<int> Chosen;
   };
   const Case cases[] = {

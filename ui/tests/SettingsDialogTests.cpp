@@ -177,14 +177,14 @@ TEST_F(SettingsDialogTest, SaveAndQuitByARingAsksAgainOnTheSafeChoiceFirst) {
 
 TEST_F(SettingsDialogTest, PacePageRowsStepApplyAndSave) {
   struct Case {
-    const char* Row;       // the start of the row's label
-    int Presses;           // times it is chosen
-    const char* Label;     // the row afterwards
+    const char* Row;    // the start of the row's label
+    int Presses;        // times it is chosen
+    const char* Label;  // the row afterwards
   };
   const Case cases[] = {
-      {"Slower ring", 1, "Slower ring: 3 s on each"},      // from Slow's 2.5 s
-      {"Slower ring", 9, "Slower ring: 8 s on each"},      // and no further
-      {"Faster ring", 20, "Faster ring: 0.8 s on each"},   // nor past the fastest
+      {"Slower ring", 1, "Slower ring: 3 s on each"},     // from Slow's 2.5 s
+      {"Slower ring", 9, "Slower ring: 8 s on each"},     // and no further
+      {"Faster ring", 20, "Faster ring: 0.8 s on each"},  // nor past the fastest
       {"More time on the first", 1, "More time on the first: On"},
       {"Ignore presses shorter than", 2, "Ignore presses shorter than: 0.2 s"},
       {"Ignore presses shorter than", 6, "Ignore presses shorter than: Off"},

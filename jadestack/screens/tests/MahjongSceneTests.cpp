@@ -8,8 +8,8 @@
 
 #include "jadestack/core/MahjongBoard.h"
 #include "jadestack/screens/tests/SceneFixture.h"
-#include "ui/tests/RingOrder.h"
 #include "ui/Theme.h"
+#include "ui/tests/RingOrder.h"
 
 namespace jadestack::screentest {
 namespace {
@@ -295,9 +295,9 @@ TEST_F(MahjongSceneTest, EndSeasonAsksFirstAndKeepsWhatWasGathered) {
 TEST_F(MahjongSceneTest, TheRingReachesTheSpendingButtonsOnlyPastBackAndDialogsRestOnTheSafeChoice) {
   Show(WithWaterMatch(RoundWith({{TopC, R::Stone}, {TopD, R::Stone}})));
   Frame();
-  EXPECT_EQ(uitest::RingOrder(gui, headless::LastFrame()),
-            (std::vector<std::string>{"Settings", "board", "Back to village", "Hint (3)", "Shuffle (1)",
-                                      "End season"}));
+  EXPECT_EQ(
+      uitest::RingOrder(gui, headless::LastFrame()),
+      (std::vector<std::string>{"Settings", "board", "Back to village", "Hint (3)", "Shuffle (1)", "End season"}));
   struct Case {
     const char* Opens;  // the button that opens the dialog
     std::vector<std::string> Labels;
@@ -348,6 +348,41 @@ TEST_F(MahjongSceneTest, TheRingStartsOnTheFirstFreeTileAndGoesOnToAPartnerAfter
   // The pair was the last free tiles in reading order: the ring wraps to the
   // first free tile, not on to the panel's Hint.
   EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(stone)));
+}
+
+TEST_F(MahjongSceneTest, ByRowsThePartnerIsOfferedItselfSoAMatchTakesOnePressMore) {
+  gui.ScanSeconds = 100;
+  gui.ScanByRows = true;
+  gui.ResetScan();
+  // The partner TopD shares its row with TopC.
+  const int first = SlotAt(2, 4, 0);
+  Show(RoundWith({{first, R::Seed}, {TopA, R::Stone}, {TopB, R::Stone}, {TopC, R::Water}, {TopD, R::Seed}}));
+  Frame();
+  Press(KEY_SPACE);  // into the first tile's row
+  Press(KEY_SPACE);  // the first tile
+  ASSERT_EQ(Scene->Selected, first);
+  Frame();
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(TopD)));
+  Press(KEY_SPACE);
+  EXPECT_EQ(Scene->Round->Board.Remaining(), 3) << "the partner itself, not its row";
+}
+
+TEST_F(MahjongSceneTest, AfterAMatchTheRingLandsOnATileThatHasAFreePartner) {
+  gui.ScanSeconds = 100;
+  gui.ResetScan();
+  // After the Seed pair goes, the next free tile in reading order is the lone
+  // Water one; the ring passes it for the Stone pair.
+  const int seedA = SlotAt(2, 4, 0), seedB = SlotAt(6, 4, 0);
+  Show(RoundWith({{seedA, R::Seed}, {seedB, R::Seed}, {TopA, R::Water}, {TopB, R::Stone}, {TopD, R::Stone}}));
+  gui.MoveScan(MahjongScene::TileRect(seedA), 0);
+  Press(KEY_SPACE);
+  Frame();
+  ASSERT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(seedB)));
+  Press(KEY_SPACE);
+  ASSERT_EQ(Scene->Round->Board.Remaining(), 3);
+  Frame();
+  ASSERT_TRUE(gui.ScanArea.has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(TopB))) << "not on the Water tile with no partner";
 }
 
 TEST_F(MahjongSceneTest, AfterAMatchAHintOrAShuffleTheRingGoesToAFreeTileNotToTheButton) {

@@ -238,8 +238,9 @@ TEST_F(PlayScreen, TheRingReachesPeekAndEndGameOnlyPastBackAndEndingRestsOnKeepP
     std::vector<std::string> Order;
   };
   const Case cases[] = {
-      {"playing", false, {"A1", "B1", "C1", "D1", "A2", "B2", "C2", "D2", "A3", "B3", "C3", "D3", "Back", "Peek (1)",
-                          "End game"}},
+      {"playing",
+       false,
+       {"A1", "B1", "C1", "D1", "A2", "B2", "C2", "D2", "A3", "B3", "C3", "D3", "Back", "Peek (1)", "End game"}},
       {"after a miss", true, {"Flip them back", "Back", "End game"}},
   };
   for (const Case& c : cases) {

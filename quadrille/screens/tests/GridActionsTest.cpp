@@ -183,8 +183,7 @@ TEST_F(GridActions, TheRingReachesTheSpendingButtonsOnlyPastBackAndEndingRestsOn
       {"Poker Hands",
        RoundWith(CardGame::PokerHands, {}, "7C"),
        {"Settings", "board", "How to play", "Back to village", "End season"}},
-      {"a full grid", full,
-       {"Settings", "Next grid", "How to play", "Back to village", "End season"}},
+      {"a full grid", full, {"Settings", "Next grid", "How to play", "Back to village", "End season"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
