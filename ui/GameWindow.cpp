@@ -75,7 +75,10 @@ void GameWindow::WaitForNextFrame() {
 void GameWindow::Frame() {
   // A game left in an earlier frame: the village has been drawn once since.
   IGame* const left = LeftGame;
-  if (IsKeyPressed(KEY_F11)) ToggleFullscreen();
+  if (IsKeyPressed(KEY_F11)) {
+    ToggleFullscreen();
+    RefreshOpenSettings();
+  }
   Notice.Reserve(*Gui);
   Gui->BeginFrame();
   // Held here so that a scene replaced during its own Frame lives until it returns.

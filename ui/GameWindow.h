@@ -122,6 +122,9 @@ class GameWindow : public IGameHost {
   void ApplyPace();
   // The second settings page with the pace settings.
   void OpenPaceSettings();
+  // Shows the open settings (if they are open) anew, on the same row: a change
+  // made outside them (the hold, F11) reads in their labels at once.
+  void RefreshOpenSettings();
 
   // "{season}, year {year}" for the village's seasons played ("Spring, year 1").
   std::string SeasonText() const;

@@ -90,17 +90,20 @@ void GameWindow::SetOneButton(ScanSpeed speed) {
   SaveDue = true;
 }
 
+void GameWindow::RefreshOpenSettings() {
+  if (!Gui->Dialog || Gui->Dialog->Title != SettingsTitle) return;
+  // The open settings show the new state at once, the ring on the same row.
+  const int row = Gui->ScanIndex;
+  OpenSettings();
+  Gui->MoveScan(std::nullopt, row);
+}
+
 void GameWindow::ToggleOneButton() {
   const bool on = Data.Settings.OneButton == ScanSpeed::Off;
   const ScanSpeed last = Data.Settings.OneButtonLast;
   SetOneButton(on ? (last == ScanSpeed::Off || !IsMember(last) ? ScanSpeed::Slow : last) : ScanSpeed::Off);
   if (on) Gui->MoveScan(Gui->ScanArea, Gui->ScanIndex);  // a full step before the ring moves
-  if (Gui->Dialog && Gui->Dialog->Title == SettingsTitle) {
-    // The open settings show the new state at once, the ring on the same row.
-    const int row = Gui->ScanIndex;
-    OpenSettings();
-    Gui->MoveScan(std::nullopt, row);
-  }
+  RefreshOpenSettings();
   // The notice names the button the player used and the hold as set.
   const float seconds = Data.Settings.ToggleHold;
   std::string howLong = SettingsDialog::SecondsLabel(seconds);

@@ -224,6 +224,18 @@ TEST_F(SettingsDialogTest, PacePageRowsStepApplyAndSave) {
   EXPECT_FLOAT_EQ(window->Gui->ScanSeconds, Theme::ScanSeconds(ScanSpeed::Medium));
 }
 
+TEST_F(SettingsDialogTest, F11WithSettingsOpenShowsTheNewStateOnTheSameRow) {
+  window->OpenSettings();
+  window->Frame();
+  const int row = Row("Full screen: ");
+  window->Gui->MoveScan(std::nullopt, row);
+  headless::PressKey(KEY_F11);
+  window->Frame();
+  ASSERT_TRUE(window->Gui->Dialog.has_value());
+  EXPECT_EQ(Labels()[static_cast<std::size_t>(row)], "Full screen: On");
+  EXPECT_EQ(window->Gui->ScanIndex, row);
+}
+
 TEST_F(SettingsDialogTest, ReduceMotionRowTurnsItOverAtOnce) {
   window->OpenSettings();
   ChooseRow(Row("Reduce motion"));
