@@ -55,7 +55,7 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
   const int need = Ranks::RequiredFor(spec.Kind);
   const bool unlocked = village.Rank >= need;
   const bool ready = unlocked && village.CanAfford(spec.Kind);
-  const bool hover = ready && gui.Enabled() && CheckCollisionPointRec(gui.Mouse, area);
+  const bool hover = ready && gui.Hovers(area);
   const Color face = !ready ? Theme::PaperDim : hover ? ColorBrightness(Theme::Paper, 0.5f) : Theme::Paper;
   gui.Card(area, 14, face);
   if (Placing == spec.Kind) Gui::RoundedOutline(area, 14, 4, Theme::Accent);

@@ -38,7 +38,7 @@ void VillageScene::DrawGames(Gui& gui) {
   for (int i = 0; i < count; ++i) {
     IGame& game = *App.Games[static_cast<std::size_t>(i)];
     const Rectangle card = GameCardArea(i, count);
-    const bool hover = gui.Enabled() && CheckCollisionPointRec(gui.Mouse, card);
+    const bool hover = gui.Hovers(card);
     gui.Card(card, 14, hover ? ColorBrightness(Theme::Paper, 0.5f) : Theme::Paper);
     const float middle = card.y + card.height / 2;
     const Rectangle house{1046, middle - 36, 120, 72};

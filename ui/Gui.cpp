@@ -66,6 +66,15 @@ void Gui::AnimateUntil(float time) {
   if (time > Time) WakeAt(Time);
 }
 
+bool Gui::Moving(float until) {
+  if (!ReduceMotion) {
+    AnimateUntil(until);
+    return true;
+  }
+  if (until > Time) WakeAt(until);
+  return false;
+}
+
 bool Gui::Clickable(Rectangle area, bool scannable, bool mouse) {
   if (!InputOn) return false;
   if (scannable) {

@@ -76,6 +76,9 @@ class Gui {
 
   // Widgets accept input: false behind an open dialog and after BlockInput.
   bool Enabled() const { return InputOn; }
+  // The mouse rests on the area and may show it hovered: input is on and no
+  // ring shows, so the ring is the one highlight there is.
+  bool Hovers(Rectangle area) const { return InputOn && !RingShown() && CheckCollisionPointRec(Mouse, area); }
   // The targets registered so far in this frame, in drawing order: every
   // scannable Clickable, with or without one-button play. The scan ring and the
   // keyboard focus step through them in this order.
@@ -101,6 +104,11 @@ class Gui {
   void AnimateUntil(float time);
   // Asks for the next refresh: something moves with no end in sight (a pulse).
   void Animate() { WakeAt(Time); }
+  // Something shown changes until the time (a rising gain, a shake, a glow's
+  // pulse). True: it moves, and every refresh until then is asked for. False
+  // under ReduceMotion: it is drawn still, as at its start, and only the frame
+  // at its end is asked for, where it goes at once.
+  bool Moving(float until);
   // The earliest time asked for during this frame, or none: the loop may wait until then.
   std::optional<float> NextWake() const { return Wake; }
 

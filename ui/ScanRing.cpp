@@ -122,7 +122,9 @@ void Gui::DrawScanRing() {
   // By rows, the ring goes round the whole row until the row is chosen.
   const bool wholeRow = ScanSeconds > 0 && ScanByRows && !InRow;
   Rectangle target = wholeRow ? RowArea(ScanIndex) : ScanTargets[static_cast<std::size_t>(ScanIndex)];
-  // A blue ring inside a white one reads on light and dark ground alike.
+  // A blue ring inside a white one inside a dark one: on light ground the dark
+  // band reads, on dark ground the white, and the blue on the white.
+  RoundedOutline(Inset(target, -19, -19), 28, 3, Theme::RingEdge);
   Rectangle outer = Inset(target, -9, -9);
   RoundedOutline(outer, 18, 10, Theme::White);
   Rectangle inner = Inset(target, -7, -7);

@@ -82,8 +82,9 @@ void MemoryScene::DrawFloating(Gui& gui) {
   std::erase_if(Floats, [&](const FloatingText& f) { return gui.Time - f.Made > FloatSeconds; });
   const float size = 32 * gui.Scale;
   for (const FloatingText& f : Floats) {
-    gui.AnimateUntil(f.Made + FloatSeconds);
-    const float t = std::clamp((gui.Time - f.Made) / FloatSeconds, 0.0f, 1.0f);
+    // Still, the text stays where it appeared until it goes.
+    const float t =
+        gui.Moving(f.Made + FloatSeconds) ? std::clamp((gui.Time - f.Made) / FloatSeconds, 0.0f, 1.0f) : 0.0f;
     const float opacity = 1 - t * t;
     const Vector2 measured = gui.Measure(gui.Assets.Bold, f.Text, size);
     const Vector2 at{f.Centre.x - measured.x / 2, f.Centre.y - measured.y / 2 - 60 * t};
