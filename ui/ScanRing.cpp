@@ -17,7 +17,8 @@ void Gui::MoveScan(std::optional<Rectangle> area, int index) {
 
 void Gui::OfferScan(Rectangle area) {
   MoveScan(area, ScanIndex);
-  RowOffered = true;
+  // Drawn on the offer itself at once; the next frame knows its place in the row.
+  if (ScanByRows && ScanSeconds > 0) InRow = RowOffered = true;
 }
 
 void Gui::ResetScan() {
@@ -73,9 +74,8 @@ void Gui::StepScan() {
     const int current =
         same != ScanTargets.end() ? static_cast<int>(same - ScanTargets.begin()) : std::clamp(ScanIndex, 0, count - 1);
     const auto moveTo = [&](int index) { MoveScan(ScanTargets[static_cast<std::size_t>(index)], index); };
-    if (RowOffered && ScanSeconds > 0 && ScanByRows) {
-      InRow = true;  // the offer's row is entered where the offer is
-      RowPassStart = current;
+    if (RowOffered) {
+      RowPassStart = current;  // the offer's row is gone round from the offer
       RowPassCount = 0;
     }
     if (ScanSeconds > 0) {
