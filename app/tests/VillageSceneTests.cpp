@@ -382,5 +382,66 @@ TEST_F(VillageTest, ArrowsGoAlongARowOrAColumnBeforeAnother) {
   }
 }
 
+// A player on one switch at a 5 s step who presses 0.2 s after the ring has
+// left what they want, every time: they build what they meant, where they
+// meant, and quit, and nothing else happens.
+TEST_F(VillageTest, OneSwitchAtFiveSecondsWithEveryPressLateBuildsAndQuitsAsMeant) {
+  Start(
+      [](SaveData& data) {
+        data.Settings.OneButton = ScanSpeed::Slow;
+        data.Settings.Dwell = 5;
+        data.Village.Resources.Add(ResourceBag::Of({{R::Bamboo, 9}, {R::Stone, 9}, {R::Water, 9}}).Counts);
+        Build(data, K::Fence, {2});
+      },
+      1);
+  headless::SetMousePosition({5, 995});
+  headless::SetFrameStep(0.05);
+  Gui& gui = *app->Gui;
+  const auto ringOn = [&](Rectangle area) { return gui.ScanArea && Gui::SameArea(*gui.ScanArea, area); };
+  // Waits for the ring to come to the area and leave it, then presses 0.2 s late.
+  const auto chooseLate = [&](Rectangle area, const char* what) {
+    SCOPED_TRACE(what);
+    const float until = gui.Time + 300;
+    while (!ringOn(area) && gui.Time < until) Frame();
+    ASSERT_TRUE(ringOn(area)) << "the ring never came";
+    while (ringOn(area)) Frame();
+    const float left = gui.Time;
+    while (gui.Time < left + 0.2f) Frame();
+    Press(KEY_SPACE);
+    Frame();
+  };
+  const int cards = static_cast<int>(VillageScene::TabBuildings(Tab::Amenities).size());
+  chooseLate(VillageScene::TabArea(Tab::Amenities), "the Amenities tab");
+  ASSERT_EQ(Village().Tab, Tab::Amenities);
+  chooseLate(VillageScene::BuildingCardArea(0, cards), "the first building");
+  ASSERT_EQ(Village().Placing, VillageScene::TabBuildings(Tab::Amenities).front()->Kind);
+  chooseLate(VillageScene::PlotArea(4), "the fifth plot");
+  EXPECT_EQ(app->Data.Village.Plots[4], VillageScene::TabBuildings(Tab::Amenities).front()->Kind);
+  for (int plot = 0; plot < VillageState::PlotCount; ++plot) {
+    if (plot == 2 || plot == 4) continue;
+    EXPECT_FALSE(app->Data.Village.Plots[static_cast<std::size_t>(plot)]) << plot;
+  }
+  EXPECT_EQ(app->Data.Village.Plots[2], K::Fence) << "the fence it passed on the way is still there";
+  EXPECT_FALSE(gui.Dialog.has_value()) << "no remove dialog";
+
+  chooseLate(gui.Targets().front(), "the header's Settings");
+  ASSERT_TRUE(gui.Dialog.has_value());
+  ASSERT_EQ(gui.Dialog->Title, "Settings");
+  Frame();
+  const auto row = [&](std::string_view label) {
+    for (std::size_t i = 0; i < gui.Dialog->Buttons.size(); ++i)
+      if (gui.Dialog->Buttons[i].Label == label) return gui.Targets().at(i);
+    ADD_FAILURE() << "no row " << label;
+    return Rectangle{};
+  };
+  chooseLate(row("Save and quit"), "Save and quit");
+  EXPECT_FALSE(app->QuitRequested);
+  ASSERT_TRUE(gui.Dialog.has_value());
+  ASSERT_EQ(gui.Dialog->Title, "Save and quit?");
+  Frame();
+  chooseLate(row("Save and quit"), "Save and quit, once more");
+  EXPECT_TRUE(app->QuitRequested);
+}
+
 }  // namespace
 }  // namespace apptest
