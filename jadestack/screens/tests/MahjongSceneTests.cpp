@@ -9,6 +9,7 @@
 #include "jadestack/core/MahjongBoard.h"
 #include "jadestack/screens/tests/SceneFixture.h"
 #include "ui/Theme.h"
+#include "ui/tests/LatePress.h"
 #include "ui/tests/RingOrder.h"
 
 namespace jadestack::screentest {
@@ -383,6 +384,41 @@ TEST_F(MahjongSceneTest, AfterAMatchTheRingLandsOnATileThatHasAFreePartner) {
   Frame();
   ASSERT_TRUE(gui.ScanArea.has_value());
   EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(TopB))) << "not on the Water tile with no partner";
+}
+
+TEST_F(MahjongSceneTest, OneSwitchAtFiveSecondsWithEveryPressLateMatchesWhatTheRingOffersAndSpendsNothing) {
+  gui.ScanSeconds = 5;
+  gui.ResetScan();
+  headless::SetFrameStep(0.05);
+  std::mt19937 deal(3);
+  MahjongRound round;
+  round.Board = MahjongBoard::Deal(deal).value();
+  round.HintsLeft = 3;
+  round.ShufflesLeft = 1;
+  Show(std::move(round));
+  Frame();
+  int presses = 0;
+  while (!gui.Dialog && presses < 400) {
+    ASSERT_TRUE(gui.ScanArea.has_value());
+    const int before = Scene->Round->Board.Remaining();
+    // The player wants what the ring was put on, and presses 0.2 s after it moved on.
+    ASSERT_TRUE(uitest::ChooseLate(
+        gui, [&] { Frame(); }, *gui.ScanArea, 0.2f))
+        << presses;
+    ASSERT_TRUE(Scene->Selected.has_value()) << "a free tile with a partner, chosen";
+    ASSERT_TRUE(gui.ScanArea.has_value());
+    ASSERT_TRUE(uitest::ChooseLate(
+        gui, [&] { Frame(); }, *gui.ScanArea, 0.2f))
+        << presses;
+    presses += 2;
+    EXPECT_EQ(Scene->Round->Board.Remaining(), before - 2) << "the partner offered, taken: a match per two presses";
+  }
+  EXPECT_GE(presses, 40) << "a real stretch of play";
+  EXPECT_EQ(Scene->Round->HintsLeft, 3) << "no hint spent";
+  EXPECT_EQ(Scene->Round->ShufflesLeft, 1) << "no shuffle spent";
+  ASSERT_TRUE(gui.Dialog.has_value());
+  EXPECT_TRUE(gui.Dialog->Title == "Board cleared!" || gui.Dialog->Title == "No more matches")
+      << gui.Dialog->Title << " after " << presses << " presses: played on to the end, not ended early";
 }
 
 TEST_F(MahjongSceneTest, AfterAMatchAHintOrAShuffleTheRingGoesToAFreeTileNotToTheButton) {

@@ -6,6 +6,7 @@
 #include "quadrille/core/tests/RoundFixture.h"
 #include "quadrille/screens/GridLayout.h"
 #include "quadrille/screens/tests/ScreenFixture.h"
+#include "ui/tests/LatePress.h"
 #include "ui/tests/RingOrder.h"
 
 namespace quadrille::testing {
@@ -198,6 +199,28 @@ TEST_F(GridActions, TheRingReachesTheSpendingButtonsOnlyPastBackAndEndingRestsOn
   for (const DialogButton& button : gui.Dialog->Buttons) labels.push_back(button.Label);
   EXPECT_EQ(labels, (std::vector<std::string>{"Keep playing", "End the season"})) << "ending is the last step";
   EXPECT_EQ(gui.ScanIndex, 0) << "the ring starts on Keep playing";
+}
+
+TEST_F(GridActions, OneSwitchAtFiveSecondsWithEveryPressLatePlaysAWholeRoundAsMeant) {
+  Continue(RoundWith(CardGame::PokerHands, {}, "7C"));
+  gui.ScanSeconds = 5;
+  headless::SetFrameStep(0.05);
+  Frame();
+  const int undos = Grid().Round->UndosLeft;
+  for (std::int32_t card = 0; card < 25; ++card) {
+    SCOPED_TRACE(card);
+    ASSERT_TRUE(gui.ScanArea.has_value());
+    // The player wants the place the ring was sent to, and presses 0.2 s after it moved on.
+    const Rectangle meant = *gui.ScanArea;
+    ASSERT_TRUE(Gui::SameArea(meant, GridLayout::PlaceRect(5, card))) << "the next free place, in order";
+    ASSERT_TRUE(uitest::ChooseLate(
+        gui, [&] { Frame(); }, meant, 0.2f));
+    if (gui.Dialog) break;  // the last card ends the season
+    EXPECT_TRUE(Grid().Round->Grid[static_cast<std::size_t>(card)].has_value());
+  }
+  ASSERT_TRUE(gui.Dialog.has_value());
+  EXPECT_EQ(gui.Dialog->Title, "Well played!") << "the whole grid, nothing skipped or ended early";
+  EXPECT_EQ(Grid().Round->UndosLeft, undos) << "no undo spent";
 }
 
 TEST_F(GridActions, EscapeLeavesButNotThroughADialog) {
