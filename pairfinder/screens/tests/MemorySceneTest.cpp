@@ -8,6 +8,7 @@
 #include "pairfinder/screens/MemoryScene.h"
 #include "pairfinder/screens/MemoryTable.h"
 #include "pairfinder/screens/tests/PairfinderFixture.h"
+#include "ui/tests/LatePress.h"
 #include "ui/tests/RingOrder.h"
 
 namespace {
@@ -255,6 +256,42 @@ TEST_F(PlayScreen, TheRingReachesPeekAndEndGameOnlyPastBackAndEndingRestsOnKeepP
   EXPECT_EQ(gui.Dialog->Buttons.back().Label, "End the game") << "ending is the last step";
   EXPECT_EQ(gui.Dialog->Buttons.front().Label, "Keep playing");
   EXPECT_EQ(gui.ScanIndex, 0) << "the ring starts on Keep playing";
+}
+
+TEST_F(PlayScreen, OneSwitchAtFiveSecondsWithEveryPressLateTurnsCardsAndCarriesOnButNeverPeeksOrEnds) {
+  gui.ScanSeconds = 5;
+  headless::SetFrameStep(0.05);
+  Deal(PlainSetup(PlayMode::Alone));
+  gui.ResetScan();
+  Frame(*Table);
+  const int peeks = Round().PeeksLeft;
+  const auto cardAt = [&](Rectangle area) {
+    for (int card = 0; card < static_cast<int>(Round().Cards.size()); ++card)
+      if (Gui::SameArea(Scene().CardRect(card), area)) return card;
+    return -1;
+  };
+  int turned = 0, carriedOn = 0;
+  for (int press = 0; press < 30 && !gui.Dialog; ++press) {
+    SCOPED_TRACE(press);
+    ASSERT_TRUE(gui.ScanArea.has_value());
+    const Rectangle meant = *gui.ScanArea;
+    const bool carryOn = Gui::SameArea(meant, MemoryScene::CarryOnArea);
+    const int card = cardAt(meant);
+    ASSERT_TRUE(carryOn || (card >= 0 && !Round().IsFaceUp(card))) << "a face-down card, or carrying on";
+    ASSERT_TRUE(uitest::ChooseLate(
+        gui, [&] { Frame(*Table); }, meant, 0.2f));
+    if (carryOn) {
+      EXPECT_FALSE(Round().IsWaiting()) << "carried on";
+      ++carriedOn;
+    } else {
+      EXPECT_TRUE(Round().IsFaceUp(card)) << "the card meant was turned";
+      ++turned;
+    }
+  }
+  EXPECT_GT(turned, 10);
+  EXPECT_GT(carriedOn, 2);
+  EXPECT_EQ(Round().PeeksLeft, peeks) << "no peek spent";
+  EXPECT_FALSE(Scene().Finished) << "the game was not ended";
 }
 
 TEST_F(PlayScreen, PlayAgainDealsANewRoundWithTheSameSetup) {
