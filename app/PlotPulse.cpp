@@ -5,6 +5,7 @@
 #include "ui/Gui.h"
 
 float PlotPulse::Alpha(Gui& gui, bool input) {
+  if (gui.ReduceMotion) return 1;  // the outline rests at full strength
   const float now = gui.Time;
   const bool fresh = !Start || (input && now >= End);
   if (fresh) Start = now;

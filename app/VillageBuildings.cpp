@@ -14,8 +14,27 @@ void VillageScene::DrawTabs(Gui& gui) {
     if (gui.Button(TabArea(tab), TabName(tab), tab == Tab, true) && tab != Tab) {
       Tab = tab;
       CancelPlacing();
+      RingToList(gui);  // the tab was chosen for what it lists
     }
   }
+}
+
+void VillageScene::RingToList(Gui& gui) const {
+  if (Tab == ::Tab::Games) {
+    if (!App.Games.empty()) gui.MoveScan(PlayArea(0, static_cast<int>(App.Games.size())), gui.ScanIndex);
+    return;
+  }
+  const std::vector<const BuildingSpec*> shown = TabBuildings(Tab);
+  const VillageState& village = App.Data.Village;
+  const int cards = static_cast<int>(shown.size());
+  for (int card = 0; card < cards; ++card) {
+    const BuildingKind kind = shown[static_cast<std::size_t>(card)]->Kind;
+    if (village.Rank >= Ranks::RequiredFor(kind) && village.CanAfford(kind)) {
+      gui.MoveScan(BuildingCardArea(card, cards), gui.ScanIndex);
+      return;
+    }
+  }
+  gui.MoveScan(TabArea(Tab), gui.ScanIndex);  // nothing to build yet: the ring waits on the tab
 }
 
 void VillageScene::DrawBuildings(Gui& gui) {
@@ -37,7 +56,7 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
   const int need = Ranks::RequiredFor(spec.Kind);
   const bool unlocked = village.Rank >= need;
   const bool ready = unlocked && village.CanAfford(spec.Kind);
-  const bool hover = ready && gui.Enabled() && CheckCollisionPointRec(gui.Mouse, area);
+  const bool hover = ready && gui.Hovers(area);
   const Color face = !ready ? Theme::PaperDim : hover ? ColorBrightness(Theme::Paper, 0.5f) : Theme::Paper;
   gui.Card(area, 14, face);
   if (Placing == spec.Kind) Gui::RoundedOutline(area, 14, 4, Theme::Accent);

@@ -41,7 +41,7 @@ void VillageScene::DrawGames(Gui& gui) {
   for (int i = 0; i < count; ++i) {
     IGame& game = *App.Games[static_cast<std::size_t>(i)];
     const Rectangle card = GameCardArea(i, count);
-    const bool hover = gui.Enabled() && CheckCollisionPointRec(gui.Mouse, card);
+    const bool hover = gui.Hovers(card);
     gui.Card(card, 14, hover ? ColorBrightness(Theme::Paper, 0.5f) : Theme::Paper);
     const float middle = card.y + card.height / 2;
     const Rectangle house{1046, middle - 36, 120, 72};
@@ -50,7 +50,7 @@ void VillageScene::DrawGames(Gui& gui) {
     gui.Text(gui.Assets.Bold, title, {1178, card.y + (card.height - gui.LineHeight(26)) / 2},
              gui.FitSize(gui.Assets.Bold, title, 26, 208), Theme::Ink);
     const char* label = App.HasUnfinishedRound(game) ? "Continue" : "Play";
-    const Rectangle play{1396, middle - 30, 158, 56};
+    const Rectangle play = PlayArea(i, count);
     if (i == 0) gui.FirstMove(play);
     gui.Name([&] { return title + ", " + label; });
     bool chosen = gui.Button(play, label, true, true);

@@ -23,7 +23,7 @@ void VillageScene::DrawPlot(Gui& gui, int i) {
   const Rectangle r = PlotArea(i);
   const std::optional<BuildingKind> building = App.Data.Village.Plots[static_cast<std::size_t>(i)];
   const bool active = building.has_value() || Placing.has_value();
-  const bool hovered = active && gui.Enabled() && CheckCollisionPointRec(gui.Mouse, r);
+  const bool hovered = active && gui.Hovers(r);
   Gui::RoundedRect(r, 16, hovered ? Theme::MistStrong : Theme::Mist);
   Gui::RoundedOutline(r, 16, 3, Theme::InkFaint);
   if (building) {
@@ -69,6 +69,8 @@ void VillageScene::Build(BuildingKind kind, int plot) {
   Placing.reset();
   Message = spec.Name + " added: +" + std::to_string(spec.Beauty) + " beauty.";
   App.SaveDue = true;
+  // Off the new building, one press from its remove dialog, back to the list.
+  RingToList(*App.Gui);
 }
 
 void VillageScene::AskToClear(int plot, const BuildingSpec& spec) {

@@ -46,8 +46,8 @@ void VillageScene::Frame(Gui& gui) {
   // Two lines fit above the plots; a longer message at a large text size shrinks instead.
   Rectangle line{58, 454, 928, PlotArea(0).y - 454 - 4};
   if (Undo.Offered()) line.width = PutBackArea.x - 16 - line.x;
-  gui.ParagraphIn(Message, line, 26, Theme::Ink, true);
-  gui.SayLine(Message);
+  gui.ParagraphIn(gui.Worded(Message), line, 26, Theme::Ink, true);
+  gui.SayLine(gui.Worded(Message));
   if (Undo.Offered()) {
     const bool ctrlZ = gui.Enabled() && !gui.Dialog && IsKeyPressed(KEY_Z) &&
                        (IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL));
@@ -78,6 +78,11 @@ Rectangle VillageScene::TabArea(::Tab tab) { return {1036.0f + static_cast<float
 Rectangle VillageScene::BuildingCardArea(int card, int cards) {
   const float pitch = std::min(85.0f, ColumnHeight / static_cast<float>(cards));
   return {1036, 300 + static_cast<float>(card) * pitch, 532, pitch - 5};
+}
+
+Rectangle VillageScene::PlayArea(int game, int games) {
+  const Rectangle card = GameCardArea(game, games);
+  return {1396, card.y + card.height / 2 - 30, 158, 56};
 }
 
 Rectangle VillageScene::HouseArea(int game, int games) {

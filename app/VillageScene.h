@@ -50,6 +50,8 @@ class VillageScene final : public IScene {
   // The house of game i of n, and its game card on the Games tab.
   static Rectangle HouseArea(int game, int games);
   static Rectangle GameCardArea(int game, int games);
+  // The Play (or Continue) button on game card i of n.
+  static Rectangle PlayArea(int game, int games);
 
   // Draws the screen and reacts to the player for one frame.
   void Frame(Gui& gui) override;
@@ -64,6 +66,9 @@ class VillageScene final : public IScene {
   void Build(BuildingKind kind, int plot);
   // Stops placing, if placing, and says nothing was used.
   void CancelPlacing();
+  // Puts the ring into the column on the right: the first building the village
+  // can build (the tab when none), or the first game's Play.
+  void RingToList(Gui& gui) const;
   // Asks whether to remove the building on plot i (no refund).
   void AskToClear(int plot, const BuildingSpec& spec);
   // "Put it back" beside the message line, shown while a removal can be undone.

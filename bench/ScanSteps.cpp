@@ -107,7 +107,10 @@ void Play(MahjongBoard board, Ring ring, Player player, Tally& tally) {
         // Before, the ring stayed on the chosen tile; now it goes on to the next partner.
         int after = static_cast<int>(i);
         if (ring != Ring::Before) after = IndexOf(targets, *ScanPath::NextPartner(board, a));
-        const Cost second = Reach(targets, after, static_cast<int>(j), ring);
+        // By rows the partner is offered itself, inside its row: one press takes it.
+        const Cost second = ring == Ring::ByRows && after == static_cast<int>(j)
+                                ? Cost{0, 1}
+                                : Reach(targets, after, static_cast<int>(j), ring);
         const Cost total{first.Steps + second.Steps, first.Presses + second.Presses};
         if (total.Steps < bestCost.Steps) {
           bestCost = total;
@@ -125,9 +128,9 @@ void Play(MahjongBoard board, Ring ring, Player player, Tally& tally) {
     tally.Steps += bestCost.Steps;
     tally.Presses += bestCost.Presses;
     const std::vector<Target> left = Targets(board, undo);
-    const std::optional<int> next = ScanPath::NextFree(board, taken);
+    const std::optional<int> next = ScanPath::NextWithPartner(board, taken);
     if (ring != Ring::Before && next)
-      at = IndexOf(left, *next);  // on to the next free tile after the pair
+      at = IndexOf(left, *next);  // on to the next free tile after the pair that has a free partner
     else
       at = std::min(b, static_cast<int>(left.size()) - 1);  // before: the index of the tile just taken
   }

@@ -20,7 +20,7 @@ jobs=${HOLLOWMERE_JOBS:-$(nproc)}
 app_id=io.github.hollowmere.hollowmere
 icon_sizes=(32 48 64 128 256 512)
 # Exactly these packages may appear in the .deb's Depends.
-wanted_depends="libc6 libdeflate0 libepoxy0 libgcc-s1 libglfw3 libopenal1 libspeechd2 libstdc++6"
+wanted_depends="libc6 libdeflate0 libepoxy0 libgcc-s1 libglfw3 libopenal1 libspeechd2 libstdc++6 libx11-6"
 
 passed=0
 work=

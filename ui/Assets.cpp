@@ -22,12 +22,14 @@ namespace {
 
 constexpr int FontPixels = 96;
 
-// Printable ASCII (32-126), Latin-1 (160-255) and Latin Extended-A (256-383).
+// Printable ASCII (32-126), Latin-1 (160-255), Latin Extended-A (256-383) and
+// the ellipsis (a row that opens a page, a text cut short).
 const std::vector<int>& FontCodepoints() {
   static const std::vector<int> codepoints = [] {
     std::vector<int> list;
     for (int c = 32; c <= 126; ++c) list.push_back(c);
     for (int c = 160; c <= 383; ++c) list.push_back(c);
+    list.push_back(0x2026);
     return list;
   }();
   return codepoints;

@@ -31,24 +31,37 @@ void Gui::ShowDialog(std::string title, std::string message, std::vector<DialogB
 }
 
 void Gui::DrawDialog(const ::Dialog& dialog) {
-  float titleLine = LineHeight(32);
-  float messageHeight = ParagraphHeight(dialog.Message, 26, 680);
-  float buttons = static_cast<float>(dialog.Buttons.size());
-  float height = titleLine + 80 + 12 + messageHeight + 28 + 90 * buttons - 14;
-  float top = (CanvasHeight - height) * 0.5f;
+  constexpr float Margin = 24, RowStep = 90, ButtonHeight = 76;
+  const int count = static_cast<int>(dialog.Buttons.size());
+  // One column of buttons while it fits the canvas; else two side by side on a
+  // wider card, read down the first column and then the second.
+  const auto heightFor = [&](int rows, float textWidth) {
+    return LineHeight(32) + 80 + 12 + ParagraphHeight(dialog.Message, 26, textWidth) + 28 +
+           RowStep * static_cast<float>(rows) - 14;
+  };
+  const bool twoColumns = count > 1 && heightFor(count, 680) > CanvasHeight - 2 * Margin;
+  const float cardWidth = twoColumns ? 1240 : 760, inner = cardWidth - 80;
+  const int rows = twoColumns ? (count + 1) / 2 : count;
+  const float columnWidth = twoColumns ? (inner - 24) / 2 : inner;
+  const float height = heightFor(rows, inner);
+  const float top = (CanvasHeight - height) * 0.5f;
+  const float left = (CanvasWidth - cardWidth) * 0.5f, textLeft = left + 40;
 
   DrawRectangleRec({0, 0, CanvasWidth, CanvasHeight}, Theme::Dim);
-  DialogCard = Rectangle{420, top, 760, height};
+  DialogCard = Rectangle{left, top, cardWidth, height};
   Card(*DialogCard, 24);
-  Text(Assets.Bold, dialog.Title, {460, top + 40}, FitSize(Assets.Bold, dialog.Title, 32, 680), Theme::Ink);
-  float y = top + 40 + titleLine + 12;
-  float h = Paragraph(dialog.Message, 460, y, 680, 26, Theme::Ink, false);
+  Text(Assets.Bold, dialog.Title, {textLeft, top + 40}, FitSize(Assets.Bold, dialog.Title, 32, inner), Theme::Ink);
+  float y = top + 40 + LineHeight(32) + 12;
+  float h = Paragraph(dialog.Message, textLeft, y, inner, 26, Theme::Ink, false);
 
-  for (std::size_t i = 0; i < dialog.Buttons.size(); ++i) {
-    const DialogButton& button = dialog.Buttons[i];
-    if (Button({460, y + h + 28 + 90 * static_cast<float>(i), 680, 76}, button.Label, button.Primary, true)) {
+  for (int i = 0; i < count; ++i) {
+    const DialogButton& button = dialog.Buttons[static_cast<std::size_t>(i)];
+    const int column = i / rows, row = i % rows;
+    const Rectangle area{textLeft + static_cast<float>(column) * (columnWidth + 24),
+                         y + h + 28 + RowStep * static_cast<float>(row), columnWidth, ButtonHeight};
+    if (Button(area, button.Label, button.Primary, true)) {
       // The callback may replace the dialog: nothing of it is touched afterwards.
-      Choose(dialog, static_cast<int>(i));
+      Choose(dialog, i);
       return;
     }
   }

@@ -5,8 +5,9 @@
 
 namespace {
 
-constexpr int Gamepads = 4;          // the gamepads the layer reads
-constexpr float OutOfLine = 100000;  // beyond any distance on the canvas
+constexpr int Gamepads = 4;            // the gamepads the layer reads
+constexpr float OutOfLine = 100000;    // beyond any distance on the canvas
+constexpr float InAnotherRow = 10000;  // beyond any distance too, but short of OutOfLine
 
 bool AnyPadPressed(int button) {
   for (int pad = 0; pad < Gamepads; ++pad)
@@ -90,6 +91,13 @@ bool EnterDownOrPressed() {
   return IsKeyDown(KEY_ENTER) || IsKeyDown(KEY_KP_ENTER) || IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER);
 }
 
+bool PadChooseDownOrPressed() {
+  if (AnyPadPressed(GAMEPAD_BUTTON_RIGHT_FACE_DOWN)) return true;
+  for (int pad = 0; pad < Gamepads; ++pad)
+    if (IsGamepadAvailable(pad) && IsGamepadButtonDown(pad, GAMEPAD_BUTTON_RIGHT_FACE_DOWN)) return true;
+  return false;
+}
+
 bool BackPressed() { return IsKeyPressed(KEY_ESCAPE) || AnyPadPressed(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT); }
 
 bool SettingsPressed() { return AnyPadPressed(GAMEPAD_BUTTON_MIDDLE_RIGHT); }
@@ -114,13 +122,15 @@ int Neighbour(std::span<const Rectangle> targets, int from, FocusMove move) {
     const Vector2 other = Centre(there);
     const float ahead = sign * (across ? other.x - centre.x : other.y - centre.y);
     if (ahead <= 0.5f) continue;
-    // Off to the side counts three times: in line with the ring wins over a
-    // nearer target in the next row or column. A target more aside than ahead
-    // lies in another direction and is taken only when nothing else is there.
+    // A target in the same row (or column) as the ring wins over any in
+    // another, as a player reads the screen; among those in another, off to
+    // the side counts three times. A target in another row more aside than
+    // ahead lies in another direction and is taken only when nothing else is there.
     const float aside =
         across ? Gap(here.y, here.height, there.y, there.height) : Gap(here.x, here.width, there.x, there.width);
     const float offCentre = std::fabs(across ? other.y - centre.y : other.x - centre.x);
-    const float score = ahead + 3 * aside + 0.01f * offCentre + (offCentre > ahead ? OutOfLine : 0);
+    const float score = ahead + 3 * aside + 0.01f * offCentre + (aside > 0 ? InAnotherRow : 0) +
+                        (aside > 0 && offCentre > ahead ? OutOfLine : 0);
     if (score < bestScore) {
       bestScore = score;
       best = i;

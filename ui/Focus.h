@@ -39,6 +39,8 @@ bool ChoosePressed();
 bool ChooseDown();
 // Enter (or the keypad's) is held down or went down in this frame.
 bool EnterDownOrPressed();
+// A gamepad's A is held down or went down in this frame.
+bool PadChooseDownOrPressed();
 // Escape or a gamepad's B (the right face button) went down in this frame.
 bool BackPressed();
 // A gamepad's Start went down in this frame.

@@ -29,6 +29,7 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
   Gui = std::make_unique<::Gui>(*Assets, Theme::Scale(Data.Settings.TextSize),
                                 Theme::ScanSeconds(Data.Settings.OneButton));
   Gui->ScanByRows = Data.Settings.Scan == ScanMode::ByRows;
+  ApplyPace();
   Gui->Sound = Sounds.get();
   StartSpeech();
 }
@@ -79,7 +80,10 @@ void GameWindow::WaitForNextFrame() {
 void GameWindow::Frame() {
   // A game left in an earlier frame: the village has been drawn once since.
   IGame* const left = LeftGame;
-  if (IsKeyPressed(KEY_F11)) ToggleFullscreen();
+  if (IsKeyPressed(KEY_F11)) {
+    ToggleFullscreen();
+    RefreshOpenSettings();
+  }
   if (IsKeyPressed(KEY_F9)) ToggleSpeech();
   Notice.Reserve(*Gui);
   Gui->BeginFrame();

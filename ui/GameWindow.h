@@ -138,6 +138,14 @@ class GameWindow : public IGameHost {
   void ToggleOneButton();
   // Sets one-button play's speed (Off for off) and applies it at once.
   void SetOneButton(ScanSpeed speed);
+  // Hands the pace settings (dwell, extra first time, acceptance delay, hold,
+  // passes, late grace, reduced motion) to the interface.
+  void ApplyPace();
+  // The second settings page with the pace settings.
+  void OpenPaceSettings();
+  // Shows the open settings (if they are open) anew, on the same row: a change
+  // made outside them (the hold, F11) reads in their labels at once.
+  void RefreshOpenSettings();
 
   // "{season}, year {year}" for the village's seasons played ("Spring, year 1").
   std::string SeasonText() const;

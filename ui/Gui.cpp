@@ -68,6 +68,15 @@ void Gui::AnimateUntil(float time) {
   if (time > Time) WakeAt(Time);
 }
 
+bool Gui::Moving(float until) {
+  if (!ReduceMotion) {
+    AnimateUntil(until);
+    return true;
+  }
+  if (until > Time) WakeAt(until);
+  return false;
+}
+
 bool Gui::Clickable(Rectangle area, bool scannable, bool mouse) {
   std::string name = std::exchange(NextName, {});
   if (!InputOn) return false;
@@ -84,7 +93,7 @@ bool Gui::Clickable(Rectangle area, bool scannable, bool mouse) {
   }
   if (!mouse || !CheckCollisionPointRec(Mouse, area)) return false;
   Hovering = true;
-  if (Clicked) ScanKeyChose = false;
+  if (Clicked) ScanKeyChose = RingChose = false;
   bool taken = Clicked;
   Clicked = false;
   return taken;

@@ -44,6 +44,15 @@ struct ScanPlace {
   bool Fresh = false;             // nothing had placed the ring since its screen began
 };
 
+// The player's pace for the ring and the one key (the pace settings).
+struct RingPace {
+  bool FirstTargetExtra = false;        // one more step's time on the first target after the ring is placed
+  float AcceptDelay = 0;                // a press of the one key shorter than this chooses nothing
+  float ToggleHold = KeyHold::Seconds;  // the hold that turns one-button play on or off; 0: none
+  int RowPasses = 1;                    // by rows: passes through a row before the ring goes back to the rows
+  float LateGrace = 0.3f;               // a press this soon after the clock's step chooses the target just left
+};
+
 class Gui {
  public:
   static constexpr float CanvasWidth = 1600;   // design canvas width, in canvas units
@@ -61,6 +70,8 @@ class Gui {
   float Time = 0;                     // seconds since the window opened, read once per frame
   float ScanSeconds = 0;              // seconds per scan step; 0 means one-button play is off
   bool ScanByRows = false;            // one-button play scans a grid's rows first (the Scan setting)
+  RingPace Pace;                      // the player's pace for the ring and the one key
+  bool ReduceMotion = false;          // still changes in place of floating, shaking, turning and pulsing
   float Footer = 0;                   // canvas units kept below the canvas for the window's notice line
   Camera2D Camera{};                  // maps the canvas onto the window
   std::optional<Rectangle> ScanArea;  // the area the ring sits on
@@ -70,6 +81,9 @@ class Gui {
 
   // Widgets accept input: false behind an open dialog and after BlockInput.
   bool Enabled() const { return InputOn; }
+  // The mouse rests on the area and may show it hovered: input is on and no
+  // ring shows, so the ring is the one highlight there is.
+  bool Hovers(Rectangle area) const { return InputOn && !RingShown() && CheckCollisionPointRec(Mouse, area); }
   // The targets registered so far in this frame, in drawing order: every
   // scannable Clickable, with or without one-button play. The scan ring and the
   // keyboard focus step through them in this order.
@@ -95,6 +109,11 @@ class Gui {
   void AnimateUntil(float time);
   // Asks for the next refresh: something moves with no end in sight (a pulse).
   void Animate() { WakeAt(Time); }
+  // Something shown changes until the time (a rising gain, a shake, a glow's
+  // pulse). True: it moves, and every refresh until then is asked for. False
+  // under ReduceMotion: it is drawn still, as at its start, and only the frame
+  // at its end is asked for, where it goes at once.
+  bool Moving(float until);
   // The earliest time asked for during this frame, or none: the loop may wait until then.
   std::optional<float> NextWake() const { return Wake; }
 
@@ -140,6 +159,15 @@ class Gui {
   // The last choice was made with the one-button key, not the mouse or the
   // keyboard focus (the speed row never steps to Off under it).
   bool ChosenByScanKey() const { return ScanKeyChose; }
+  // The last choice was made with a ring (one-button play, or the keyboard or
+  // gamepad focus), not the mouse: a choice that cannot be undone asks again.
+  bool ChosenByRing() const { return RingChose; }
+  // The last input was a key, a switch or a gamepad rather than the mouse:
+  // help says "choose" instead of "click".
+  bool KeysInUse() const { return RingChose || FocusShown || ScanSeconds > 0; }
+  // The help text as the player's input reads it: with KeysInUse, "click"
+  // becomes "choose" ("Click a card" reads "Choose a card"); else as it is.
+  std::string Worded(std::string_view text) const;
   // Space, Enter or the gamepad's A was let go in this frame after a press
   // shorter than the hold: a choice. A screen that answers the key itself while
   // no ring shows reads this, never the key going down, so a hold chooses nothing.
@@ -147,7 +175,9 @@ class Gui {
   bool KeyChose() const { return OneKeyEvent == KeyHold::Event::Chosen; }
   // ... and that press was Enter's (a dialog's primary button answers Enter only).
   bool EnterChose() const { return KeyChose() && OneKeyEnter; }
-  // The one key has been down for KeyHold::Seconds, in this frame: the gesture
+  // The one key's last press was a gamepad's A, not Space or Enter.
+  bool KeyFromGamepad() const { return OneKeyPad; }
+  // The one key has been down for the hold (Pace.ToggleHold), in this frame: the gesture
   // that turns one-button play on or off.
   bool KeyHeld() const { return OneKeyEvent == KeyHold::Event::Held; }
 
@@ -238,6 +268,9 @@ class Gui {
   void ResetScan();
   // Puts the ring on an area (found again by area) or an index and restarts the step timer.
   void MoveScan(std::optional<Rectangle> area, int index);
+  // Puts the ring on the area as an offer one press takes: by rows it goes
+  // straight into the area's row, on the area, instead of onto the whole row.
+  void OfferScan(Rectangle area);
   // The screen's most likely first choice (the first free tile, the first Play
   // button): the ring goes there when nothing has placed it since ResetScan.
   // Screens call it every frame; only the first call after a reset counts.
@@ -254,6 +287,7 @@ class Gui {
   void ReadOneKey();
   void StepScan();
   void StepOneButton(bool choose, bool stepNow);
+  void TakeBackLateStep();
   int RowFirst(int index) const;
   int RowLast(int index) const;
   Rectangle RowArea(int index) const;
@@ -285,15 +319,28 @@ class Gui {
   bool FocusShown = false;             // the keyboard focus ring is showing
   bool ScanFresh = false;              // nothing has placed the ring since ResetScan
   bool ScanKeyChose = false;           // the last choice came from the one-button key
-  bool Typing = false;                 // a text took typing in this frame
-  bool TypingBefore = false;           // ... in the frame before
-  std::optional<Vector2> LastMouse;    // the mouse in window pixels at the last frame
-  ::FocusKeys Keys;                    // navigation keys and the gamepad's stick
-  KeyHold OneKey;                      // Space, Enter and the gamepad's A, as one key
+  bool RingChose = false;              // the last choice came from a ring, not the mouse
+  int RowPassCount = 0;                // by rows: passes made through the row the ring is in
+  bool RowOffered = false;             // by rows: the next frame enters the row of the ring's area
+  // Where the ring stood before the clock's last step, for a press that comes just late.
+  struct StepBack {
+    float At = -1;  // the Time of the step; -1: no clock step to go back over
+    int Index = 0;
+    std::optional<Rectangle> Area;
+    bool InRow = false;
+    int RowPassStart = 0;
+    int RowPassCount = 0;
+  } LastStep;
+  bool Typing = false;               // a text took typing in this frame
+  bool TypingBefore = false;         // ... in the frame before
+  std::optional<Vector2> LastMouse;  // the mouse in window pixels at the last frame
+  ::FocusKeys Keys;                  // navigation keys and the gamepad's stick
+  KeyHold OneKey;                    // Space, Enter and the gamepad's A, as one key
   // What the one key completed in this frame.
   KeyHold::Event OneKeyEvent = KeyHold::Event::None;
   bool OneKeyTyped = false;             // its press began while a text took typing
   bool OneKeyEnter = false;             // its press was Enter's
+  bool OneKeyPad = false;               // its press was a gamepad's A
   std::optional<Rectangle> DialogCard;  // where the open dialog was drawn in this frame
   std::string NoticeText;               // the notice shown until NoticeUntil
   float NoticeUntil = 0;

@@ -9,7 +9,7 @@ constexpr int CornerSegments = 12;  // segments of a rounded corner: smooth at e
 }  // namespace
 
 bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enabled) {
-  bool hover = enabled && InputOn && CheckCollisionPointRec(Mouse, area);
+  bool hover = enabled && Hovers(area);
   float alpha = enabled ? 1.0f : 0.45f;
   Color face = primary ? Theme::Accent : Theme::Paper;
   Color shadow = primary ? Theme::AccentDark : Theme::Edge;
@@ -35,7 +35,7 @@ bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enab
 
 bool Gui::TextBox(Rectangle area, std::string_view text, bool active) {
   RoundedRect(area, 14, Theme::White);
-  bool focused = active || (InputOn && CheckCollisionPointRec(Mouse, area));
+  bool focused = active || Hovers(area);
   RoundedOutline(area, 14, active ? 4.0f : 2.0f, focused ? Theme::Focus : Theme::Edge);
 
   // The caret shows for 0.6 s of every second.

@@ -47,24 +47,27 @@ void Gui::StepOneButton(bool choose, bool stepNow) {
       // Into the row, starting on the target the ring was sent to (or the row's first).
       InRow = true;
       RowPassStart = current;
+      RowPassCount = 0;
       moveTo(current);
       return;
     }
     ScanChosen = current;
     ScanKeyChose = true;
+    RingChose = true;
     InRow = false;
     moveTo(current);  // the ring stays, its timer restarts
     return;
   }
   if (!stepNow && Time < ScanDue) return;
   Play(Cue::RingStep);
+  const StepBack before{Time, current, ScanArea, InRow, RowPassStart, RowPassCount};
   if (!byRows) {
     moveTo((current + 1) % count);
   } else if (InRow) {
     const int first = RowFirst(current), last = RowLast(current);
     const int next = current == last ? first : current + 1;
-    if (next == RowPassStart) {
-      InRow = false;  // a whole pass without a choice: back to the rows, on this one
+    if (next == RowPassStart && ++RowPassCount >= Pace.RowPasses) {
+      InRow = false;  // the passes without a choice are over: back to the rows, on this one
       moveTo(first);
     } else {
       moveTo(next);
@@ -72,4 +75,16 @@ void Gui::StepOneButton(bool choose, bool stepNow) {
   } else {
     moveTo((RowLast(current) + 1) % count);  // the next row's first target
   }
+  // The clock's own step gives the next target one plain step, and can be gone back over.
+  ScanDue = Time + ScanSeconds;
+  if (!stepNow) LastStep = before;
+}
+
+void Gui::TakeBackLateStep() {
+  if (LastStep.At < 0 || Pace.LateGrace <= 0 || Time - LastStep.At > Pace.LateGrace) return;
+  const StepBack back = LastStep;
+  MoveScan(back.Area, back.Index);
+  InRow = back.InRow;
+  RowPassStart = back.RowPassStart;
+  RowPassCount = back.RowPassCount;
 }

@@ -9,8 +9,16 @@
 void Gui::MoveScan(std::optional<Rectangle> area, int index) {
   ScanArea = area;
   ScanIndex = index;
-  ScanDue = Time + ScanSeconds;
+  // Placed rather than stepped: the first target may get one more step's time.
+  ScanDue = Time + ScanSeconds * (Pace.FirstTargetExtra ? 2.0f : 1.0f);
   ScanFresh = false;
+  LastStep.At = -1;
+}
+
+void Gui::OfferScan(Rectangle area) {
+  MoveScan(area, ScanIndex);
+  // Drawn on the offer itself at once; the next frame knows its place in the row.
+  if (ScanByRows && ScanSeconds > 0) InRow = RowOffered = true;
 }
 
 void Gui::ResetScan() {
@@ -34,10 +42,15 @@ void Gui::FirstMove(Rectangle area) {
 
 void Gui::ReadOneKey() {
   const bool down = Focus::ChooseDown(), pressed = Focus::ChoosePressed();
+  OneKey.HoldSeconds = Pace.ToggleHold;
+  OneKey.AcceptSeconds = Pace.AcceptDelay;
   if (!OneKey.Down() && (down || pressed)) {
     // A press begins. Space and Enter belong to a text being typed into.
     OneKeyTyped = TypingBefore;
     OneKeyEnter = Focus::EnterDownOrPressed();
+    OneKeyPad = Focus::PadChooseDownOrPressed();
+    // Just after the clock stepped, the press was meant for the target left.
+    if (ScanSeconds > 0 && !OneKeyTyped) TakeBackLateStep();
   }
   OneKeyEvent = OneKey.Update(down, pressed, Time);
   if (OneKeyEvent == KeyHold::Event::Chosen && OneKeyTyped) OneKeyEvent = KeyHold::Event::None;
@@ -61,6 +74,10 @@ void Gui::StepScan() {
     const int current =
         same != ScanTargets.end() ? static_cast<int>(same - ScanTargets.begin()) : std::clamp(ScanIndex, 0, count - 1);
     const auto moveTo = [&](int index) { MoveScan(ScanTargets[static_cast<std::size_t>(index)], index); };
+    if (RowOffered) {
+      RowPassStart = current;  // the offer's row is gone round from the offer
+      RowPassCount = 0;
+    }
     if (ScanSeconds > 0) {
       ScanIndex = current;
       if (move == FocusMove::Next || move == FocusMove::None) {
@@ -77,8 +94,10 @@ void Gui::StepScan() {
     } else if (FocusShown && choose) {
       ScanChosen = current;
       ScanKeyChose = false;
+      RingChose = true;
     }
   }
+  RowOffered = false;
   ScanTargets.clear();
   ScanRows.clear();
   ScanNames.clear();
@@ -104,7 +123,9 @@ void Gui::DrawScanRing() {
   // By rows, the ring goes round the whole row until the row is chosen.
   const bool wholeRow = ScanSeconds > 0 && ScanByRows && !InRow;
   Rectangle target = wholeRow ? RowArea(ScanIndex) : ScanTargets[static_cast<std::size_t>(ScanIndex)];
-  // A blue ring inside a white one reads on light and dark ground alike.
+  // A blue ring inside a white one inside a dark one: on light ground the dark
+  // band reads, on dark ground the white, and the blue on the white.
+  RoundedOutline(Inset(target, -19, -19), 28, 3, Theme::RingEdge);
   Rectangle outer = Inset(target, -9, -9);
   RoundedOutline(outer, 18, 10, Theme::White);
   Rectangle inner = Inset(target, -7, -7);

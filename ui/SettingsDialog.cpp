@@ -1,4 +1,5 @@
-// The settings dialog: text size, one-button play, volume, ring tick, speech, full screen, and quitting.
+// The settings dialog: text size, one-button play and its pace, volume, ring tick, speech, motion, full
+// screen, and quitting.
 // A row that changes a setting reopens the dialog under the same title, so it
 // stays up with the new labels and the scan ring on the row just used.
 #include <string>
@@ -32,6 +33,7 @@ void GameWindow::OpenSettings() {
          // Under the one-button key the row never reaches Off: one press would
          // leave the player with no way back.
          const ScanSpeed speed = Data.Settings.OneButton;
+         Data.Settings.Dwell = 0;  // the speed chosen here sets the ring's time again
          SetOneButton(Gui->ChosenByScanKey() ? SettingsDialog::NextOn(speed) : SettingsDialog::Next(speed));
          OpenSettings();
        },
@@ -44,6 +46,7 @@ void GameWindow::OpenSettings() {
          OpenSettings();
        },
        false},
+      {"One-button play…", [this] { OpenPaceSettings(); }, false},
       {"Volume: " + (settings.Volume > 0
                          ? std::to_string(settings.Volume) + " of " + std::to_string(::Settings::LoudestVolume)
                          : std::string("Off")),
@@ -64,13 +67,32 @@ void GameWindow::OpenSettings() {
          OpenSettings();
        },
        false},
+      {std::string("Reduce motion: ") + (settings.ReduceMotion ? "On" : "Off"),
+       [this] {
+         Data.Settings.ReduceMotion = !Data.Settings.ReduceMotion;
+         ApplyPace();
+         SaveDue = true;
+         OpenSettings();
+       },
+       false},
       {std::string("Full screen: ") + (settings.Fullscreen ? "On" : "Off"),
        [this] {
          ToggleFullscreen();
          OpenSettings();
        },
        false},
-      {"Save and quit", [this] { QuitRequested = true; }, false},
+      {"Save and quit",
+       [this] {
+         // A click means it; a ring's choice may have come a moment late, and a
+         // switch player cannot always start the program again alone.
+         if (!Gui->ChosenByRing()) {
+           QuitRequested = true;
+           return;
+         }
+         Gui->ShowDialog("Save and quit?", "Everything is saved, and the window closes.",
+                         {{"Keep playing", [] {}, true}, {"Save and quit", [this] { QuitRequested = true; }, false}});
+       },
+       false},
       {"Close", [] {}, true},
   };
   Gui->ShowDialog(SettingsTitle, std::move(message), std::move(buttons));
@@ -79,8 +101,16 @@ void GameWindow::OpenSettings() {
 void GameWindow::SetOneButton(ScanSpeed speed) {
   Data.Settings.OneButton = speed;
   if (speed != ScanSpeed::Off) Data.Settings.OneButtonLast = speed;
-  Gui->ScanSeconds = Theme::ScanSeconds(speed);
+  ApplyPace();
   SaveDue = true;
+}
+
+void GameWindow::RefreshOpenSettings() {
+  if (!Gui->Dialog || Gui->Dialog->Title != SettingsTitle) return;
+  // The open settings show the new state at once, the ring on the same row.
+  const int row = Gui->ScanIndex;
+  OpenSettings();
+  Gui->MoveScan(std::nullopt, row);
 }
 
 void GameWindow::ToggleOneButton() {
@@ -88,14 +118,14 @@ void GameWindow::ToggleOneButton() {
   const ScanSpeed last = Data.Settings.OneButtonLast;
   SetOneButton(on ? (last == ScanSpeed::Off || !IsMember(last) ? ScanSpeed::Slow : last) : ScanSpeed::Off);
   if (on) Gui->MoveScan(Gui->ScanArea, Gui->ScanIndex);  // a full step before the ring moves
-  if (Gui->Dialog && Gui->Dialog->Title == SettingsTitle) {
-    // The open settings show the new state at once, the ring on the same row.
-    const int row = Gui->ScanIndex;
-    OpenSettings();
-    Gui->MoveScan(std::nullopt, row);
-  }
-  Gui->ShowNotice(on ? "One-button play is on. Hold Space or Enter for 2 seconds to turn it off."
-                     : "One-button play is off. Hold Space or Enter for 2 seconds to turn it on.",
+  RefreshOpenSettings();
+  // The notice names the button the player used and the hold as set.
+  const float seconds = Data.Settings.ToggleHold;
+  std::string howLong = SettingsDialog::SecondsLabel(seconds);
+  howLong = howLong.substr(0, howLong.size() - 2) + (seconds == 1 ? " second" : " seconds");
+  const std::string hold = std::string(Gui->KeyFromGamepad() ? "Hold the gamepad's A" : "Hold Space or Enter") +
+                           " for " + howLong + " to turn it " + (on ? "off." : "on.");
+  Gui->ShowNotice(std::string(on ? "One-button play is on. " : "One-button play is off. ") + hold,
                   Gui->Time + NoticeSeconds);
 }
 

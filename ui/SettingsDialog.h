@@ -9,6 +9,7 @@
 
 #include "village/ScanMode.h"
 #include "village/ScanSpeed.h"
+#include "village/Settings.h"
 #include "village/TextSize.h"
 
 namespace SettingsDialog {
@@ -39,5 +40,21 @@ inline ScanSpeed NextOn(ScanSpeed speed) {
 inline ScanMode Next(ScanMode mode) { return NextOf<ScanMode>(mode, AllMembers<ScanMode>()); }
 // The scan mode as the settings row reads it: "One by one" or "By rows".
 inline std::string Label(ScanMode mode) { return mode == ScanMode::ByRows ? "By rows" : "One by one"; }
+
+// ---- The pace page ("One-button play…") ----------------------------------------------
+// Seconds on each target as the ring runs: the Dwell set, or else the speed's
+// (the speed it last ran at while one-button play is off).
+float DwellSeconds(const ::Settings& settings);
+// The next dwell step from the seconds, slower (longer) or faster: 0.8 to 8 s,
+// staying at either end, so that choosing the row again never jumps to the other.
+float NextDwell(float seconds, bool slower);
+// The next acceptance delay: off, 0.1 to 0.5 s, off again.
+float NextAcceptDelay(float seconds);
+// The next toggle hold: 2, 3, 5 s, off, 2 again.
+float NextToggleHold(float seconds);
+// The next grace for late presses: off, 0.2, 0.3, 0.5, 0.8 s, off again.
+float NextLateGrace(float seconds);
+// Seconds as a row reads them: "Off" for 0, else "0.3 s", "2.5 s", "5 s".
+std::string SecondsLabel(float seconds);
 
 }  // namespace SettingsDialog

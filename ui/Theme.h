@@ -51,6 +51,11 @@ float Contrast(Color a, Color b);
 inline constexpr Color DisabledLabel{0x1F, 0x2A, 0x1C, 0xBF};
 // The faintest the hint glow pulses to, as an alpha of Sprout: 3:1 on Leaf.
 inline constexpr float HintGlowFaintest = 0.8f;
+// The hint glow's inner band, on a tile's light face: 3:1 on it.
+inline constexpr Color HintEdge = LeafDark;
+// The ring's outer band around its white one: the white reads on dark ground,
+// this on light ground, and the blue inside on the white.
+inline constexpr Color RingEdge = Ink;
 
 // ---- Comfort settings -----------------------------------------------------------
 

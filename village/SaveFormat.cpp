@@ -1,6 +1,7 @@
 #include "village/SaveFormat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <ostream>
 #include <set>
@@ -107,6 +108,14 @@ std::optional<VillageState> ReadVillage(const Json& value) {
   return village;
 }
 
+// A reader of a number brought into [lowest, highest], for a setting a hand-edited file may push too far.
+auto NumberIn(double lowest, double highest) {
+  return [=](const Json& v) -> std::optional<float> {
+    if (!v.is_number()) return std::nullopt;
+    return static_cast<float>(std::clamp(v.get<double>(), lowest, highest));
+  };
+}
+
 // A number outside the setting's members is kept as it is.
 std::optional<Settings> ReadSettings(const Json& value) {
   Settings settings;
@@ -123,8 +132,16 @@ std::optional<Settings> ReadSettings(const Json& value) {
                     ReadProperty(value, "WindowHeight", settings.WindowHeight, ReadInt) &&
                     ReadProperty(value, "Sound", sound, ReadBool) && ReadProperty(value, "Volume", volume, ReadInt) &&
                     ReadProperty(value, "RingTick", ringTick, ReadBool) &&
-                    ReadProperty(value, "Speech", settings.Speech, ReadBool);
-  if (!read) return std::nullopt;
+                    ReadProperty(value, "Speech", settings.Speech, ReadBool) &&
+                    ReadProperty(value, "Dwell", settings.Dwell, NumberIn(0, 8)) &&
+                    ReadProperty(value, "FirstTargetExtra", settings.FirstTargetExtra, ReadBool) &&
+                    ReadProperty(value, "AcceptDelay", settings.AcceptDelay, NumberIn(0, 0.5)) &&
+                    ReadProperty(value, "ToggleHold", settings.ToggleHold, NumberIn(0, 10)) &&
+                    ReadProperty(value, "LateGrace", settings.LateGrace, NumberIn(0, 1)) &&
+                    ReadProperty(value, "ReduceMotion", settings.ReduceMotion, ReadBool);
+  float passes = static_cast<float>(settings.RowPasses);
+  if (!read || !ReadProperty(value, "RowPasses", passes, NumberIn(1, 2))) return std::nullopt;
+  settings.RowPasses = static_cast<int>(passes);
   // Older saves have only "Sound" (on or off); a newer one's "Volume" wins.
   settings.Volume = std::clamp(volume.value_or(sound ? Settings::LoudestVolume : 0), 0, Settings::LoudestVolume);
   settings.RingTick = ringTick.value_or(sound);
@@ -189,6 +206,9 @@ Json WriteSetting(E value, bool isMember, const std::string& name) {
   return static_cast<int>(value);
 }
 
+// Seconds as the file shows them: 0.3, not the float's 0.30000001192092896.
+double InMilliseconds(float seconds) { return std::round(static_cast<double>(seconds) * 1000) / 1000; }
+
 Json WriteSettings(const Settings& settings) {
   Json out = Json::object();
   out["TextSize"] = WriteSetting(settings.TextSize, IsMember(settings.TextSize), NameOrNumber(settings.TextSize));
@@ -204,6 +224,13 @@ Json WriteSettings(const Settings& settings) {
   out["Volume"] = settings.Volume;
   out["RingTick"] = settings.RingTick;
   out["Speech"] = settings.Speech;
+  out["Dwell"] = InMilliseconds(settings.Dwell);
+  out["FirstTargetExtra"] = settings.FirstTargetExtra;
+  out["AcceptDelay"] = InMilliseconds(settings.AcceptDelay);
+  out["ToggleHold"] = InMilliseconds(settings.ToggleHold);
+  out["RowPasses"] = settings.RowPasses;
+  out["LateGrace"] = InMilliseconds(settings.LateGrace);
+  out["ReduceMotion"] = settings.ReduceMotion;
   return out;
 }
 

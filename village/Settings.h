@@ -31,6 +31,20 @@ struct Settings {
   bool RingTick = true;
   // The game speaks through the desktop's speech service (a save without the field is silent).
   bool Speech = false;
+  // One-button pace. Seconds on each target, 0.8 to 8; 0 follows the OneButton speed.
+  float Dwell = 0;
+  // One more step's time on the first target after the ring is placed.
+  bool FirstTargetExtra = false;
+  // Seconds a press must last to choose (for a tremor); 0 is off.
+  float AcceptDelay = 0;
+  // Seconds the key is held to turn one-button play on or off; 0 is off.
+  float ToggleHold = 2;
+  // By rows: passes through a row before the ring goes back to the rows, 1 or 2.
+  int RowPasses = 1;
+  // Seconds after a step in which a press chooses the target just left; 0 is off.
+  float LateGrace = 0.3f;
+  // Still changes in place of floating gains, shakes, card turns and pulses.
+  bool ReduceMotion = false;
 
   bool operator==(const Settings&) const = default;
 };

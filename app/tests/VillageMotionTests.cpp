@@ -92,5 +92,20 @@ TEST_F(VillageMotion, PlotsPulseAfterEachInputAndRestAtFullStrengthWithinTwoSeco
   ExpectStill("after placing");
 }
 
+TEST_F(VillageMotion, WithReducedMotionThePlotsAreMarkedStillAtFullStrength) {
+  Start([](SaveData& data) {
+    data.Settings.ReduceMotion = true;
+    data.Village.Resources.Add(ResourceBag::Of({{R::Blossom, 3}, {R::Seed, 1}}).Counts);
+  });
+  ClickOn("Amenities");
+  ClickOn("Flower bed");
+  ASSERT_TRUE(Village().Placing.has_value());
+  const auto frame = [&] { Frame(); };
+  EXPECT_LE(uitest::SecondsOfMotion(*app->Gui, frame, 10), 2.0 / 60 + 1e-3) << "no beat";
+  EXPECT_EQ(PlotOutlineAlpha(headless::LastFrame()), 255);
+  EXPECT_EQ(uitest::SkippedFrameChange(*app->Gui, frame), "");
+  EXPECT_EQ(app->Gui->NextWake(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace apptest

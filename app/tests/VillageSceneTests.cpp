@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "app/tests/AppFixture.h"
+#include "ui/Focus.h"
 #include "ui/Theme.h"
+#include "ui/tests/RingOrder.h"
 #include "village/SaveFormat.h"
 
 namespace apptest {
@@ -256,6 +258,9 @@ TEST_F(VillageTest, RemovingABuildingAsksFirstAndRefundsNothing) {
   EXPECT_EQ(app->Gui->Dialog->Title, "Koi pond");
   EXPECT_EQ(app->Gui->Dialog->Message,
             "+4 beauty. Water pays double.\nIf you remove it, you do not get the resources back.");
+  ASSERT_EQ(app->Gui->Dialog->Buttons.size(), 2u);
+  EXPECT_EQ(app->Gui->Dialog->Buttons.back().Label, "Remove it") << "removing is the cycle's last step";
+  EXPECT_EQ(app->Gui->ScanIndex, 0) << "the ring starts on Keep it";
   Press(KEY_ESCAPE);
   EXPECT_EQ(app->Data.Village.Plots[3], K::KoiPond);
 
@@ -447,6 +452,130 @@ TEST_F(PuttingBack, TheOfferOutlivesTheSettingsAndEndsWithABuildARemovalOrAGame)
     }
     app.reset();
   }
+}
+
+TEST_F(VillageTest, AChosenTabPutsTheRingIntoItsListAndABuildTakesItOffTheNewBuilding) {
+  Start([](SaveData& data) {
+    data.Village.Resources.Add(ResourceBag::Of({{R::Bamboo, 9}, {R::Stone, 9}, {R::Water, 9}}).Counts);
+  });
+  headless::SetMousePosition({5, 995});
+  Frame();
+  Press(KEY_TAB);  // the keyboard focus shows
+  const auto ringOn = [&](Rectangle area) { return app->Gui->ScanArea && Gui::SameArea(*app->Gui->ScanArea, area); };
+  app->Gui->MoveScan(VillageScene::TabArea(Tab::Amenities), 0);
+  Frame();
+  Press(KEY_ENTER);
+  ASSERT_EQ(Village().Tab, Tab::Amenities);
+  const int cards = static_cast<int>(VillageScene::TabBuildings(Tab::Amenities).size());
+  EXPECT_TRUE(ringOn(VillageScene::BuildingCardArea(0, cards))) << "into the list, on the first it can build";
+  Frame();
+  Press(KEY_ENTER);
+  ASSERT_TRUE(Village().Placing.has_value());
+  EXPECT_TRUE(ringOn(VillageScene::PlotArea(0)));
+  Frame();
+  Press(KEY_ENTER);
+  ASSERT_TRUE(app->Data.Village.Plots[0].has_value());
+  EXPECT_FALSE(ringOn(VillageScene::PlotArea(0))) << "not one press from removing what was just built";
+  EXPECT_TRUE(ringOn(VillageScene::BuildingCardArea(0, cards))) << "back in the list";
+}
+
+TEST_F(VillageTest, ArrowsGoAlongARowOrAColumnBeforeAnother) {
+  Start([](SaveData& data) {
+    data.Village.Resources.Add(ResourceBag::Of({{R::Bamboo, 9}, {R::Stone, 9}, {R::Water, 9}}).Counts);
+    Build(data, K::Fence, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+  });
+  Village().Tab = Tab::Amenities;
+  Frame();
+  const std::vector<Rectangle> targets = app->Gui->Targets();
+  const int cards = static_cast<int>(VillageScene::TabBuildings(Tab::Amenities).size());
+  const Rectangle card3 = VillageScene::BuildingCardArea(3, cards);
+  struct Case {
+    Rectangle From;
+    FocusMove Move;
+    Rectangle To;
+  };
+  using V = VillageScene;
+  const Case cases[] = {
+      {V::PlotArea(0), FocusMove::Right, V::PlotArea(1)},
+      {V::PlotArea(1), FocusMove::Left, V::PlotArea(0)},
+      {V::PlotArea(6), FocusMove::Up, V::PlotArea(0)},
+      {V::PlotArea(7), FocusMove::Down, V::PlotArea(13)},
+      {V::PlotArea(5), FocusMove::Right, card3},  // along its row into the list
+      {V::TabArea(Tab::Games), FocusMove::Right, V::TabArea(Tab::Amenities)},
+      {V::TabArea(Tab::Landmarks), FocusMove::Left, V::TabArea(Tab::Amenities)},
+      {V::TabArea(Tab::Games), FocusMove::Down, V::BuildingCardArea(0, cards)},
+  };
+  const auto index = [&](Rectangle area) {
+    const auto at = std::find_if(targets.begin(), targets.end(), [&](Rectangle t) { return Gui::SameArea(t, area); });
+    EXPECT_NE(at, targets.end()) << area.x << "," << area.y;
+    return static_cast<int>(at - targets.begin());
+  };
+  for (const Case& c : cases) {
+    const Rectangle to = targets.at(static_cast<std::size_t>(Focus::Neighbour(targets, index(c.From), c.Move)));
+    EXPECT_TRUE(Gui::SameArea(to, c.To)) << c.From.x << "," << c.From.y << " " << static_cast<int>(c.Move)
+                                         << " went to " << to.x << "," << to.y;
+  }
+}
+
+// A player on one switch at a 5 s step who presses 0.2 s after the ring has
+// left what they want, every time: they build what they meant, where they
+// meant, and quit, and nothing else happens.
+TEST_F(VillageTest, OneSwitchAtFiveSecondsWithEveryPressLateBuildsAndQuitsAsMeant) {
+  Start(
+      [](SaveData& data) {
+        data.Settings.OneButton = ScanSpeed::Slow;
+        data.Settings.Dwell = 5;
+        data.Village.Resources.Add(ResourceBag::Of({{R::Bamboo, 9}, {R::Stone, 9}, {R::Water, 9}}).Counts);
+        Build(data, K::Fence, {2});
+      },
+      1);
+  headless::SetMousePosition({5, 995});
+  headless::SetFrameStep(0.05);
+  Gui& gui = *app->Gui;
+  const auto ringOn = [&](Rectangle area) { return gui.ScanArea && Gui::SameArea(*gui.ScanArea, area); };
+  // Waits for the ring to come to the area and leave it, then presses 0.2 s late.
+  const auto chooseLate = [&](Rectangle area, const char* what) {
+    SCOPED_TRACE(what);
+    const float until = gui.Time + 300;
+    while (!ringOn(area) && gui.Time < until) Frame();
+    ASSERT_TRUE(ringOn(area)) << "the ring never came";
+    while (ringOn(area)) Frame();
+    const float left = gui.Time;
+    while (gui.Time < left + 0.2f) Frame();
+    Press(KEY_SPACE);
+    Frame();
+  };
+  const int cards = static_cast<int>(VillageScene::TabBuildings(Tab::Amenities).size());
+  chooseLate(VillageScene::TabArea(Tab::Amenities), "the Amenities tab");
+  ASSERT_EQ(Village().Tab, Tab::Amenities);
+  chooseLate(VillageScene::BuildingCardArea(0, cards), "the first building");
+  ASSERT_EQ(Village().Placing, VillageScene::TabBuildings(Tab::Amenities).front()->Kind);
+  chooseLate(VillageScene::PlotArea(4), "the fifth plot");
+  EXPECT_EQ(app->Data.Village.Plots[4], VillageScene::TabBuildings(Tab::Amenities).front()->Kind);
+  for (int plot = 0; plot < VillageState::PlotCount; ++plot) {
+    if (plot == 2 || plot == 4) continue;
+    EXPECT_FALSE(app->Data.Village.Plots[static_cast<std::size_t>(plot)]) << plot;
+  }
+  EXPECT_EQ(app->Data.Village.Plots[2], K::Fence) << "the fence it passed on the way is still there";
+  EXPECT_FALSE(gui.Dialog.has_value()) << "no remove dialog";
+
+  chooseLate(gui.Targets().front(), "the header's Settings");
+  ASSERT_TRUE(gui.Dialog.has_value());
+  ASSERT_EQ(gui.Dialog->Title, "Settings");
+  Frame();
+  const auto row = [&](std::string_view label) {
+    for (std::size_t i = 0; i < gui.Dialog->Buttons.size(); ++i)
+      if (gui.Dialog->Buttons[i].Label == label) return gui.Targets().at(i);
+    ADD_FAILURE() << "no row " << label;
+    return Rectangle{};
+  };
+  chooseLate(row("Save and quit"), "Save and quit");
+  EXPECT_FALSE(app->QuitRequested);
+  ASSERT_TRUE(gui.Dialog.has_value());
+  ASSERT_EQ(gui.Dialog->Title, "Save and quit?");
+  Frame();
+  chooseLate(row("Save and quit"), "Save and quit, once more");
+  EXPECT_TRUE(app->QuitRequested);
 }
 
 }  // namespace

@@ -16,6 +16,19 @@ std::optional<int> NextPartner(const MahjongBoard& board, int tile) {
   return std::nullopt;
 }
 
+std::optional<int> NextWithPartner(const MahjongBoard& board, int slot) {
+  const std::vector<int>& order = board.Layout->ReadingOrder;
+  const auto at = std::find(order.begin(), order.end(), slot);
+  const std::size_t start = at == order.end() ? order.size() - 1 : static_cast<std::size_t>(at - order.begin());
+  for (std::size_t step = 1; step <= order.size(); ++step) {
+    const int tile = order[(start + step) % order.size()];
+    if (!board.Removed[static_cast<std::size_t>(tile)] && board.IsFree(tile) &&
+        NextPartner(board, tile))
+      return tile;
+  }
+  return std::nullopt;
+}
+
 std::optional<int> NextFree(const MahjongBoard& board, int slot) {
   const std::vector<int>& order = board.Layout->ReadingOrder;
   const auto at = std::find(order.begin(), order.end(), slot);

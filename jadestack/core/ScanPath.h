@@ -20,6 +20,11 @@ std::optional<int> NextPartner(const MahjongBoard& board, int tile);
 // in reading order, wrapping round; none when no tile is free.
 std::optional<int> NextFree(const MahjongBoard& board, int slot);
 
+// Where the ring goes after a pair is taken or the tiles are shuffled: the
+// first free tile after the slot in reading order that has a free partner,
+// wrapping round; none when no free tile has one (the board is stuck).
+std::optional<int> NextWithPartner(const MahjongBoard& board, int slot);
+
 }  // namespace ScanPath
 
 }  // namespace jadestack

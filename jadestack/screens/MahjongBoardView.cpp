@@ -50,7 +50,8 @@ void MahjongScene::DrawBoard(Gui& gui) {
   const MahjongBoard& board = Round->Board;
   const int hovered = Finished || !gui.Enabled() ? -1 : TileAt(gui.Mouse);
   for (int tile : board.Layout->PaintOrder)
-    if (!board.Removed[tile]) DrawTile(gui, tile, tile == hovered);
+    // The ring, when it shows, is the one highlight: no second one under a resting pointer.
+    if (!board.Removed[tile]) DrawTile(gui, tile, tile == hovered && !gui.RingShown());
   if (Finished) return;
 
   ScanGrid grid(gui);
@@ -79,10 +80,7 @@ void MahjongScene::DrawTile(Gui& gui, int tile, bool hovered) {
   const bool selected = Selected == tile;
   const float z = static_cast<float>(board.Layout->Slots[static_cast<std::size_t>(tile)].Z);
   Rectangle rect = TileRect(tile);
-  if (tile == ShakeTile && gui.Time < ShakeUntil) {
-    rect.x += 4 * std::sin(70 * gui.Time);
-    gui.AnimateUntil(ShakeUntil);
-  }
+  if (tile == ShakeTile && gui.Time < ShakeUntil && gui.Moving(ShakeUntil)) rect.x += 4 * std::sin(70 * gui.Time);
 
   Gui::RoundedRect({rect.x + 10 + 5 * z, rect.y + 12 + 5 * z, TileWidth, TileHeight}, TileRadius,
                    z == 0 ? Theme::Shadow : Theme::ShadowDeep);
@@ -96,11 +94,11 @@ void MahjongScene::DrawTile(Gui& gui, int tile, bool hovered) {
   if (selected)
     Gui::RoundedOutline(face, TileRadius, 5, Theme::Accent);
   else if (hinted) {
-    Gui::RoundedOutline(
-        face, TileRadius, 6,
-        ColorAlpha(Theme::Sprout,
-                   Theme::HintGlowFaintest + (1 - Theme::HintGlowFaintest) * (0.5f + 0.5f * std::sin(6 * gui.Time))));
-    gui.AnimateUntil(HintUntil);
+    // A dark band on the face's edge reads on the light face, the pulsing glow around it on the board.
+    const float pulse = gui.Moving(HintUntil) ? 0.5f + 0.5f * std::sin(6 * gui.Time) : 1;
+    Gui::RoundedOutline(Gui::Inset(face, 4, 4), TileRadius - 4, 4, Theme::HintEdge);
+    Gui::RoundedOutline(face, TileRadius, 6,
+                        ColorAlpha(Theme::Sprout, Theme::HintGlowFaintest + (1 - Theme::HintGlowFaintest) * pulse));
   } else if (hovered && free)
     Gui::RoundedOutline(face, TileRadius, 3, Theme::Gold);
 }

@@ -25,7 +25,7 @@ void MahjongScene::ShowStuck(Gui& gui) {
 
 void MahjongScene::ConfirmEnd(Gui& gui) {
   gui.ShowDialog("End the season now?", "You keep everything you gathered. The rest of the tiles will be cleared.",
-                 {{"End the season", [this, &gui] { Finish(gui); }, true}, {"Keep playing", nullptr, false}});
+                 {{"Keep playing", nullptr, true}, {"End the season", [this, &gui] { Finish(gui); }, false}});
 }
 
 void MahjongScene::Finish(Gui& gui) {

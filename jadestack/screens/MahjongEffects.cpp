@@ -23,7 +23,7 @@ void MahjongScene::DrawEffects(Gui& gui) {
   std::erase_if(Floaters, [&](const Floater& f) { return now - f.Start >= FloatSeconds; });
 
   for (const VanishingTile& v : Vanishing) {
-    gui.AnimateUntil(v.Start + VanishSeconds);
+    if (!gui.Moving(v.Start + VanishSeconds)) continue;  // still: the pair is simply gone
     const float p = (now - v.Start) / VanishSeconds;
     const Rectangle face = Gui::Inset(TileRect(v.Tile), p * 0.3f * 44, p * 0.3f * 55);
     DrawFace(gui, face, Round->Board.Kinds[static_cast<std::size_t>(v.Tile)], ColorAlpha(Theme::Gold, 1 - p), 1 - p);
@@ -31,8 +31,8 @@ void MahjongScene::DrawEffects(Gui& gui) {
 
   const float size = 26 * gui.Scale;
   for (const Floater& f : Floaters) {
-    gui.AnimateUntil(f.Start + FloatSeconds);
-    const float p = (now - f.Start) / FloatSeconds;
+    // Still, the gain stays where it appeared until it goes.
+    const float p = gui.Moving(f.Start + FloatSeconds) ? (now - f.Start) / FloatSeconds : 0;
     const float alpha = 1 - p * p;
     const Vector2 text = gui.Measure(gui.Assets.Bold, f.Text, size);
     const Rectangle pill{f.Anchor.x - text.x / 2 - 16, f.Anchor.y - 70 * p, text.x + 32, text.y + 12};

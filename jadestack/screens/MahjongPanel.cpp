@@ -36,25 +36,28 @@ void MahjongScene::DrawPanel(Gui& gui) {
   const std::string tally =
       "This season: " + (Round->Earned.IsEmpty() ? std::string("nothing yet") : Round->Earned.Describe(""));
   const float tallyHeight = gui.Paragraph(tally, x, tallyTop, width, 24, Theme::InkSoft, false);
-  gui.Paragraph(Message, x, tallyTop + tallyHeight + 16, width, 26, Theme::Ink, false);
-  gui.SayLine(Message);
+  gui.Paragraph(gui.Worded(Message), x, tallyTop + tallyHeight + 16, width, 26, Theme::Ink, false);
+  gui.SayLine(gui.Worded(Message));
   DrawButtons(gui);
 }
 
 void MahjongScene::DrawButtons(Gui& gui) {
   const bool playing = !Finished;
+  // "Back to village" stands between the board (and Redo, which spends nothing)
+  // and the buttons that spend something, so a press meant for the last tile
+  // that comes late spends nothing.
+  if (gui.Button({LeftColumn, Rows[0], HalfWidth, ButtonHeight}, "Redo", false, playing && CanRedo())) Redo(gui);
+  if (gui.Button({RightColumn, Rows[0], HalfWidth, ButtonHeight}, "Back to village", Finished, true)) Host.Leave();
   const std::string hint = "Hint (" + std::to_string(Round->HintsLeft) + ")";
   gui.Name([&] { return "Hint, " + std::to_string(Round->HintsLeft) + " left"; });
-  if (gui.Button({LeftColumn, Rows[0], HalfWidth, ButtonHeight}, hint, false, playing && Round->HintsLeft > 0))
+  if (gui.Button({LeftColumn, Rows[1], HalfWidth, ButtonHeight}, hint, false, playing && Round->HintsLeft > 0))
     Hint(gui);
   const std::string shuffle = "Shuffle (" + std::to_string(Round->ShufflesLeft) + ")";
   gui.Name([&] { return "Shuffle, " + std::to_string(Round->ShufflesLeft) + " left"; });
-  if (gui.Button({RightColumn, Rows[0], HalfWidth, ButtonHeight}, shuffle, false, playing && Round->ShufflesLeft > 0))
+  if (gui.Button({RightColumn, Rows[1], HalfWidth, ButtonHeight}, shuffle, false, playing && Round->ShufflesLeft > 0))
     Shuffle(gui);
-  if (gui.Button({LeftColumn, Rows[1], HalfWidth, ButtonHeight}, "Undo", false, playing && CanUndo())) Undo(gui);
-  if (gui.Button({RightColumn, Rows[1], HalfWidth, ButtonHeight}, "Redo", false, playing && CanRedo())) Redo(gui);
-  if (gui.Button({LeftColumn, Rows[2], HalfWidth, ButtonHeight}, "End season", false, playing)) ConfirmEnd(gui);
-  if (gui.Button({RightColumn, Rows[2], HalfWidth, ButtonHeight}, "Back to village", Finished, true)) Host.Leave();
+  if (gui.Button({LeftColumn, Rows[2], HalfWidth, ButtonHeight}, "Undo", false, playing && CanUndo())) Undo(gui);
+  if (gui.Button({RightColumn, Rows[2], HalfWidth, ButtonHeight}, "End season", false, playing)) ConfirmEnd(gui);
 }
 
 }  // namespace jadestack

@@ -52,8 +52,7 @@ void MahjongScene::OnFreeTileClicked(Gui& gui, int tile) {
   gui.Play(Selected ? Cue::Mismatch : Cue::TileSelected);
   Selected = tile;
   // The ring goes on to the tile most likely wanted next: a partner.
-  if (const std::optional<int> partner = ScanPath::NextPartner(Round->Board, tile))
-    gui.MoveScan(TileRect(*partner), gui.ScanIndex);
+  if (const std::optional<int> partner = ScanPath::NextPartner(Round->Board, tile)) gui.OfferScan(TileRect(*partner));
 }
 
 void MahjongScene::Match(Gui& gui, int a, int b) {
@@ -86,12 +85,19 @@ void MahjongScene::Taken(Gui& gui, const MatchRecord& record) {
   const std::string kind(MemberName(record.Kind));
   Message = record.IsStreak() ? "Streak bonus! Match another " + kind + " pair for even more."
                               : "Well done! Match another " + kind + " pair for a streak bonus.";
-  // The ring goes on from where the pair was to a free tile, never to Hint or Shuffle.
-  if (const std::optional<int> next = ScanPath::NextFree(Round->Board, b)) gui.MoveScan(TileRect(*next), gui.ScanIndex);
+  RingToAMatch(gui, b);
   if (Round->Board.IsCleared())
     Finish(gui);
   else if (Round->IsStuck())
     ShowStuck(gui);
+}
+
+void MahjongScene::RingToAMatch(Gui& gui, int after) {
+  // Only a tile that can be matched now: one without a free partner would be
+  // selected and put down again for nothing. None is left only on a stuck
+  // board, where the stuck dialog takes the ring.
+  if (const std::optional<int> next = ScanPath::NextWithPartner(Round->Board, after))
+    gui.MoveScan(TileRect(*next), gui.ScanIndex);
 }
 
 void MahjongScene::Hint(Gui& gui) {
@@ -125,8 +131,7 @@ void MahjongScene::Shuffle(Gui& gui) {
   gui.Play(Cue::Shuffle);
   ClearMarks();
   Message = "The tiles are shuffled. You can still clear the board.";
-  if (const std::optional<int> first = ScanPath::NextFree(Round->Board, -1))
-    gui.MoveScan(TileRect(*first), gui.ScanIndex);
+  RingToAMatch(gui, -1);
   Host.Report(BoardChanged{});
   if (Round->IsStuck()) ShowStuck(gui);
 }

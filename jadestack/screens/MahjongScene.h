@@ -103,6 +103,8 @@ class MahjongScene final : public IScene {
   void Match(Gui& gui, int a, int b);
   // Lights a matching pair; on a stuck board without a hint, the stuck dialog.
   void Hint(Gui& gui);
+  // Puts the ring on the first free tile after the slot (-1: from the start) that has a free partner.
+  void RingToAMatch(Gui& gui, int after);
   // Takes the last match back once the village has given back its gains.
   void Undo(Gui& gui);
   // Takes the last undone pair again once the village has taken its pay.

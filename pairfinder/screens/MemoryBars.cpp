@@ -15,7 +15,6 @@ constexpr float FloatSeconds = 2.6f;
 }  // namespace
 
 void MemoryScene::DrawTop(Gui& gui) {
-  if (gui.Button(BackArea, "Back", false, true)) Back();
   const MemoryRound& round = *Round;
   const int players = static_cast<int>(round.Players.size());
   if (players > 0) {
@@ -57,14 +56,18 @@ void MemoryScene::DrawBottom(Gui& gui) {
   const Rectangle card{32, 872, carryOn ? 772.0f : 1104.0f, 112};
   gui.Card(card, 18);
   const float width = card.width - 48;
-  const float height = gui.ParagraphHeight(Message, 26, width);
-  gui.Paragraph(Message, 56, card.y + (card.height - height) / 2, width, 26, Theme::Ink, false);
-  gui.SayLine(Message);
+  const std::string message = gui.Worded(Message);
+  const float height = gui.ParagraphHeight(message, 26, width);
+  gui.Paragraph(message, 56, card.y + (card.height - height) / 2, width, 26, Theme::Ink, false);
+  gui.SayLine(message);
 
   // Cards shown for looking take no choice: the round's first move is "I'm ready".
   if (carryOn) gui.FirstMove(CarryOnArea);
   if (carryOn && gui.Button(CarryOnArea, round.IsLooking ? "I'm ready" : "Flip them back", true, true))
     KeepPlaying(gui);
+  // "Back" (drawn at the top) comes in the ring between the board and the
+  // buttons that spend a peek or end the game.
+  if (gui.Button(BackArea, "Back", false, true)) Back();
   const bool canPeek = !Finished && !round.IsWaiting() && round.PeeksLeft > 0;
   gui.Name([&] { return "Peek, " + std::to_string(round.PeeksLeft) + " left"; });
   if (gui.Button(PeekArea, "Peek (" + std::to_string(round.PeeksLeft) + ")", false, canPeek)) PeekAtCards(gui);
@@ -82,8 +85,9 @@ void MemoryScene::DrawFloating(Gui& gui) {
   std::erase_if(Floats, [&](const FloatingText& f) { return gui.Time - f.Made > FloatSeconds; });
   const float size = 32 * gui.Scale;
   for (const FloatingText& f : Floats) {
-    gui.AnimateUntil(f.Made + FloatSeconds);
-    const float t = std::clamp((gui.Time - f.Made) / FloatSeconds, 0.0f, 1.0f);
+    // Still, the text stays where it appeared until it goes.
+    const float t =
+        gui.Moving(f.Made + FloatSeconds) ? std::clamp((gui.Time - f.Made) / FloatSeconds, 0.0f, 1.0f) : 0.0f;
     const float opacity = 1 - t * t;
     const Vector2 measured = gui.Measure(gui.Assets.Bold, f.Text, size);
     const Vector2 at{f.Centre.x - measured.x / 2, f.Centre.y - measured.y / 2 - 60 * t};

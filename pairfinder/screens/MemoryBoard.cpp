@@ -18,7 +18,8 @@ constexpr float TurnsPerSecond = 5;  // a card turns over in a fifth of a second
 void MemoryScene::DrawBoard(Gui& gui) {
   const MemoryRound& round = *Round;
   const int count = static_cast<int>(round.Cards.size());
-  const float step = TurnsPerSecond * GetFrameTime();
+  // With reduced motion a card is face up or down at once, never half turned.
+  const float step = gui.ReduceMotion ? 1.0f : TurnsPerSecond * GetFrameTime();
   for (int i = 0; i < count; ++i) {
     float& progress = Progress[static_cast<std::size_t>(i)];
     progress = std::clamp(progress + (round.IsFaceUp(i) ? step : -step), 0.0f, 1.0f);
@@ -64,7 +65,7 @@ void MemoryScene::DrawCard(Gui& gui, int index) {
   }
   const int column = index % round.Columns;
   const int row = index / round.Columns;
-  const bool hovered = gui.Enabled() && !Finished && round.CanFlip(index) && CheckCollisionPointRec(gui.Mouse, area);
+  const bool hovered = !Finished && round.CanFlip(index) && gui.Hovers(area);
   const std::string label = round.LabelOf(index);
   Album::DrawBack(gui, narrowed, row + column, hovered,
                   squeeze > 0.8f ? std::optional<std::string_view>(label) : std::nullopt);

@@ -74,7 +74,7 @@ void MenuScene::StartNew(Gui& gui, const std::function<void()>& action) {
       return;
     }
     gui.ShowDialog("Start a new game?", "Your unfinished game will end. You keep everything you gathered.",
-                   {{"Start a new game", action, true}, {"Go back", {}}});
+                   {{"Go back", {}, true}, {"Start a new game", action}});
   });
 }
 
@@ -117,7 +117,7 @@ void MenuScene::DrawMode(Gui& gui, PlayMode mode) {
   if (Table.Setup.Mode == mode) {
     Gui::RoundedRect(area, 18, Theme::Gold);
     Gui::RoundedOutline(area, 18, 5, Theme::Accent);
-  } else if (gui.Enabled() && CheckCollisionPointRec(gui.Mouse, area)) {
+  } else if (gui.Hovers(area)) {
     Gui::RoundedRect(area, 18, ColorBrightness(Theme::Paper, 0.5f));
   }
   gui.Text(gui.Assets.Bold, text.Title, {area.x + 24, 154}, gui.FitSize(gui.Assets.Bold, text.Title, 32, 450.667f),

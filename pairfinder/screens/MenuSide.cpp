@@ -66,7 +66,8 @@ void MenuScene::DrawPlayers(Gui& gui) {
   if (players.size() < MemorySetup::Looks().size() &&
       gui.Button(PlayerRow(static_cast<int>(players.size())), "Add a player", false, true))
     Change([this] { Table.Setup.AddPlayer(); });
-  gui.Paragraph("Click a badge to change it, or a name to type your own.", 980, 892, 568, 24, Theme::InkSoft, false);
+  gui.Paragraph(gui.Worded("Click a badge to change it, or a name to type your own."), 980, 892, 568, 24,
+                Theme::InkSoft, false);
 }
 
 void MenuScene::DrawPlayer(Gui& gui, std::size_t player, Rectangle area) {
@@ -90,7 +91,7 @@ void MenuScene::DrawHelp(Gui& gui) {
   const float line = gui.LineHeight(26);
   float y = ContentTop;
   for (const std::string& paragraph : HelpLines(Table.Setup.Mode)) {
-    for (const std::string& wrapped : gui.Wrap(paragraph, 26, 560, false)) {
+    for (const std::string& wrapped : gui.Wrap(gui.Worded(paragraph), 26, 560, false)) {
       gui.Text(gui.Assets.Regular, wrapped, {980, y}, 26 * gui.Scale, Theme::Ink);
       y += line;
     }

@@ -52,8 +52,7 @@ void ChoiceScene::DrawChoice(Gui& gui, int column, CardGame game, const std::vec
   const Rectangle card = ChoiceRect(column);
   const float x = card.x, w = card.width;
   gui.Card(card, 18);
-  if (gui.Enabled() && CheckCollisionPointRec(gui.Mouse, card))
-    Gui::RoundedRect(card, 18, ColorBrightness(Theme::Paper, 0.5f));
+  if (gui.Hovers(card)) Gui::RoundedRect(card, 18, ColorBrightness(Theme::Paper, 0.5f));
 
   const std::string& name = CardRules::Of(game).Name();
   gui.Text(gui.Assets.Bold, name, {x + 32, card.y + 24}, gui.FitSize(gui.Assets.Bold, name, 46, w - 64), Theme::Ink);

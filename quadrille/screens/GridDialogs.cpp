@@ -34,7 +34,7 @@ void GridScene::ShowHelp(Gui& gui) {
 void GridScene::ConfirmEnd(Gui& gui) {
   gui.ShowDialog("End the season now?",
                  "You keep everything you gathered. Only a game played to its end gets the bonus.",
-                 {{"End the season", [this, &gui] { Finish(gui); }, true}, {"Keep playing", nullptr, false}});
+                 {{"Keep playing", nullptr, true}, {"End the season", [this, &gui] { Finish(gui); }, false}});
 }
 
 void GridScene::Finish(Gui& gui) {

@@ -35,9 +35,7 @@ void GridScene::DrawGrid(Gui& gui) {
   std::int32_t hovered = -1;
   if (!Finished && !Round->IsGridFull() && gui.Enabled()) {
     for (std::int32_t p = 0; p < Round->Rules().Places() && hovered < 0; ++p)
-      if (!Round->Grid[static_cast<std::size_t>(p)] &&
-          CheckCollisionPointRec(gui.Mouse, GridLayout::PlaceRect(size, p)))
-        hovered = p;
+      if (!Round->Grid[static_cast<std::size_t>(p)] && gui.Hovers(GridLayout::PlaceRect(size, p))) hovered = p;
   }
   for (std::int32_t p = 0; p < Round->Rules().Places(); ++p) DrawPlace(gui, p, p == hovered);
 

@@ -16,7 +16,9 @@ constexpr float SkipGuardSeconds = 0.5f;
 
 }  // namespace
 
-GridScene::GridScene(CardTable& table, std::shared_ptr<CardRound> round) : Table(table), Round(std::move(round)) {}
+GridScene::GridScene(CardTable& table, std::shared_ptr<CardRound> round) : Table(table), Round(std::move(round)) {
+  if (Round->IsGridFull() && !Round->IsComplete()) Message = FullGridHint;
+}
 
 void GridScene::Frame(Gui& gui) {
   Table.Host.DrawHeader(gui, Table.Title);
@@ -64,6 +66,7 @@ void GridScene::Place(Gui& gui, std::int32_t place) {
     Table.Host.Report(Earned{move->Gains});
   }
   if (Round->IsGridFull()) {
+    if (completed.empty() && !Round->IsComplete()) Message = FullGridHint;  // a line paid says so instead
     gui.MoveScan(GridLayout::NextGridButton, 0);
     return;
   }

@@ -25,6 +25,8 @@ class GridScene final : public IScene {
  public:
   // The message while the player is to place a card.
   static constexpr const char* PlaceHint = "Click the place where you want this card.";
+  // The line of a full grid, where only "Next grid" goes on.
+  static constexpr const char* FullGridHint = "This grid is full. Choose Next grid to go on.";
 
   // One gain label rising from a placed card.
   struct FloatingGain {

@@ -27,15 +27,16 @@ void GridScene::DrawSide(Gui& gui) {
   int index = 0;
   auto next = [&] { return GridLayout::ButtonRect(index++, count); };
 
+  // The panel's "Next grid" and the safe buttons come first, then "Back to
+  // village", and the buttons that spend something or end the season last.
+  DrawPanel(gui, GridLayout::SidePanel(count));
+  if (gui.Button(next(), "How to play", false, true)) ShowHelp(gui);
+  if (gui.Button(next(), "Back to village", Finished, true)) Table.Host.Leave();
   if (gui.Button(next(), "Undo (" + std::to_string(Round->UndosLeft) + ")", false, CanUndo())) Undo(gui);
   if (Round->Rules().Skips() > 0 && gui.Button(next(), "Skip this card (" + std::to_string(Round->SkipsLeft) + ")",
                                                false, !Finished && Round->CanSkip()))
     Skip(gui);
-  if (gui.Button(next(), "How to play", false, true)) ShowHelp(gui);
   if (gui.Button(next(), "End season", false, !Finished)) ConfirmEnd(gui);
-  if (gui.Button(next(), "Back to village", Finished, true)) Table.Host.Leave();
-
-  DrawPanel(gui, GridLayout::SidePanel(count));
 }
 
 void GridScene::DrawPanel(Gui& gui, Rectangle panel) {
@@ -60,11 +61,11 @@ void GridScene::DrawPanel(Gui& gui, Rectangle panel) {
     CardFace::Draw(gui, *current, {x, y, 140, 184});
     const float textX = x + 140 + 24, textWidth = width - 140 - 24;
     Fitted(gui, gui.Assets.Bold, current->Name(), 32, textWidth, {textX, y}, Theme::Ink);
-    gui.Paragraph(Message, textX, y + gui.LineHeight(32) + 4, textWidth, 26, Theme::Ink, false);
-    if (gui.Speaking()) gui.SayLine(Message + " Next card: " + current->Name() + ".");
+    gui.Paragraph(gui.Worded(Message), textX, y + gui.LineHeight(32) + 4, textWidth, 26, Theme::Ink, false);
+    if (gui.Speaking()) gui.SayLine(gui.Worded(Message) + " Next card: " + current->Name() + ".");
   } else {
-    gui.Paragraph(Message, x, y, width, 26, Theme::Ink, false);
-    gui.SayLine(Message);
+    gui.Paragraph(gui.Worded(Message), x, y, width, 26, Theme::Ink, false);
+    gui.SayLine(gui.Worded(Message));
     if (!Finished && !Round->IsComplete() && gui.Button(GridLayout::NextGridButton, "Next grid", true, true))
       NextGrid(gui);
   }
@@ -79,8 +80,8 @@ void GridScene::DrawFloating(Gui& gui) {
   std::erase_if(Floating, [&](const FloatingGain& gain) { return gui.Time - gain.Start >= FloatSeconds; });
   const float size = 26 * gui.Scale;
   for (const FloatingGain& gain : Floating) {
-    gui.AnimateUntil(gain.Start + FloatSeconds);
-    float t = (gui.Time - gain.Start) / FloatSeconds;
+    // Still, the gain stays where it appeared until it goes.
+    float t = gui.Moving(gain.Start + FloatSeconds) ? (gui.Time - gain.Start) / FloatSeconds : 0;
     float alpha = 1 - t * t;
     Vector2 text = gui.Measure(gui.Assets.Bold, gain.Text, size);
     float width = text.x + 32, height = text.y + 12;

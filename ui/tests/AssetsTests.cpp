@@ -59,7 +59,7 @@ TEST_F(AssetCache, ConstructionLoadsSymbolsAndBothFonts) {
   }
   for (const Font* font : {&assets.Regular, &assets.Bold}) {
     EXPECT_EQ(font->baseSize, 96);
-    EXPECT_EQ(font->glyphCount, 95 + 224);
+    EXPECT_EQ(font->glyphCount, 95 + 224 + 1) << "ASCII, Latin-1, Latin Extended-A and the ellipsis";
   }
 }
 

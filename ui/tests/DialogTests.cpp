@@ -154,6 +154,7 @@ class SettingsLikeDialog : public Dialogs {
 
 TEST_F(SettingsLikeDialog, SameTitleKeepsTheRowAndClosingRestoresTheRing) {
   gui.ScanSeconds = 1;
+  gui.Pace.LateGrace = 0;  // each press comes the moment the ring arrives
   gui.ResetScan();
   MoveMouse({1500, 950});
   Frame();
@@ -185,6 +186,30 @@ TEST_F(SettingsLikeDialog, SameTitleKeepsTheRowAndClosingRestoresTheRing) {
   EXPECT_EQ(gui.ScanIndex, 1);
   Frame(true);  // a new button came first: the ring follows "Two" by its area
   EXPECT_EQ(gui.ScanIndex, 2);
+}
+
+TEST_F(Dialogs, ManyButtonsGoInTwoColumnsThatFitTheCanvasReadDownTheFirstColumnFirst) {
+  for (const float scale : {1.0f, 1.15f, 1.3f}) {
+    SCOPED_TRACE(scale);
+    gui.Scale = scale;
+    std::vector<DialogButton> buttons;
+    for (int i = 0; i < 9; ++i) buttons.push_back({"Row " + std::to_string(i), {}, i == 8});
+    gui.ShowDialog("Settings", "Version 2.", std::move(buttons));
+    Screen();
+    const std::vector<Rectangle>& targets = gui.Targets();
+    ASSERT_EQ(targets.size(), 9u);
+    for (const Rectangle& target : targets) {
+      EXPECT_GE(target.y, 0);
+      EXPECT_LE(target.y + target.height, 1000) << "on the canvas";
+    }
+    EXPECT_LT(targets[4].x, targets[5].x) << "five down the first column, then the second";
+    EXPECT_FLOAT_EQ(targets[0].x, targets[4].x);
+    EXPECT_FLOAT_EQ(targets[0].y, targets[5].y);
+    gui.DropDialog();
+  }
+  gui.ShowDialog("Two", "", {{"One", {}, false}, {"Two", {}, true}});
+  Screen();
+  EXPECT_FLOAT_EQ(gui.Targets()[0].x, gui.Targets()[1].x) << "a few stay in one column";
 }
 
 TEST_F(Dialogs, GrowsWithItsTextAndFitsItsTitle) {

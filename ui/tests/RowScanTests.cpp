@@ -29,6 +29,7 @@ class RowScan : public GuiFixture {
     MoveMouse({1500, 950});
     gui.ScanSeconds = 1;
     gui.ScanByRows = true;
+    gui.Pace.LateGrace = 0;  // these presses come the moment the ring arrives, and mean its new place
     gui.ResetScan();
   }
 
@@ -126,6 +127,29 @@ TEST_F(RowScan, APassThroughARowWithoutAChoiceGoesBackToTheRows) {
   EXPECT_TRUE(Gui::SameArea(Ring(), {100, 200, 640, 100})) << "back on the whole row";
   StepOnce();
   EXPECT_TRUE(Gui::SameArea(Ring(), {100, 320, 640, 100})) << "and on to the next";
+}
+
+TEST_F(RowScan, RowsGoneRoundTwiceKeepTheRingInTheRowForASecondPass) {
+  gui.Pace.RowPasses = 2;
+  Frame();
+  StepOnce();
+  headless::PressKey(KEY_SPACE);
+  Frame();
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    for (int cell = 0; cell < 3; ++cell) {
+      EXPECT_TRUE(Gui::SameArea(Ring(), Grid()[static_cast<std::size_t>(cell)])) << cell;
+      StepOnce();
+    }
+  }
+  EXPECT_TRUE(Gui::SameArea(Ring(), {100, 200, 640, 100})) << "after the second pass, back on the whole row";
+  StepOnce();
+  headless::PressKey(KEY_SPACE);
+  Frame();
+  StepOnce();
+  StepOnce();
+  StepOnce();
+  EXPECT_TRUE(Gui::SameArea(Ring(), Grid()[3])) << "each row entered starts its passes afresh";
 }
 
 TEST_F(RowScan, ARowIsEnteredOnTheTargetTheScreenSentTheRingTo) {

@@ -67,12 +67,16 @@ TEST_F(ScanRing, StepsEveryScanSecondsAndWraps) {
   EXPECT_TRUE(Gui::SameArea(RingArea(), A));
 }
 
-TEST_F(ScanRing, RingIsWhiteOutsideBlue) {
+TEST_F(ScanRing, RingIsDarkOutsideWhiteOutsideBlue) {
   Buttons({A, B});
   std::vector<DrawCall> outlines = last->OfKind(DrawKind::RoundedOutline);
-  ASSERT_GE(outlines.size(), 2u);
+  ASSERT_GE(outlines.size(), 3u);
+  const DrawCall& edge = outlines[outlines.size() - 3];
   const DrawCall& outer = outlines[outlines.size() - 2];
   const DrawCall& inner = outlines.back();
+  EXPECT_TRUE(Gui::SameArea(edge.Design, Gui::Inset(A, -19, -19))) << "just outside the white band";
+  EXPECT_TRUE(Same(edge.Tint, Theme::RingEdge));
+  EXPECT_FLOAT_EQ(edge.Thickness, 3);
   EXPECT_TRUE(Gui::SameArea(outer.Design, Gui::Inset(A, -9, -9)));
   EXPECT_TRUE(Same(outer.Tint, Theme::White));
   EXPECT_FLOAT_EQ(outer.Thickness, 10);
@@ -80,6 +84,24 @@ TEST_F(ScanRing, RingIsWhiteOutsideBlue) {
   EXPECT_FLOAT_EQ(inner.Thickness, 6);
   const DrawCall& final = last->Calls.back();
   EXPECT_TRUE(final.Kind == DrawKind::RoundedOutline && Same(final.Tint, Theme::Focus)) << "drawn over everything";
+}
+
+TEST_F(ScanRing, ARestingPointerShowsNoSecondHighlightWhileTheRingShows) {
+  struct Case {
+    float ScanSeconds;
+    bool Raised;  // the button under the pointer is drawn hovered
+  };
+  for (const Case c : {Case{0, true}, Case{1, false}}) {
+    SCOPED_TRACE(c.ScanSeconds);
+    gui.ScanSeconds = c.ScanSeconds;
+    MoveMouse({B.x + 10, B.y + 10});
+    Buttons({A, B});
+    Buttons({A, B});
+    // A button's face is its second rounded rectangle; hovered, it is lifted by 2.
+    const std::vector<DrawCall> faces = last->OfKind(DrawKind::RoundedRectangle);
+    ASSERT_GE(faces.size(), 4u);
+    EXPECT_EQ(faces[3].Design.y == B.y - 2, c.Raised);
+  }
 }
 
 TEST_F(ScanRing, SpaceChoosesTheTargetAndRestartsTheTimer) {

@@ -48,10 +48,9 @@ TEST_F(SettingsDialogTest, MessageAddsTheOneButtonSentenceOnlyWhenItIsOn) {
 
 TEST_F(SettingsDialogTest, ShowsTheRowsInOrderWithCloseAsThePrimaryButton) {
   window->OpenSettings();
-  EXPECT_EQ(Labels(),
-            (std::vector<std::string>{"Text size: Large", "One-button play: Off", "Scan: One by one", "Volume: 4 of 4",
-                                      "Ring tick: On",
-                                      "Speech: Off", "Full screen: Off", "Save and quit", "Close"}));
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"Text size: Large", "One-button play: Off", "Scan: One by one",
+                                                "One-button play…", "Volume: 4 of 4", "Ring tick: On", "Speech: Off",
+                                                "Reduce motion: Off", "Full screen: Off", "Save and quit", "Close"}));
   const auto& buttons = window->Gui->Dialog->Buttons;
   for (std::size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i].Primary, i + 1 == buttons.size()) << i;
 }
@@ -132,8 +131,117 @@ TEST_F(SettingsDialogTest, SaveAndQuitEndsTheLoopAndCloseChangesNothing) {
 
   window->OpenSettings();
   ChooseRow(Row("Save and quit"));
-  EXPECT_FALSE(window->Gui->Dialog.has_value());
+  EXPECT_FALSE(window->Gui->Dialog.has_value()) << "a click quits at once";
   EXPECT_TRUE(window->QuitRequested);
+}
+
+TEST_F(SettingsDialogTest, SaveAndQuitByARingAsksAgainOnTheSafeChoiceFirst) {
+  struct Case {
+    const char* Name;
+    float ScanSeconds;  // one-button play's step, 0 for the keyboard focus
+  };
+  for (const Case c : {Case{"the keyboard focus", 0}, Case{"one-button play", 2.5f}}) {
+    SCOPED_TRACE(c.Name);
+    window->Gui->ScanSeconds = c.ScanSeconds;
+    window->OpenSettings();
+    window->Frame();
+    if (c.ScanSeconds == 0) {
+      headless::PressKey(KEY_TAB);  // the focus shows
+      window->Frame();
+    }
+    window->Gui->MoveScan(std::nullopt, Row("Save and quit"));
+    headless::PressKey(KEY_ENTER);
+    window->Frame();
+    EXPECT_FALSE(window->QuitRequested) << "one more question";
+    ASSERT_TRUE(window->Gui->Dialog.has_value());
+    EXPECT_EQ(window->Gui->Dialog->Title, "Save and quit?");
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Keep playing", "Save and quit"})) << "quitting is the last step";
+    EXPECT_EQ(window->Gui->ScanIndex, 0) << "the ring starts on Keep playing";
+    window->Frame();
+    headless::PressKey(KEY_ENTER);
+    window->Frame();
+    EXPECT_FALSE(window->QuitRequested);
+    EXPECT_FALSE(window->Gui->Dialog.has_value()) << "Keep playing closes the question";
+  }
+  window->OpenSettings();
+  window->Frame();
+  window->Gui->MoveScan(std::nullopt, Row("Save and quit"));
+  headless::PressKey(KEY_SPACE);
+  window->Frame();
+  window->Frame();
+  window->Gui->MoveScan(std::nullopt, 1);
+  headless::PressKey(KEY_SPACE);
+  window->Frame();
+  EXPECT_TRUE(window->QuitRequested) << "asked twice, it quits";
+}
+
+TEST_F(SettingsDialogTest, PacePageRowsStepApplyAndSave) {
+  struct Case {
+    const char* Row;    // the start of the row's label
+    int Presses;        // times it is chosen
+    const char* Label;  // the row afterwards
+  };
+  const Case cases[] = {
+      {"Slower ring", 1, "Slower ring: 3 s on each"},     // from Slow's 2.5 s
+      {"Slower ring", 9, "Slower ring: 8 s on each"},     // and no further
+      {"Faster ring", 20, "Faster ring: 0.8 s on each"},  // nor past the fastest
+      {"More time on the first", 1, "More time on the first: On"},
+      {"Ignore presses shorter than", 2, "Ignore presses shorter than: 0.2 s"},
+      {"Ignore presses shorter than", 6, "Ignore presses shorter than: Off"},
+      {"Hold to turn on or off", 1, "Hold to turn on or off: 3 s"},
+      {"Hold to turn on or off", 3, "Hold to turn on or off: Off"},
+      {"Times round each row", 1, "Times round each row: 2"},
+      {"A late press counts for", 1, "A late press counts for: 0.5 s"},
+      {"A late press counts for", 3, "A late press counts for: Off"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Row) + " x" + std::to_string(c.Presses));
+    window->Data.Settings = ::Settings{.OneButton = ScanSpeed::Slow};
+    window->ApplyPace();
+    window->OpenSettings();
+    ChooseRow(Row("One-button play…"));
+    ASSERT_EQ(window->Gui->Dialog->Title, "One-button play");
+    for (int i = 0; i < c.Presses; ++i) ChooseRow(Row(c.Row));
+    EXPECT_EQ(Labels()[static_cast<std::size_t>(Row(c.Row))], c.Label);
+    EXPECT_TRUE(window->SaveDue);
+  }
+  // Applied at once: the ring's step and the one key's reading follow the page.
+  window->Data.Settings = ::Settings{.OneButton = ScanSpeed::Slow};
+  window->ApplyPace();
+  window->OpenSettings();
+  ChooseRow(Row("One-button play…"));
+  ChooseRow(Row("Slower ring"));
+  ChooseRow(Row("Ignore presses shorter than"));
+  ChooseRow(Row("Hold to turn on or off"));
+  EXPECT_FLOAT_EQ(window->Gui->ScanSeconds, 3);
+  EXPECT_FLOAT_EQ(window->Gui->Pace.AcceptDelay, 0.1f);
+  EXPECT_FLOAT_EQ(window->Gui->Pace.ToggleHold, 3);
+  ChooseRow(Row("Back to Settings"));
+  EXPECT_EQ(window->Gui->Dialog->Title, "Settings");
+  EXPECT_EQ(window->Gui->ScanIndex, Row("One-button play…")) << "back on the row that opened the page";
+  ChooseRow(Row("One-button play:"));
+  EXPECT_EQ(window->Data.Settings.Dwell, 0) << "a speed chosen sets the time again";
+  EXPECT_FLOAT_EQ(window->Gui->ScanSeconds, Theme::ScanSeconds(ScanSpeed::Medium));
+}
+
+TEST_F(SettingsDialogTest, F11WithSettingsOpenShowsTheNewStateOnTheSameRow) {
+  window->OpenSettings();
+  window->Frame();
+  const int row = Row("Full screen: ");
+  window->Gui->MoveScan(std::nullopt, row);
+  headless::PressKey(KEY_F11);
+  window->Frame();
+  ASSERT_TRUE(window->Gui->Dialog.has_value());
+  EXPECT_EQ(Labels()[static_cast<std::size_t>(row)], "Full screen: On");
+  EXPECT_EQ(window->Gui->ScanIndex, row);
+}
+
+TEST_F(SettingsDialogTest, ReduceMotionRowTurnsItOverAtOnce) {
+  window->OpenSettings();
+  ChooseRow(Row("Reduce motion"));
+  EXPECT_EQ(Labels()[static_cast<std::size_t>(Row("Reduce motion"))], "Reduce motion: On");
+  EXPECT_TRUE(window->Data.Settings.ReduceMotion);
+  EXPECT_TRUE(window->Gui->ReduceMotion);
 }
 
 class OneButtonHoldTest : public SettingsDialogTest {
@@ -196,7 +304,23 @@ TEST_F(OneButtonHoldTest, AHoldOnSaveAndQuitTogglesWithoutQuittingAndTheOpenRowS
 
   headless::PressKey(KEY_ENTER);
   window->Frame();
-  EXPECT_TRUE(window->QuitRequested) << "a short press chooses";
+  ASSERT_TRUE(window->Gui->Dialog.has_value());
+  EXPECT_EQ(window->Gui->Dialog->Title, "Save and quit?") << "a short press chooses, and is asked again";
+}
+
+TEST_F(OneButtonHoldTest, TheNoticeNamesTheButtonHeldAndTheHoldAsSet) {
+  headless::ConnectGamepad(0, true);
+  headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true);
+  EXPECT_NE(RunFor(2.1f).find("Hold the gamepad's A for 2 seconds to turn it off."), std::string::npos);
+  headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false);
+  window->Frame();
+  window->Data.Settings.ToggleHold = 5;
+  window->ApplyPace();
+  headless::HoldKey(KEY_SPACE);
+  EXPECT_EQ(RunFor(4.9f).find("One-button play is off"), std::string::npos) << "not before the hold set";
+  EXPECT_NE(RunFor(0.2f).find("Hold Space or Enter for 5 seconds to turn it on."), std::string::npos);
+  headless::ReleaseKey(KEY_SPACE);
+  window->Frame();
 }
 
 TEST_F(OneButtonHoldTest, AHoldUnderWayAsksForTheFrameThatCompletesIt) {

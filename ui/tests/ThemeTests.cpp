@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "ui/Theme.h"
@@ -49,6 +51,38 @@ TEST(ThemeContrast, MatchesKnownRatios) {
   EXPECT_EQ(grey.a, 255);
 }
 
+// The ring passes 3:1 against everything it sits on: its white band on dark
+// ground or its dark band on light ground, whichever meets the ground.
+TEST(ThemeContrast, TheRingStandsOutOnEveryGroundItCanSitOn) {
+  struct Ground {
+    const char* Name;
+    Color Colour;
+  };
+  const Ground grounds[] = {
+      {"the page", Theme::Background},
+      {"a card or plain button", Theme::Paper},
+      {"a dimmed card", Theme::PaperDim},
+      {"a button's edge", Theme::Edge},
+      {"the green board", Theme::Leaf},
+      {"the darker board", Theme::LeafDark},
+      {"a primary button", Theme::Accent},
+      {"a gold highlight", Theme::Gold},
+      {"a light green highlight", Theme::Sprout},
+      {"a tile's edge", Theme::Pebble},
+      {"a card's edge", Theme::Sand},
+      {"a text box", Theme::White},
+      {"an empty spot on the board", Theme::Over(Theme::Mist, Theme::Leaf)},
+      {"an empty spot on the page", Theme::Over(Theme::Mist, Theme::Background)},
+      {"the veil behind a dialog", Theme::Over(Theme::Dim, Theme::Background)},
+      {"text", Theme::Ink},
+  };
+  for (const Ground& ground : grounds) {
+    const float best =
+        std::max(Theme::Contrast(Theme::White, ground.Colour), Theme::Contrast(Theme::RingEdge, ground.Colour));
+    EXPECT_GE(best, 3.0f) << ground.Name;
+  }
+}
+
 // Every pair the player must read or tell apart, at least 3:1; each as drawn.
 TEST(ThemeContrast, EveryColourPairThatMustBeReadHasAtLeastThreeToOne) {
   const float fade = 0.45f;  // a disabled button's face
@@ -72,6 +106,9 @@ TEST(ThemeContrast, EveryColourPairThatMustBeReadHasAtLeastThreeToOne) {
        faded(Theme::Accent, Theme::Paper)},
       {"hint glow at its faintest on the board",
        Theme::Over(ColorAlpha(Theme::Sprout, Theme::HintGlowFaintest), Theme::Leaf), Theme::Leaf},
+      {"hint glow's edge on a tile's face", Theme::HintEdge, Theme::White},
+      {"hint glow's edge on a tile's paper", Theme::HintEdge, Theme::Paper},
+      {"the ring's dark band beside its white one", Theme::RingEdge, Theme::White},
   };
   for (const Pair& pair : pairs) EXPECT_GE(Theme::Contrast(pair.Front, pair.Back), 3.0f) << pair.Name;
 }

@@ -61,7 +61,14 @@ TEST(SaveFormat, NewSaveBytesArePinned) {
       "    \"Sound\": true,",
       "    \"Volume\": 4,",
       "    \"RingTick\": true,",
-      "    \"Speech\": false",
+      "    \"Speech\": false,",
+      "    \"Dwell\": 0.0,",
+      "    \"FirstTargetExtra\": false,",
+      "    \"AcceptDelay\": 0.0,",
+      "    \"ToggleHold\": 2.0,",
+      "    \"RowPasses\": 1,",
+      "    \"LateGrace\": 0.3,",
+      "    \"ReduceMotion\": false",
       "  },",
       "  \"Records\": {}",
       "}",
@@ -122,6 +129,38 @@ TEST(SaveFormat, SpeechReadsBackAndOlderSavesAreSilent) {
   EXPECT_NE(text.find("\"Speech\": true"), std::string::npos);
   EXPECT_EQ(SaveFormat::Read(text), data);
   EXPECT_FALSE(SaveFormat::Read(R"({"Settings": {"Speech": "yes"}})").has_value()) << "not a truth value";
+}
+
+TEST(SaveFormat, PaceSettingsReadBackAndOlderSavesPlayAsBefore) {
+  const auto older = SaveFormat::Read(R"({"Settings": {"OneButton": "Slow", "Sound": true}})");
+  ASSERT_TRUE(older.has_value());
+  EXPECT_EQ(older->Settings, (Settings{.OneButton = ScanSpeed::Slow})) << "a save without the pace keys";
+  EXPECT_EQ(older->Settings.Dwell, 0) << "the speed's time";
+  EXPECT_EQ(older->Settings.ToggleHold, 2);
+
+  struct Case {
+    const char* Json;   // the "Settings" object as a file holds it
+    Settings Expected;  // what reads back (and writes and reads back the same)
+  };
+  const Case cases[] = {
+      {R"({"Dwell": 5, "FirstTargetExtra": true})", Settings{.Dwell = 5, .FirstTargetExtra = true}},
+      {R"({"AcceptDelay": 0.2, "ToggleHold": 0})", Settings{.AcceptDelay = 0.2f, .ToggleHold = 0}},
+      {R"({"RowPasses": 2, "LateGrace": 0.5, "ReduceMotion": true})",
+       Settings{.RowPasses = 2, .LateGrace = 0.5f, .ReduceMotion = true}},
+      // A hand-edited file pushed out of range is brought back into it.
+      {R"({"Dwell": 99, "AcceptDelay": -1, "RowPasses": 7, "LateGrace": 3})",
+       Settings{.Dwell = 8, .AcceptDelay = 0, .RowPasses = 2, .LateGrace = 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Json);
+    const auto data = SaveFormat::Read(std::string(R"({"Settings": )") + c.Json + "}");
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->Settings, c.Expected);
+    EXPECT_EQ(SaveFormat::Read(SaveFormat::Write(*data)), data);
+  }
+  for (const char* refused : {R"({"Settings": {"Dwell": "slow"}})", R"({"Settings": {"ReduceMotion": 1}})",
+                              R"({"Settings": {"RowPasses": null}})"})
+    EXPECT_FALSE(SaveFormat::Read(refused).has_value()) << refused;
 }
 
 TEST(SaveFormat, KeepsASettingNumberThatIsNoMember) {

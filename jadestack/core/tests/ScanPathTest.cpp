@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 
 #include "BoardFixtures.h"
 #include "jadestack/core/ScanPath.h"
@@ -46,6 +47,26 @@ TEST(ScanPath, NextPartnerIsTheNextFreeMatchInReadingOrder) {
   for (const Case& e : cases) EXPECT_EQ(ScanPath::NextPartner(board, e.Tile), e.Partner) << e.Tile;
   const MahjongBoard lone = BoardWith({{a, Resource::Bamboo}, {b, Resource::Stone}});
   EXPECT_EQ(ScanPath::NextPartner(lone, a), std::nullopt) << "no partner: the ring stays as it is";
+}
+
+TEST(ScanPath, AfterAMatchTheRingIsOfferedOnlyATileWithAFreePartner) {
+  std::mt19937 random(11);
+  for (int deal = 0; deal < 40; ++deal) {
+    MahjongBoard board = MahjongBoard::DealInAnyOrder(random);
+    // Play the deal down by its first pairs, checking the offer after each.
+    for (int slot = -1;;) {
+      const std::optional<int> offered = ScanPath::NextWithPartner(board, slot);
+      const std::optional<TilePair> pair = board.FindPair();
+      ASSERT_EQ(offered.has_value(), pair.has_value()) << "none only on a stuck board";
+      if (!offered) break;
+      const std::optional<int> partner = ScanPath::NextPartner(board, *offered);
+      ASSERT_TRUE(partner.has_value()) << "deal " << deal << ": tile " << *offered;
+      EXPECT_TRUE(board.CanMatch(*offered, *partner));
+      board.Removed[static_cast<std::size_t>(pair->First)] = board.Removed[static_cast<std::size_t>(pair->Second)] =
+          true;
+      slot = pair->Second;
+    }
+  }
 }
 
 }  // namespace

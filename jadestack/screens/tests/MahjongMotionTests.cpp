@@ -20,17 +20,15 @@ struct MotionCase {
   friend void PrintTo(const MotionCase& c, std::ostream* out) { *out << c.Name; }
 };
 
-class MahjongMotion : public SceneTest, public ::testing::WithParamInterface<MotionCase> {};
+class MahjongMotion : public SceneTest, public ::testing::WithParamInterface<MotionCase> {
+ protected:
+  // A board with a match, a blocked tile between two others and a hint to give.
+  void ShowBoard();
+};
 
 TEST_P(MahjongMotion, FramesComeWhileItMovesAndStopAfter) {
   const MotionCase& c = GetParam();
-  Show(RoundWith({{TopA, R::Water},
-                  {TopC, R::Water},
-                  {TopB, R::Stone},
-                  {TopD, R::Stone},
-                  {SlotAt(2, 4, 0), R::Seed},
-                  {SlotAt(4, 4, 0), R::Seed},
-                  {SlotAt(6, 4, 0), R::Stone}}));
+  ShowBoard();
   const auto frame = [&] { Frame(); };
   Frame();
   EXPECT_EQ(uitest::SkippedFrameChange(gui, frame), "");
@@ -43,6 +41,32 @@ TEST_P(MahjongMotion, FramesComeWhileItMovesAndStopAfter) {
   EXPECT_LE(seconds, c.Seconds + 0.1);
   EXPECT_EQ(uitest::SkippedFrameChange(gui, frame), "");
   EXPECT_EQ(gui.NextWake(), std::nullopt);
+}
+
+TEST_P(MahjongMotion, WithReducedMotionTheChangeIsStillAndEndsOnTime) {
+  const MotionCase& c = GetParam();
+  gui.ReduceMotion = true;
+  ShowBoard();
+  const auto frame = [&] { Frame(); };
+  Frame();
+  for (int tile : c.Clicks) ClickTile(tile);
+  if (c.Key) Press(c.Key);
+  EXPECT_LE(uitest::SecondsOfMotion(gui, frame), 1.0 / 60 + 1e-3) << "no frames in between";
+  EXPECT_EQ(uitest::SkippedFrameChange(gui, frame), "") << "nothing moves until it ends";
+  headless::AdvanceClock(c.Seconds + 0.1);
+  Frame();
+  Frame();
+  EXPECT_EQ(gui.NextWake(), std::nullopt) << "and then it has gone";
+}
+
+void MahjongMotion::ShowBoard() {
+  Show(RoundWith({{TopA, R::Water},
+                  {TopC, R::Water},
+                  {TopB, R::Stone},
+                  {TopD, R::Stone},
+                  {SlotAt(2, 4, 0), R::Seed},
+                  {SlotAt(4, 4, 0), R::Seed},
+                  {SlotAt(6, 4, 0), R::Stone}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Jadestack, MahjongMotion,

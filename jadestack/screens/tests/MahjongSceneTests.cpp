@@ -11,6 +11,8 @@
 #include "jadestack/screens/tests/SceneFixture.h"
 #include "ui/Theme.h"
 #include "village/ScanMode.h"
+#include "ui/tests/LatePress.h"
+#include "ui/tests/RingOrder.h"
 
 namespace jadestack::screentest {
 namespace {
@@ -391,6 +393,28 @@ TEST_F(MahjongSceneTest, TheSeasonsEndTellsANewBestInOneLine) {
   EXPECT_EQ(Host.Records.LongestStreak, (Best{2, 0}));
 }
 
+TEST_F(MahjongSceneTest, TheRingReachesTheSpendingButtonsOnlyPastBackAndDialogsRestOnTheSafeChoice) {
+  Show(WithWaterMatch(RoundWith({{TopC, R::Stone}, {TopD, R::Stone}})));
+  Frame();
+  EXPECT_EQ(
+      uitest::RingOrder(gui, headless::LastFrame()),
+      (std::vector<std::string>{"Records", "Settings", "board", "Back to village", "Hint (3)", "Shuffle (1)", "End season"}));
+  struct Case {
+    const char* Opens;  // the button that opens the dialog
+    std::vector<std::string> Labels;
+  };
+  for (const Case& c : {Case{"End season", {"Keep playing", "End the season"}}}) {
+    SCOPED_TRACE(c.Opens);
+    ClickOn(c.Opens);
+    ASSERT_TRUE(gui.Dialog);
+    EXPECT_EQ(DialogLabels(), c.Labels) << "the irreversible choice is the cycle's last step";
+    EXPECT_EQ(gui.ScanIndex, 0) << "the ring starts on the safe choice";
+    EXPECT_TRUE(gui.Dialog->Buttons.front().Primary) << "Enter means the safe choice too";
+    gui.DropDialog();
+    Frame();
+  }
+}
+
 TEST_F(MahjongSceneTest, TheScanRingVisitsTheFreeTilesInReadingOrder) {
   gui.ScanSeconds = 1;
   const int blocked = SlotAt(4, 4, 0);
@@ -427,6 +451,76 @@ TEST_F(MahjongSceneTest, TheRingStartsOnTheFirstFreeTileAndGoesOnToAPartnerAfter
   // The pair was the last free tiles in reading order: the ring wraps to the
   // first free tile, not on to the panel's Hint.
   EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(stone, TileLayout::Classic())));
+}
+
+TEST_F(MahjongSceneTest, ByRowsThePartnerIsOfferedItselfSoAMatchTakesOnePressMore) {
+  gui.ScanSeconds = 100;
+  gui.ScanByRows = true;
+  gui.ResetScan();
+  // The partner TopD shares its row with TopC.
+  const int first = SlotAt(2, 4, 0);
+  Show(RoundWith({{first, R::Seed}, {TopA, R::Stone}, {TopB, R::Stone}, {TopC, R::Water}, {TopD, R::Seed}}));
+  Frame();
+  Press(KEY_SPACE);  // into the first tile's row
+  Press(KEY_SPACE);  // the first tile
+  ASSERT_EQ(Scene->Selected, first);
+  Frame();
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(TopD, TileLayout::Classic())));
+  Press(KEY_SPACE);
+  EXPECT_EQ(Scene->Round->Board.Remaining(), 3) << "the partner itself, not its row";
+}
+
+TEST_F(MahjongSceneTest, AfterAMatchTheRingLandsOnATileThatHasAFreePartner) {
+  gui.ScanSeconds = 100;
+  gui.ResetScan();
+  // After the Seed pair goes, the next free tile in reading order is the lone
+  // Water one; the ring passes it for the Stone pair.
+  const int seedA = SlotAt(2, 4, 0), seedB = SlotAt(6, 4, 0);
+  Show(RoundWith({{seedA, R::Seed}, {seedB, R::Seed}, {TopA, R::Water}, {TopB, R::Stone}, {TopD, R::Stone}}));
+  gui.MoveScan(MahjongScene::TileRect(seedA, TileLayout::Classic()), 0);
+  Press(KEY_SPACE);
+  Frame();
+  ASSERT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(seedB, TileLayout::Classic())));
+  Press(KEY_SPACE);
+  ASSERT_EQ(Scene->Round->Board.Remaining(), 3);
+  Frame();
+  ASSERT_TRUE(gui.ScanArea.has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(TopB, TileLayout::Classic()))) << "not on the Water tile with no partner";
+}
+
+TEST_F(MahjongSceneTest, OneSwitchAtFiveSecondsWithEveryPressLateMatchesWhatTheRingOffersAndSpendsNothing) {
+  gui.ScanSeconds = 5;
+  gui.ResetScan();
+  headless::SetFrameStep(0.05);
+  std::mt19937 deal(3);
+  MahjongRound round;
+  round.Board = MahjongBoard::Deal(deal).value();
+  round.HintsLeft = 3;
+  round.ShufflesLeft = 1;
+  Show(std::move(round));
+  Frame();
+  int presses = 0;
+  while (!gui.Dialog && presses < 400) {
+    ASSERT_TRUE(gui.ScanArea.has_value());
+    const int before = Scene->Round->Board.Remaining();
+    // The player wants what the ring was put on, and presses 0.2 s after it moved on.
+    ASSERT_TRUE(uitest::ChooseLate(
+        gui, [&] { Frame(); }, *gui.ScanArea, 0.2f))
+        << presses;
+    ASSERT_TRUE(Scene->Selected.has_value()) << "a free tile with a partner, chosen";
+    ASSERT_TRUE(gui.ScanArea.has_value());
+    ASSERT_TRUE(uitest::ChooseLate(
+        gui, [&] { Frame(); }, *gui.ScanArea, 0.2f))
+        << presses;
+    presses += 2;
+    EXPECT_EQ(Scene->Round->Board.Remaining(), before - 2) << "the partner offered, taken: a match per two presses";
+  }
+  EXPECT_GE(presses, 40) << "a real stretch of play";
+  EXPECT_EQ(Scene->Round->HintsLeft, 3) << "no hint spent";
+  EXPECT_EQ(Scene->Round->ShufflesLeft, 1) << "no shuffle spent";
+  ASSERT_TRUE(gui.Dialog.has_value());
+  EXPECT_TRUE(gui.Dialog->Title == "Board cleared!" || gui.Dialog->Title == "No more matches")
+      << gui.Dialog->Title << " after " << presses << " presses: played on to the end, not ended early";
 }
 
 TEST_F(MahjongSceneTest, AfterAMatchAHintOrAShuffleTheRingGoesToAFreeTileNotToTheButton) {

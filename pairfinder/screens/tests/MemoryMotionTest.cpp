@@ -1,6 +1,7 @@
 // Frames on demand on the play screen: cards turning and gains rising keep
 // frames coming while they move, and the table is still, asking for nothing,
 // after them.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,8 @@ class MemoryMotion : public pairfindertest::PairfinderFixture, public ::testing:
  protected:
   MemoryScene& Scene() { return dynamic_cast<MemoryScene&>(*Table->Scene); }
   void ClickCard(int index) { Click(*Table, Scene().CardRect(index)); }
+  // Sets the case's motion going: a card turned, a set found, or a miss turned back.
+  void SetMoving(const std::function<void()>& frame);
   std::unique_ptr<MemoryTable> Table;
 };
 
@@ -40,6 +43,30 @@ TEST_P(MemoryMotion, FramesComeWhileItMovesAndStopAfter) {
   EXPECT_EQ(uitest::SkippedFrameChange(gui, frame), "");
   EXPECT_EQ(gui.NextWake(), std::nullopt) << "a still table asks for no frame";
 
+  SetMoving(frame);
+  const double seconds = uitest::SecondsOfMotion(gui, frame);
+  EXPECT_GE(seconds, GetParam().Seconds - 1.0 / 60);
+  EXPECT_LE(seconds, GetParam().Seconds + 0.1);
+  EXPECT_EQ(uitest::SkippedFrameChange(gui, frame), "");
+  EXPECT_EQ(gui.NextWake(), std::nullopt);
+}
+
+TEST_P(MemoryMotion, WithReducedMotionCardsTurnAtOnceAndGainsStayStill) {
+  gui.ReduceMotion = true;
+  const MemorySetup setup = pairfindertest::PlainSetup();
+  Table = std::make_unique<MemoryTable>(Host, setup, MemoryRound::Start(setup, {}, Random), Random);
+  const auto frame = [&] { Frame(*Table); };
+  frame();
+  SetMoving(frame);
+  EXPECT_LE(uitest::SecondsOfMotion(gui, frame), 1.0 / 60 + 1e-3) << "no frames in between";
+  EXPECT_EQ(uitest::SkippedFrameChange(gui, frame), "") << "nothing moves until it ends";
+  headless::AdvanceClock(GetParam().Seconds + 0.1);
+  frame();
+  frame();
+  EXPECT_EQ(gui.NextWake(), std::nullopt) << "and then it has gone";
+}
+
+void MemoryMotion::SetMoving(const std::function<void()>& frame) {
   const MemoryRound& round = *Scene().Round;
   switch (GetParam().What) {
     case Move::TurnOneCard: ClickCard(0); break;
@@ -57,11 +84,6 @@ TEST_P(MemoryMotion, FramesComeWhileItMovesAndStopAfter) {
       break;
     }
   }
-  const double seconds = uitest::SecondsOfMotion(gui, frame);
-  EXPECT_GE(seconds, GetParam().Seconds - 1.0 / 60);
-  EXPECT_LE(seconds, GetParam().Seconds + 0.1);
-  EXPECT_EQ(uitest::SkippedFrameChange(gui, frame), "");
-  EXPECT_EQ(gui.NextWake(), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairfinder, MemoryMotion,

@@ -9,6 +9,8 @@
 #include "pairfinder/screens/MemoryTable.h"
 #include "pairfinder/screens/tests/PairfinderFixture.h"
 #include "village/ScanMode.h"
+#include "ui/tests/LatePress.h"
+#include "ui/tests/RingOrder.h"
 
 namespace {
 
@@ -248,6 +250,68 @@ TEST_F(PlayScreen, EndingEarlyShowsGameOverWithoutBonusAndSaysWhenNothingWasEarn
   Press(*Table, KEY_A);
   Press(*Table, KEY_ONE);
   EXPECT_EQ(Host.Sent.size(), sent);
+}
+
+TEST_F(PlayScreen, TheRingReachesPeekAndEndGameOnlyPastBackAndEndingRestsOnKeepPlaying) {
+  struct Case {
+    const char* Name;
+    bool Missed;  // a miss shows: the cards wait and "Flip them back" is the choice
+    std::vector<std::string> Order;
+  };
+  const Case cases[] = {
+      {"playing",
+       false,
+       {"A1", "B1", "C1", "D1", "A2", "B2", "C2", "D2", "A3", "B3", "C3", "D3", "Back", "Peek (1)", "End game"}},
+      {"after a miss", true, {"Flip them back", "Back", "End game"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Deal(PlainSetup(PlayMode::Alone));
+    if (c.Missed) Miss();
+    Frame(*Table);
+    EXPECT_EQ(uitest::RingOrder(gui, Frame(*Table)), c.Order) << "the cards are named by their places";
+  }
+  ClickLabel(*Table, "End game");
+  ASSERT_TRUE(gui.Dialog.has_value());
+  EXPECT_EQ(gui.Dialog->Buttons.back().Label, "End the game") << "ending is the last step";
+  EXPECT_EQ(gui.Dialog->Buttons.front().Label, "Keep playing");
+  EXPECT_EQ(gui.ScanIndex, 0) << "the ring starts on Keep playing";
+}
+
+TEST_F(PlayScreen, OneSwitchAtFiveSecondsWithEveryPressLateTurnsCardsAndCarriesOnButNeverPeeksOrEnds) {
+  gui.ScanSeconds = 5;
+  headless::SetFrameStep(0.05);
+  Deal(PlainSetup(PlayMode::Alone));
+  gui.ResetScan();
+  Frame(*Table);
+  const int peeks = Round().PeeksLeft;
+  const auto cardAt = [&](Rectangle area) {
+    for (int card = 0; card < static_cast<int>(Round().Cards.size()); ++card)
+      if (Gui::SameArea(Scene().CardRect(card), area)) return card;
+    return -1;
+  };
+  int turned = 0, carriedOn = 0;
+  for (int press = 0; press < 30 && !gui.Dialog; ++press) {
+    SCOPED_TRACE(press);
+    ASSERT_TRUE(gui.ScanArea.has_value());
+    const Rectangle meant = *gui.ScanArea;
+    const bool carryOn = Gui::SameArea(meant, MemoryScene::CarryOnArea);
+    const int card = cardAt(meant);
+    ASSERT_TRUE(carryOn || (card >= 0 && !Round().IsFaceUp(card))) << "a face-down card, or carrying on";
+    ASSERT_TRUE(uitest::ChooseLate(
+        gui, [&] { Frame(*Table); }, meant, 0.2f));
+    if (carryOn) {
+      EXPECT_FALSE(Round().IsWaiting()) << "carried on";
+      ++carriedOn;
+    } else {
+      EXPECT_TRUE(Round().IsFaceUp(card)) << "the card meant was turned";
+      ++turned;
+    }
+  }
+  EXPECT_GT(turned, 10);
+  EXPECT_GT(carriedOn, 2);
+  EXPECT_EQ(Round().PeeksLeft, peeks) << "no peek spent";
+  EXPECT_FALSE(Scene().Finished) << "the game was not ended";
 }
 
 TEST_F(PlayScreen, PlayAgainDealsANewRoundWithTheSameSetup) {

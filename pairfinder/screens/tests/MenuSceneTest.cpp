@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "pairfinder/screens/MemoryTable.h"
 #include "pairfinder/screens/MenuScene.h"
 #include "pairfinder/screens/tests/PairfinderFixture.h"
+#include "ui/Focus.h"
+#include "ui/tests/RingOrder.h"
 
 namespace {
 
@@ -193,6 +196,10 @@ TEST_F(SetupMenu, ContinuingAsksNothingWhileANewGameAsksFirst) {
     SCOPED_TRACE(label);
     ClickLabel(*Table, label);
     EXPECT_EQ(DialogTitle(), "Start a new game?");
+    ASSERT_EQ(gui.Dialog->Buttons.size(), 2u);
+    EXPECT_EQ(gui.Dialog->Buttons.back().Label, "Start a new game") << "ending the old game is the last step";
+    EXPECT_TRUE(gui.Dialog->Buttons.front().Primary) << "the ring and Enter start on Go back";
+    EXPECT_EQ(gui.ScanIndex, 0);
     ClickLabel(*Table, "Go back");
     EXPECT_EQ(DialogTitle(), "");
     EXPECT_EQ(Table->Round.get(), round);
@@ -239,6 +246,40 @@ TEST_F(SetupMenu, TheHeaderShowsTheStoreAndOpensTheSettingsAndTheVillage) {
   EXPECT_EQ(Host.SettingsOpened, 1);
   ClickLabel(*Table, "Village");
   EXPECT_EQ(Host.Leaves, 1);
+}
+
+TEST_F(SetupMenu, ArrowsGoAlongARowOrAColumnBeforeAnother) {
+  Open(PlainSetup());
+  const std::vector<std::string> names = uitest::TargetNames(gui, Frame(*Table));
+  struct Case {
+    const char* From;
+    FocusMove Move;
+    const char* To;
+  };
+  const Case cases[] = {
+      {"On my own", FocusMove::Right, "Taking turns"},  // not down to "Belong together", nearer on the diagonal
+      {"Taking turns", FocusMove::Right, "Call it out"},
+      {"Taking turns", FocusMove::Left, "On my own"},
+      {"On my own", FocusMove::Down, "Belong together"},
+      {"Belong together", FocusMove::Right, "Are the same"},
+      {"Pictures", FocusMove::Right, "Words"},
+      {"Letters", FocusMove::Left, "Words"},
+      {"Nature", FocusMove::Up, "Pictures"},
+      {"2", FocusMove::Right, "3"},
+      {"5", FocusMove::Left, "4"},
+      {"Play", FocusMove::Right, "Surprise me"},
+      {"Settings", FocusMove::Right, "Village"},
+      {"Call it out", FocusMove::Up, "Settings"},
+  };
+  const auto index = [&](std::string_view name) {
+    const auto at = std::find(names.begin(), names.end(), name);
+    EXPECT_NE(at, names.end()) << name;
+    return static_cast<int>(at - names.begin());
+  };
+  for (const Case& c : cases) {
+    const int to = Focus::Neighbour(gui.Targets(), index(c.From), c.Move);
+    EXPECT_EQ(names.at(static_cast<std::size_t>(to)), c.To) << c.From << " " << static_cast<int>(c.Move);
+  }
 }
 
 }  // namespace

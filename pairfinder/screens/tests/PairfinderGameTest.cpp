@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,7 +109,8 @@ TEST_F(GameAdapter, EveryNewInnerScreenStartsTheRingOnItsFirstTarget) {
     gui.MoveScan(MemoryScene::EndArea, 0);
     Frame(*scene);
     ASSERT_TRUE(gui.ScanArea.has_value()) << "placed anew when the play screen came";
-    EXPECT_TRUE(Gui::SameArea(gui.Targets().at(0), MemoryScene::BackArea));
+    EXPECT_TRUE(std::ranges::any_of(gui.Targets(),
+                                    [](Rectangle target) { return Gui::SameArea(target, MemoryScene::BackArea); }));
     EXPECT_FALSE(Gui::SameArea(*gui.ScanArea, MemoryScene::BackArea)) << "a press at once never leaves the round";
     const auto* memory = dynamic_cast<const MemoryScene*>(Table().Scene.get());
     ASSERT_NE(memory, nullptr);

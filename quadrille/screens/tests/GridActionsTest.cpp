@@ -7,6 +7,8 @@
 #include "quadrille/screens/GridLayout.h"
 #include "quadrille/screens/tests/ScreenFixture.h"
 #include "village/ScanMode.h"
+#include "ui/tests/LatePress.h"
+#include "ui/tests/RingOrder.h"
 
 namespace quadrille::testing {
 namespace {
@@ -166,6 +168,60 @@ TEST_F(GridActions, AfterAPlacementTheRingGoesOnToTheNextFreePlaceNotToSkipOrUnd
   EXPECT_TRUE(ringOn(5)) << "the next free place";
   ClickPlace(8);
   EXPECT_TRUE(ringOn(5)) << "from the last place, round to the first free one";
+}
+
+TEST_F(GridActions, TheRingReachesTheSpendingButtonsOnlyPastBackAndEndingRestsOnKeepPlaying) {
+  CardRound full = RoundWith(CardGame::Make21, {}, "2S");
+  for (std::int32_t p = 0; p < 9; ++p) ASSERT_TRUE(full.Place(p, {}));
+  struct Case {
+    const char* Name;
+    CardRound Round;
+    std::vector<std::string> Order;
+  };
+  const Case cases[] = {
+      {"Make 21",
+       RoundWith(CardGame::Make21, {{1, "KH"}}, "7C"),
+       {"Settings", "board", "How to play", "Back to village", "Skip this card (2)", "End season"}},
+      {"Poker Hands",
+       RoundWith(CardGame::PokerHands, {}, "7C"),
+       {"Settings", "board", "How to play", "Back to village", "End season"}},
+      {"a full grid", full, {"Settings", "Next grid", "How to play", "Back to village", "End season"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Continue(c.Round);
+    Frame();
+    EXPECT_EQ(uitest::RingOrder(gui, Frame()), c.Order);
+  }
+  EXPECT_EQ(Grid().Message, GridScene::FullGridHint) << "a round resumed on a full grid points to Next grid";
+  ClickButton("End season");
+  ASSERT_TRUE(gui.Dialog.has_value());
+  std::vector<std::string> labels;
+  for (const DialogButton& button : gui.Dialog->Buttons) labels.push_back(button.Label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"Keep playing", "End the season"})) << "ending is the last step";
+  EXPECT_EQ(gui.ScanIndex, 0) << "the ring starts on Keep playing";
+}
+
+TEST_F(GridActions, OneSwitchAtFiveSecondsWithEveryPressLatePlaysAWholeRoundAsMeant) {
+  Continue(RoundWith(CardGame::PokerHands, {}, "7C"));
+  gui.ScanSeconds = 5;
+  headless::SetFrameStep(0.05);
+  Frame();
+  const int undos = Grid().Round->UndosLeft;
+  for (std::int32_t card = 0; card < 25; ++card) {
+    SCOPED_TRACE(card);
+    ASSERT_TRUE(gui.ScanArea.has_value());
+    // The player wants the place the ring was sent to, and presses 0.2 s after it moved on.
+    const Rectangle meant = *gui.ScanArea;
+    ASSERT_TRUE(Gui::SameArea(meant, GridLayout::PlaceRect(5, card))) << "the next free place, in order";
+    ASSERT_TRUE(uitest::ChooseLate(
+        gui, [&] { Frame(); }, meant, 0.2f));
+    if (gui.Dialog) break;  // the last card ends the season
+    EXPECT_TRUE(Grid().Round->Grid[static_cast<std::size_t>(card)].has_value());
+  }
+  ASSERT_TRUE(gui.Dialog.has_value());
+  EXPECT_EQ(gui.Dialog->Title, "Well played!") << "the whole grid, nothing skipped or ended early";
+  EXPECT_EQ(Grid().Round->UndosLeft, undos) << "no undo spent";
 }
 
 TEST_F(GridActions, EscapeLeavesButNotThroughADialog) {

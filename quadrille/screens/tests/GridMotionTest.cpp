@@ -39,6 +39,23 @@ TEST_P(GridMotion, FramesComeWhileItMovesAndStopAfter) {
   EXPECT_EQ(gui.NextWake(), std::nullopt);
 }
 
+TEST_P(GridMotion, WithReducedMotionTheGainIsStillAndGoesOnTime) {
+  const MotionCase& c = GetParam();
+  gui.ReduceMotion = true;
+  Continue(RoundWith(CardGame::Make21, c.Grid, "7C", {{0, Resource::Sun}}));
+  const auto frame = [&] { Frame(); };
+  frame();
+  frame();
+  ClickPlace(c.Place);
+  // The frames that answer the click, as without any motion, and no more.
+  EXPECT_LE(uitest::SecondsOfMotion(gui, frame), 2.0 / 60 + 1e-3) << "no frames in between";
+  EXPECT_EQ(uitest::SkippedFrameChange(gui, frame), "") << "the gain stays where it appeared";
+  headless::AdvanceClock(c.Seconds + 0.1);
+  frame();
+  frame();
+  EXPECT_EQ(gui.NextWake(), std::nullopt) << "and then it has gone";
+}
+
 INSTANTIATE_TEST_SUITE_P(Quadrille, GridMotion,
                          ::testing::Values(
                              // 7 + KH + 4S = 21 on the top row: "+2 Sun" rises for 2.6 s.

@@ -1,0 +1,44 @@
+// Test support for the order the ring goes through a screen and where the
+// arrows lead: each target of
+// the last frame named by the text drawn on it, runs of unnamed targets (a
+// board's tiles, places or cards) folded into one "board".
+//
+//   RunFrame(...);
+//   EXPECT_EQ(uitest::RingOrder(gui, headless::LastFrame()),
+//             (std::vector<std::string>{"Settings", "board", "Back to village", "Hint (3)"}));
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Headless.h"
+#include "ui/Gui.h"
+
+namespace uitest {
+
+// Each target of the frame named by the first text drawn inside it, or "board".
+inline std::vector<std::string> TargetNames(const Gui& gui, const headless::Frame& frame) {
+  std::vector<std::string> names;
+  for (const Rectangle& target : gui.Targets()) {
+    std::string name = "board";
+    for (const headless::DrawCall& call : frame.OfKind(headless::DrawKind::Text)) {
+      const float x = call.Design.x + 1, y = call.Design.y + 1;
+      if (x >= target.x && x < target.x + target.width && y >= target.y && y < target.y + target.height &&
+          call.Design.width < target.width) {
+        name = call.Text;
+        break;
+      }
+    }
+    names.push_back(name);
+  }
+  return names;
+}
+
+inline std::vector<std::string> RingOrder(const Gui& gui, const headless::Frame& frame) {
+  std::vector<std::string> order;
+  for (const std::string& name : TargetNames(gui, frame))
+    if (name != "board" || order.empty() || order.back() != "board") order.push_back(name);
+  return order;
+}
+
+}  // namespace uitest
