@@ -28,7 +28,10 @@ void GameWindow::OpenSettings() {
          OpenSettings();
        },
        false},
-      {"One-button play: " + NameOrNumber(settings.OneButton),
+      // A time set on the second page shows in place of the speed's name.
+      {"One-button play: " + (settings.OneButton != ScanSpeed::Off && settings.Dwell > 0
+                                  ? SettingsDialog::SecondsLabel(SettingsDialog::DwellSeconds(settings))
+                                  : NameOrNumber(settings.OneButton)),
        [this] {
          // Under the one-button key the row never reaches Off: one press would
          // leave the player with no way back.

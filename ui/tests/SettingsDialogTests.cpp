@@ -218,6 +218,7 @@ TEST_F(SettingsDialogTest, PacePageRowsStepApplyAndSave) {
   EXPECT_FLOAT_EQ(window->Gui->Pace.ToggleHold, 3);
   ChooseRow(Row("Back to Settings"));
   EXPECT_EQ(window->Gui->Dialog->Title, "Settings");
+  EXPECT_EQ(Labels()[1], "One-button play: 3 s") << "the time set, in place of the speed";
   EXPECT_EQ(window->Gui->ScanIndex, Row("One-button play…")) << "back on the row that opened the page";
   ChooseRow(Row("One-button play:"));
   EXPECT_EQ(window->Data.Settings.Dwell, 0) << "a speed chosen sets the time again";
