@@ -47,7 +47,7 @@ void VillageScene::Frame(Gui& gui) {
   Rectangle line{58, 454, 928, PlotArea(0).y - 454 - 4};
   if (Undo.Offered()) line.width = PutBackArea.x - 16 - line.x;
   gui.ParagraphIn(gui.Worded(Message), line, 26, Theme::Ink, true);
-  gui.SayLine(gui.Worded(Message));
+  gui.SayLine(Message);
   if (Undo.Offered()) {
     const bool ctrlZ = gui.Enabled() && !gui.Dialog && IsKeyPressed(KEY_Z) &&
                        (IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL));

@@ -9,6 +9,7 @@
 
 #include "app/tests/AppFixture.h"
 #include "ui/Focus.h"
+#include "ui/Header.h"
 #include "ui/Theme.h"
 #include "ui/tests/RingOrder.h"
 #include "village/SaveFormat.h"
@@ -559,7 +560,7 @@ TEST_F(VillageTest, OneSwitchAtFiveSecondsWithEveryPressLateBuildsAndQuitsAsMean
   EXPECT_EQ(app->Data.Village.Plots[2], K::Fence) << "the fence it passed on the way is still there";
   EXPECT_FALSE(gui.Dialog.has_value()) << "no remove dialog";
 
-  chooseLate(gui.Targets().front(), "the header's Settings");
+  chooseLate(Header::SettingsButton, "the header's Settings");
   ASSERT_TRUE(gui.Dialog.has_value());
   ASSERT_EQ(gui.Dialog->Title, "Settings");
   Frame();

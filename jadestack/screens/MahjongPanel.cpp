@@ -37,7 +37,7 @@ void MahjongScene::DrawPanel(Gui& gui) {
       "This season: " + (Round->Earned.IsEmpty() ? std::string("nothing yet") : Round->Earned.Describe(""));
   const float tallyHeight = gui.Paragraph(tally, x, tallyTop, width, 24, Theme::InkSoft, false);
   gui.Paragraph(gui.Worded(Message), x, tallyTop + tallyHeight + 16, width, 26, Theme::Ink, false);
-  gui.SayLine(gui.Worded(Message));
+  gui.SayLine(Message);
   DrawButtons(gui);
 }
 

@@ -59,7 +59,7 @@ void MemoryScene::DrawBottom(Gui& gui) {
   const std::string message = gui.Worded(Message);
   const float height = gui.ParagraphHeight(message, 26, width);
   gui.Paragraph(message, 56, card.y + (card.height - height) / 2, width, 26, Theme::Ink, false);
-  gui.SayLine(message);
+  gui.SayLine(Message);
 
   // Cards shown for looking take no choice: the round's first move is "I'm ready".
   if (carryOn) gui.FirstMove(CarryOnArea);

@@ -62,10 +62,10 @@ void GridScene::DrawPanel(Gui& gui, Rectangle panel) {
     const float textX = x + 140 + 24, textWidth = width - 140 - 24;
     Fitted(gui, gui.Assets.Bold, current->Name(), 32, textWidth, {textX, y}, Theme::Ink);
     gui.Paragraph(gui.Worded(Message), textX, y + gui.LineHeight(32) + 4, textWidth, 26, Theme::Ink, false);
-    if (gui.Speaking()) gui.SayLine(gui.Worded(Message) + " Next card: " + current->Name() + ".");
+    if (gui.Speaking()) gui.SayLine(Message + " Next card: " + current->Name() + ".");
   } else {
     gui.Paragraph(gui.Worded(Message), x, y, width, 26, Theme::Ink, false);
-    gui.SayLine(gui.Worded(Message));
+    gui.SayLine(Message);
     if (!Finished && !Round->IsComplete() && gui.Button(GridLayout::NextGridButton, "Next grid", true, true))
       NextGrid(gui);
   }

@@ -44,10 +44,10 @@ TEST_F(MahjongSpeechTest, TheRingSaysTheFreeTilesByKindAndPlaceThenTheButtons) {
       {KEY_TAB, {"Water tile, row 3, column 5, layer 3"}},
       {KEY_TAB, {"Bamboo tile, row 4, column 4, layer 3"}},
       {KEY_TAB, {"Stone tile, row 4, column 5, layer 3"}},
+      {KEY_TAB, {"Back to village"}},  // Redo has nothing to take again: no target
       {KEY_TAB, {"Hint, 3 left"}},
       {KEY_TAB, {"Shuffle, 1 left"}},
       {KEY_TAB, {"End season"}},  // Undo has nothing to take back: no target
-      {KEY_TAB, {"Back to village"}},
       {KEY_TAB, {"Records"}},
       {KEY_TAB, {"Settings"}},
   };

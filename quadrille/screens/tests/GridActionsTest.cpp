@@ -181,11 +181,11 @@ TEST_F(GridActions, TheRingReachesTheSpendingButtonsOnlyPastBackAndEndingRestsOn
   const Case cases[] = {
       {"Make 21",
        RoundWith(CardGame::Make21, {{1, "KH"}}, "7C"),
-       {"Settings", "board", "How to play", "Back to village", "Skip this card (2)", "End season"}},
+       {"Records", "Settings", "board", "How to play", "Back to village", "Skip this card (2)", "End season"}},
       {"Poker Hands",
        RoundWith(CardGame::PokerHands, {}, "7C"),
-       {"Settings", "board", "How to play", "Back to village", "End season"}},
-      {"a full grid", full, {"Settings", "Next grid", "How to play", "Back to village", "End season"}},
+       {"Records", "Settings", "board", "How to play", "Back to village", "End season"}},
+      {"a full grid", full, {"Records", "Settings", "Next grid", "How to play", "Back to village", "End season"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
