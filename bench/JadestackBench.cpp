@@ -1,9 +1,11 @@
 // Jadestack's play screen: a fresh board, and a board in play with a tile
 // selected, a hint glowing, two pairs vanishing and their gains floating up.
+#include <random>
 #include <stdexcept>
 
 #include "bench/AppScreen.h"
 #include "bench/TypicalPlay.h"
+#include "jadestack/core/MahjongSave.h"
 #include "jadestack/screens/MahjongScene.h"
 
 namespace screens {
@@ -12,8 +14,15 @@ namespace {
 
 jadestack::MahjongScene& Scene(App& app) { return dynamic_cast<jadestack::MahjongScene&>(*app.Scene); }
 
+// A village with a freshly dealt Classic board waiting: Play continues it, past the layout picker.
+void WithFreshBoard(SaveData& data) {
+  data.Village = typical::FullVillage();
+  std::mt19937 random(7);
+  data.Games["jadestack"] = jadestack::MahjongSave::Write(typical::JadestackRound(0, random));
+}
+
 std::unique_ptr<ScreenRun> FreshBoard() {
-  auto run = std::make_unique<AppScreen>([](SaveData& data) { data.Village = typical::FullVillage(); });
+  auto run = std::make_unique<AppScreen>(WithFreshBoard);
   run->Open("jadestack");
   PointAt(400, 500);
   return run;
@@ -27,7 +36,7 @@ int OtherFreeTile(const jadestack::MahjongBoard& board, const jadestack::TilePai
 }
 
 std::unique_ptr<ScreenRun> BoardWithEffects() {
-  auto run = std::make_unique<AppScreen>([](SaveData& data) { data.Village = typical::FullVillage(); });
+  auto run = std::make_unique<AppScreen>(WithFreshBoard);
   run->Open("jadestack");
   App& app = *run->App;
   jadestack::MahjongScene& scene = Scene(app);
