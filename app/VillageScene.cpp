@@ -45,8 +45,19 @@ void VillageScene::Frame(Gui& gui) {
   if (App.Scene.get() != this) return;
   // Two lines fit above the plots; a longer message at a large text size shrinks instead.
   Rectangle line{58, 454, 928, PlotArea(0).y - 454 - 4};
-  if (Undo.Offered()) line.width = PutBackArea.x - 16 - line.x;
-  gui.ParagraphIn(gui.Worded(Message), line, 26, Theme::Ink, true);
+  const std::string worded = gui.Worded(Message);
+  if (Undo.Offered()) {
+    line.width = PutBackArea.x - 16 - line.x;
+    // Beside the button, a message that fits the band stands level with the button's middle:
+    // its lines are centred without the spacing under the last one.
+    const float lines = static_cast<float>(gui.Wrap(worded, 26, line.width, true).size());
+    const float spacing = gui.LineHeight(26) - 26 * gui.Scale;
+    if (lines * gui.LineHeight(26) <= line.height) {
+      line.y += (line.height - (lines * gui.LineHeight(26) - spacing)) / 2;
+      line.height = lines * gui.LineHeight(26);
+    }
+  }
+  gui.ParagraphIn(worded, line, 26, Theme::Ink, true);
   gui.SayLine(Message);
   if (Undo.Offered()) {
     const bool ctrlZ = gui.Enabled() && !gui.Dialog && IsKeyPressed(KEY_Z) &&

@@ -26,6 +26,23 @@ void Counts(std::vector<std::string>& lines, const std::string& label, const std
     lines.push_back(label + ", " + keyPrefix + key + ": " + std::to_string(count));
 }
 
+// "label:" on a line of its own, then the items a few to a line, each line that the list goes on
+// after ending with a comma; "label: none" for no items. A long list stays a few short lines.
+void List(std::vector<std::string>& lines, const std::string& label, const std::vector<std::string>& items,
+          std::size_t perLine, const std::string& none) {
+  if (items.empty()) {
+    lines.push_back(label + ": " + none);
+    return;
+  }
+  lines.push_back(label + ":");
+  for (std::size_t first = 0; first < items.size(); first += perLine) {
+    std::string line;
+    for (std::size_t i = first; i < std::min(first + perLine, items.size()); ++i)
+      line += (line.empty() ? "" : ", ") + items[i];
+    lines.push_back(first + perLine < items.size() ? line + "," : line);
+  }
+}
+
 }  // namespace
 
 RecordsScreen::RecordsScreen(GameWindow& window, std::shared_ptr<IScene> under)
@@ -33,7 +50,9 @@ RecordsScreen::RecordsScreen(GameWindow& window, std::shared_ptr<IScene> under)
 
 std::vector<RecordsScreen::Section> RecordsScreen::Sections(const Records& records, const VillageState& village) {
   Section jadestack{"Jadestack", {"Seasons played: " + std::to_string(CountOf(records.SeasonsPlayed, "jadestack"))}};
-  Counts(jadestack.Lines, "Boards cleared", records.BoardsCleared, "");
+  std::vector<std::string> boards;
+  for (const auto& [layout, count] : records.BoardsCleared) boards.push_back(layout + ": " + std::to_string(count));
+  List(jadestack.Lines, "Boards cleared", boards, 3, "none yet");
   jadestack.Lines.push_back(WithSeason("Longest streak", records.LongestStreak));
   jadestack.Lines.push_back(WithSeason("Fewest hints on a cleared board", records.FewestHints));
   jadestack.Lines.push_back(WithSeason("Fewest shuffles on a cleared board", records.FewestShuffles));
@@ -51,23 +70,10 @@ std::vector<RecordsScreen::Section> RecordsScreen::Sections(const Records& recor
   Section home{"The village",
                {"Seasons played in all: " + std::to_string(village.SeasonsPlayed),
                 "Rank: " + village.CurrentRank().Name, "Buildings placed: " + std::to_string(records.BuildingsPlaced)}};
-  if (records.Earned.IsEmpty())
-    home.Lines.push_back("Earned over all time: nothing yet");
-  else
-    home.Lines.push_back("Earned over all time:");
-  // Four kinds a line keeps every line short.
-  std::string line;
-  int onLine = 0;
-  for (const auto& [kind, count] : records.Earned.Counts) {
-    if (onLine == 4) {
-      home.Lines.push_back(line);
-      line.clear();
-      onLine = 0;
-    }
-    line += (line.empty() ? "" : ", ") + std::to_string(count) + " " + std::string(MemberName(kind));
-    ++onLine;
-  }
-  if (!line.empty()) home.Lines.push_back(line);
+  std::vector<std::string> earned;
+  for (const auto& [kind, count] : records.Earned.Counts)
+    earned.push_back(std::to_string(count) + " " + std::string(MemberName(kind)));
+  List(home.Lines, "Earned over all time", earned, 4, "nothing yet");
   return {jadestack, quadrille, pairfinder, home};
 }
 

@@ -1,6 +1,7 @@
 // The village screen driven through real frames with scripted clicks and keys.
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -335,9 +336,10 @@ TEST_F(VillageTest, TheRingStartsOnTheFirstPlayButtonSoAKeyboardPlayerOpensAGame
 // A village with a koi pond (its perk doubles Water) and a pagoda, and the koi pond just removed.
 class PuttingBack : public VillageTest {
  protected:
-  void StartAndRemoveThePond(ScanSpeed oneButton = ScanSpeed::Off) {
+  void StartAndRemoveThePond(ScanSpeed oneButton = ScanSpeed::Off, TextSize textSize = TextSize::Normal) {
     Start(
         [&](SaveData& data) {
+          data.Settings.TextSize = textSize;
           Build(data, K::Pagoda, {0});
           Build(data, K::KoiPond, {3});
           data.Village.Rank = 1;
@@ -380,6 +382,24 @@ TEST_F(PuttingBack, TheButtonOrCtrlZPutsTheBuildingBackAndTakesNothing) {
       headless::ReleaseKey(ctrl);
     }
     ExpectThePondBack();
+    app.reset();
+  }
+}
+
+TEST_F(PuttingBack, AOneLineMessageStandsLevelWithTheButtonAtEveryTextSize) {
+  for (TextSize size : AllMembers<TextSize>()) {
+    SCOPED_TRACE(MemberName(size));
+    StartAndRemoveThePond(ScanSpeed::Off, size);
+    const headless::Frame& frame = Frame();
+    const auto middle = [&](std::string_view text) -> std::optional<float> {
+      for (const headless::DrawCall& call : frame.OfKind(headless::DrawKind::Text))
+        if (call.Text == text) return call.Design.y + call.Design.height / 2;
+      return std::nullopt;
+    };
+    const std::optional<float> message = middle("Koi pond removed.");
+    const std::optional<float> button = middle("Put it back");
+    ASSERT_TRUE(message && button);
+    EXPECT_NEAR(*message, *button, 2.0f);
     app.reset();
   }
 }

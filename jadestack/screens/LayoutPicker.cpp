@@ -1,5 +1,6 @@
 #include "jadestack/screens/LayoutPicker.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "jadestack/screens/MahjongScene.h"
@@ -66,7 +67,10 @@ void LayoutPicker::Frame(Gui& gui) {
     gui.BlockInput();
   }
   const float headingSize = gui.FitSize(gui.Assets.Bold, Heading, 36, Cards.width);
-  gui.Text(gui.Assets.Bold, Heading, {Cards.x, 256}, headingSize, Theme::Ink);
+  // At a large text size the heading moves up to end clear of the focus ring, which reaches 19
+  // beyond a card of the top row.
+  const float headingY = std::min(256.0f, Cards.y - 19 - 4 - headingSize);
+  gui.Text(gui.Assets.Bold, Heading, {Cards.x, headingY}, headingSize, Theme::Ink);
 
   const std::vector<TileLayout>& layouts = TileLayout::All();
   const TileLayout* chosen = nullptr;

@@ -94,17 +94,19 @@ void MenuScene::TypeName(Gui& gui) {
 
 void MenuScene::DrawHeader(Gui& gui) {
   gui.Card({32, 20, 1536, 100}, 18);
-  gui.Text(gui.Assets.Bold, "Pairfinder", {60, 40}, gui.FitSize(gui.Assets.Bold, "Pairfinder", 46, 330), Theme::Ink);
+  gui.Text(gui.Assets.Bold, "Pairfinder", {60, 40}, gui.FitSize(gui.Assets.Bold, "Pairfinder", 46, 300), Theme::Ink);
   const std::map<Resource, int>& store = Table.Host.Store();
   for (Resource kind : AllMembers<Resource>()) {
-    const float x = 422 + 90 * static_cast<float>(kind);
+    const float x = 380 + 80 * static_cast<float>(kind);
     gui.Image(gui.Assets.Symbol(kind), {x, 46, 40, 48}, Theme::White);
     const auto held = store.find(kind);
     const std::string count = std::to_string(held == store.end() ? 0 : held->second);
-    gui.Text(gui.Assets.Bold, count, {x + 46, 54}, gui.FitSize(gui.Assets.Bold, count, 26, 38), Theme::Ink);
+    gui.Text(gui.Assets.Bold, count, {x + 44, 54}, gui.FitSize(gui.Assets.Bold, count, 26, 34), Theme::Ink);
   }
-  if (gui.Button({1174, 36, 180, 64}, "Settings", false, true)) Table.Host.OpenSettings();
-  if (gui.Button({1368, 36, 180, 64}, "Village", false, true)) {
+  // Records and Settings as in every other header, then the way back.
+  if (gui.Button(RecordsButton, "Records", false, true)) Table.Host.OpenRecords();
+  if (gui.Button(SettingsButton, "Settings", false, true)) Table.Host.OpenSettings();
+  if (gui.Button(VillageButton, "Village", false, true)) {
     Change({});
     Table.Host.Leave();
   }

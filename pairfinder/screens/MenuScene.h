@@ -22,6 +22,10 @@ namespace pairfinder {
 
 class MenuScene final : public IScene {
  public:
+  // The header's buttons.
+  static constexpr Rectangle RecordsButton{1056, 36, 156, 64};
+  static constexpr Rectangle SettingsButton{1224, 36, 156, 64};
+  static constexpr Rectangle VillageButton{1392, 36, 156, 64};
   static constexpr Rectangle ContinueArea{60, 780, 844, 80};   // "Continue playing", with a round only
   static constexpr Rectangle PlayArea{60, 876, 412, 80};       // "Play" or "New game"
   static constexpr Rectangle SurpriseArea{492, 876, 412, 80};  // "Surprise me"

@@ -127,9 +127,18 @@ shot() {
   echo "screenshots: $out/$1.png"
 }
 
-# The village: the Games tab, then a flower bed waiting for a plot.
+# The village: the Games tab, the records and the settings, then a flower bed
+# waiting for a plot.
 park
 shot village
+click 1234 78       # Records
+park
+shot records
+press Escape        # back to the village
+click 1442 78       # Settings
+park
+shot settings
+press Escape        # close the settings
 click 1302 269      # the Amenities tab
 click 1300 425      # the Flower bed card
 park

@@ -13,13 +13,16 @@ class RecordsWindow : public WindowTest {
  protected:
   void SetUp() override { window = StartPlain(); }
 
-  // Records with every list long: eight layouts, both rule sets, four set sizes, every kind earned.
+  // Records with every list long: every layout cleared and one with a long name, both rule
+  // sets, four set sizes, every kind earned.
   static Records Full() {
     Records r;
     r.SeasonsPlayed = {{"jadestack", 120}, {"quadrille", 98}, {"pairfinder", 77}};
-    r.BoardsCleared = {{"Classic", 40}, {"Fortress", 12}, {"Turtle of the long eastern shore", 3},
-                       {"Bridge", 1},   {"Crab", 2},      {"Spider", 3},
-                       {"Pyramid", 4},  {"Cloud", 5}};
+    int cleared = 1;
+    for (const char* layout :
+         {"Classic", "Rice Fields", "Moon Pond", "Twin Hills", "Misty Peak", "Stepping Stones", "Old Bridge",
+          "Garden Gate", "Crossroads", "Lantern", "Long Table", "Ripples", "Turtle of the long eastern shore"})
+      r.BoardsCleared[layout] = cleared++;
     r.LongestStreak = Best{14, 401};
     r.FewestHints = Best{0, 402};
     r.FewestShuffles = Best{0, 403};
@@ -101,6 +104,18 @@ TEST_F(RecordsWindow, SectionsNameEveryBestWithItsSeasonAndSayWhatIsMissing) {
   EXPECT_EQ(sections[1].Lines.back(), "Best single line: 5 (Summer, year 3)");
   EXPECT_EQ(sections[2].Lines[1], "Every set found, sets of 3: 2");
   EXPECT_EQ(sections[3].Lines.back(), "3 Bamboo");
+
+  // Long lists go a few to a line, and a line the list goes on after ends with a comma.
+  some.BoardsCleared = {{"Classic", 3}, {"Moon Pond", 1}, {"Ripples", 2}, {"Twin Hills", 1}};
+  const std::vector<std::string> jadestack = RecordsScreen::Sections(some, VillageState{})[0].Lines;
+  EXPECT_EQ(std::vector<std::string>(jadestack.begin() + 1, jadestack.begin() + 4),
+            (std::vector<std::string>{"Boards cleared:", "Classic: 3, Moon Pond: 1, Ripples: 2,", "Twin Hills: 1"}));
+  some.Earned = ResourceBag::Of(
+      {{Resource::Bamboo, 3}, {Resource::Stone, 1}, {Resource::Water, 2}, {Resource::Sun, 4}, {Resource::Lantern, 5}});
+  const std::vector<std::string> home = RecordsScreen::Sections(some, VillageState{})[3].Lines;
+  ASSERT_GE(home.size(), 2u);
+  EXPECT_EQ(home[home.size() - 2], "3 Bamboo, 1 Stone, 2 Water, 4 Sun,");
+  EXPECT_EQ(home.back(), "5 Lantern");
 }
 
 TEST_F(RecordsWindow, TheWindowNotesAppliedMessagesUnderTheGamesKeyAndTellsTheNewBest) {

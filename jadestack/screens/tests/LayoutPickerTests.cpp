@@ -171,6 +171,11 @@ TEST_F(LayoutPickerTest, EveryNameAndPictureLiesWithinItsCardAtEveryTextSize) {
       EXPECT_TRUE(Inside(name->Design, Gui::Inset(card, 8, 8))) << layout.Name << " at " << MemberName(size);
     }
     EXPECT_TRUE(Inside(LayoutPicker::SurpriseButton, {0, 0, Gui::CanvasWidth, Gui::CanvasHeight}));
+    // The heading lies between the resources and the focus ring, 19 beyond a top-row card.
+    const std::optional<headless::DrawCall> heading = shelltest::TextCall(frame, LayoutPicker::Heading);
+    ASSERT_TRUE(heading);
+    EXPECT_LE(heading->Design.y + heading->Design.height, LayoutPicker::Cards.y - 19) << MemberName(size);
+    EXPECT_GE(heading->Design.y, 230.0f) << MemberName(size);
   }
 }
 

@@ -238,10 +238,12 @@ TEST_F(SetupMenu, TheRingStartsOnTheMainButton) {
   }
 }
 
-TEST_F(SetupMenu, TheHeaderShowsTheStoreAndOpensTheSettingsAndTheVillage) {
+TEST_F(SetupMenu, TheHeaderShowsTheStoreAndOpensTheRecordsTheSettingsAndTheVillage) {
   Host.Village.Resources.Counts[Resource::Water] = 17;
   Open(PlainSetup());
   EXPECT_TRUE(Shows(Frame(*Table), "17"));
+  ClickLabel(*Table, "Records");
+  EXPECT_EQ(Host.RecordsOpened, 1);
   ClickLabel(*Table, "Settings");
   EXPECT_EQ(Host.SettingsOpened, 1);
   ClickLabel(*Table, "Village");
@@ -268,6 +270,7 @@ TEST_F(SetupMenu, ArrowsGoAlongARowOrAColumnBeforeAnother) {
       {"2", FocusMove::Right, "3"},
       {"5", FocusMove::Left, "4"},
       {"Play", FocusMove::Right, "Surprise me"},
+      {"Records", FocusMove::Right, "Settings"},
       {"Settings", FocusMove::Right, "Village"},
       {"Call it out", FocusMove::Up, "Settings"},
   };
