@@ -70,7 +70,8 @@ TEST(JadestackGame, AStoredBoardIsContinuedAndAnUnusableOneReplacedByANewDeal) {
 
   for (const auto& [what, board] :
        {unusable[0], unusable[1], unusable[2], std::pair<const char*, Json>{"an unknown layout", unknownLayout}}) {
-    LayoutPicker& picker = PickerOf(game.Open(host, board));
+    const std::shared_ptr<IScene> opened = game.Open(host, board);  // the picker lives as long as its screen
+    LayoutPicker& picker = PickerOf(opened);
     EXPECT_FALSE(game.Round) << what;
     picker.Start(TileLayout::Classic());
     ASSERT_TRUE(game.Round) << what;
