@@ -19,7 +19,7 @@ flags="-g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-lin
 CC=clang CXX=clang++ cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=None \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DHOLLOWMERE_FUZZ=ON -DHOLLOWMERE_TESTS=OFF -DHOLLOWMERE_BENCHMARKS=OFF \
-  -DHOLLOWMERE_FOLDERS="platform;village;jadestack/core;pairfinder/core;quadrille/core" > /dev/null
+  -DHOLLOWMERE_FOLDERS="platform;village;assets;jadestack/core;pairfinder/core;quadrille/core" > /dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" > "$build/build.log" 2>&1 || {
   cat "$build/build.log"; exit 1; }
 
