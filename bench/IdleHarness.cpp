@@ -163,6 +163,15 @@ Measured Watch(pid_t pid, const std::string& countFile, std::chrono::seconds sec
   return m;
 }
 
+// Moves the mouse to and fro along 200 pixels at the window's top left, about
+// 100 moves a second, until the watch ends.
+std::function<void(std::chrono::steady_clock::time_point)> PointerToAndFro(const std::string& window) {
+  return [window](std::chrono::steady_clock::time_point end) {
+    for (int x = 0; std::chrono::steady_clock::now() < end; ++x)
+      Run("xdotool mousemove --window " + window + " " + std::to_string(80 + x % 40 * 5) + " 60");
+  };
+}
+
 Measured MeasureHollowmere(const IdleScreen& screen, ScanSpeed oneButton, std::chrono::seconds seconds,
                            const std::string& shots) {
   screens::ScratchFolder folder;
@@ -199,11 +208,7 @@ Measured MeasureHollowmere(const IdleScreen& screen, ScanSpeed oneButton, std::c
     if (!shots.empty()) Run("import -window root '" + shots + "/" + screen.Name + ".png'");
     // The title, "Hollowmere" at the top left, lights up nothing: a move there changes no pixel.
     std::function<void(std::chrono::steady_clock::time_point)> pointer;
-    if (screen.PointerMoving)
-      pointer = [&](std::chrono::steady_clock::time_point end) {
-        for (int x = 0; std::chrono::steady_clock::now() < end; ++x)
-          Run("xdotool mousemove --window " + window + " " + std::to_string(80 + x % 40 * 5) + " 60");
-      };
+    if (screen.PointerMoving) pointer = PointerToAndFro(window);
     const Measured m = Watch(pid, count, seconds, pointer);
     Stop(pid);
     return m;
@@ -213,8 +218,9 @@ Measured MeasureHollowmere(const IdleScreen& screen, ScanSpeed oneButton, std::c
   }
 }
 
-// GNOME Mahjongg, when installed: the same watch, without input.
-bool MeasurePeer(std::chrono::seconds seconds, const std::string& shots, Measured& m) {
+// GNOME Mahjongg, when installed: the same watch, without input, and then with
+// the mouse moving over its header bar's title (which does not react).
+bool MeasurePeer(std::chrono::seconds seconds, const std::string& shots, Measured& m, Measured& moving) {
   // Debian installs games in /usr/games, which is not always on the PATH.
   std::string path = Run("PATH=\"$PATH:/usr/games\" command -v gnome-mahjongg");
   if (path.empty()) return false;
@@ -223,10 +229,17 @@ bool MeasurePeer(std::chrono::seconds seconds, const std::string& shots, Measure
   const std::string errors = (folder.Path() / "stderr.txt").string();
   const pid_t pid = Spawn({path}, {"GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1"}, errors);
   try {
-    WaitForWindow("Mahjongg", pid, errors);
+    const std::string window = WaitForWindow("Mahjongg", pid, errors);
     std::this_thread::sleep_for(3s + Settle);
     if (!shots.empty()) Run("import -window root '" + shots + "/GNOME Mahjongg.png'");
     m = Watch(pid, "", seconds);
+    // Its title is centred in the header bar: the same moves, from its middle.
+    const std::string width = Run("xdotool getwindowgeometry --shell " + window + " | sed -n 's/^WIDTH=//p'");
+    const int middle = std::max(0, std::atoi(width.c_str()) / 2 - 100);
+    moving = Watch(pid, "", seconds, [window, middle](std::chrono::steady_clock::time_point end) {
+      for (int x = 0; std::chrono::steady_clock::now() < end; ++x)
+        Run("xdotool mousemove --window " + window + " " + std::to_string(middle + x % 40 * 5) + " 20");
+    });
     Stop(pid);
     return true;
   } catch (...) {
@@ -286,10 +299,12 @@ int main(int argc, char** argv) {
     const double steps = std::ceil(static_cast<double>(seconds) / step);
     std::printf("  %-28s %10.2f %8s   (at most %.0f ring steps)\n", "village, one-button play", ring.CpuPercent,
                 Frames(ring.Frames).c_str(), steps);
-    Measured peer;
-    if (MeasurePeer(window, shots, peer))
+    Measured peer, peerMoving;
+    if (MeasurePeer(window, shots, peer, peerMoving)) {
       std::printf("  %-28s %10.2f %8s\n", "GNOME Mahjongg (peer)", peer.CpuPercent, Frames(peer.Frames).c_str());
-    else
+      std::printf("  %-28s %10.2f %8s\n", "GNOME Mahjongg, mouse moving", peerMoving.CpuPercent,
+                  Frames(peerMoving.Frames).c_str());
+    } else
       std::printf("  GNOME Mahjongg is not installed (apt-get install gnome-mahjongg): no peer figure\n");
     if (!check) return 0;
     std::printf("\nBudgets\n");
