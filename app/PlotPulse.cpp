@@ -6,6 +6,7 @@
 
 float PlotPulse::Alpha(Gui& gui, bool input) {
   if (gui.ReduceMotion) return 1;  // the outline rests at full strength
+  gui.WatchPointer();              // any move of the mouse is an input that starts it again
   const float now = gui.Time;
   const bool fresh = !Start || (input && now >= End);
   if (fresh) Start = now;

@@ -1,11 +1,13 @@
 // A still screen in a real window: the real `hollowmere` executable, started
 // for each screen on a save written for it, is brought to the screen with the
 // mouse and keyboard (xdotool), left alone for 2 s, then watched for 10 s (on
-// one screen with the mouse moving over the title, which does not react): the
+// one screen with the mouse moving over the title, which does not react, and
+// on one, in a 1280 x 800 window, over the games' Play buttons): the
 // processor time of all its threads (utime + stime from /proc/PID/stat) and the
 // frames it presented (counted by a probe preloaded into it). When GNOME
-// Mahjongg is installed it is measured the same way beside it (its frames are
-// not counted: it draws with GTK, not GLFW). One screen is watched with a
+// Mahjongg is installed it is measured the same way beside it, still and with
+// the mouse moving over its title (its frames are not counted: it draws with
+// GTK, not GLFW). One screen is watched with a
 // resting gamepad played by a second preloaded probe (bench/RestingGamepad.cpp).
 //
 //   hollowmere_idle [--check-budgets] [--seconds=N] [--shots=FOLDER] [--game=PATH]
@@ -42,9 +44,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double CpuBudgetPercent = 1;         // of one core
-constexpr double PointerCpuBudgetPercent = 2;  // of one core, while the mouse moves over nothing
-constexpr auto Settle = 2s;                    // after the last input
+constexpr double CpuBudgetPercent = 1;          // of one core
+constexpr double PointerCpuBudgetPercent = 2;   // of one core, while the mouse moves over nothing
+constexpr double ButtonsCpuBudgetPercent = 10;  // of one core, while the mouse moves over buttons (1280 x 800)
+constexpr auto Settle = 2s;                     // after the last input
 
 // One screen to measure: how its save is made and how the player gets there.
 struct IdleScreen {
@@ -53,6 +56,7 @@ struct IdleScreen {
   std::vector<std::string> Route;  // xdotool commands ("click X Y", "key Escape"), in canvas units
   bool Gamepad = false;            // a gamepad is plugged in and left alone (bench/RestingGamepad.cpp)
   bool PointerMoving = false;      // the mouse moves to and fro over the title, which does not react
+  bool OverButtons = false;        // in a 1280 x 800 window, the mouse moves up and down over the Play buttons
 };
 
 std::string GamePath = HOLLOWMERE_GAME_PATH;  // the executable measured
@@ -163,6 +167,15 @@ Measured Watch(pid_t pid, const std::string& countFile, std::chrono::seconds sec
   return m;
 }
 
+// Moves the mouse to and fro along 200 pixels at the window's top left, about
+// 100 moves a second, until the watch ends.
+std::function<void(std::chrono::steady_clock::time_point)> PointerToAndFro(const std::string& window) {
+  return [window](std::chrono::steady_clock::time_point end) {
+    for (int x = 0; std::chrono::steady_clock::now() < end; ++x)
+      Run("xdotool mousemove --window " + window + " " + std::to_string(80 + x % 40 * 5) + " 60");
+  };
+}
+
 Measured MeasureHollowmere(const IdleScreen& screen, ScanSpeed oneButton, std::chrono::seconds seconds,
                            const std::string& shots) {
   screens::ScratchFolder folder;
@@ -170,6 +183,10 @@ Measured MeasureHollowmere(const IdleScreen& screen, ScanSpeed oneButton, std::c
   data.Settings.Maximized = false;
   data.Settings.WindowWidth = 1600;
   data.Settings.WindowHeight = 1000;
+  if (screen.OverButtons) {
+    data.Settings.WindowWidth = 1280;
+    data.Settings.WindowHeight = 800;
+  }
   data.Settings.OneButton = oneButton;
   if (screen.Prepare) screen.Prepare(data);
   const std::string save = (folder.Path() / "save.json").string();
@@ -199,10 +216,12 @@ Measured MeasureHollowmere(const IdleScreen& screen, ScanSpeed oneButton, std::c
     if (!shots.empty()) Run("import -window root '" + shots + "/" + screen.Name + ".png'");
     // The title, "Hollowmere" at the top left, lights up nothing: a move there changes no pixel.
     std::function<void(std::chrono::steady_clock::time_point)> pointer;
-    if (screen.PointerMoving)
+    if (screen.PointerMoving) pointer = PointerToAndFro(window);
+    // Down the column of the games' cards: onto and off each Play button and card in turn.
+    if (screen.OverButtons)
       pointer = [&](std::chrono::steady_clock::time_point end) {
-        for (int x = 0; std::chrono::steady_clock::now() < end; ++x)
-          Run("xdotool mousemove --window " + window + " " + std::to_string(80 + x % 40 * 5) + " 60");
+        for (int y = 0; std::chrono::steady_clock::now() < end; ++y)
+          Run("xdotool mousemove --window " + window + " 1040 " + std::to_string(200 + y % 72 * 5));
       };
     const Measured m = Watch(pid, count, seconds, pointer);
     Stop(pid);
@@ -213,8 +232,9 @@ Measured MeasureHollowmere(const IdleScreen& screen, ScanSpeed oneButton, std::c
   }
 }
 
-// GNOME Mahjongg, when installed: the same watch, without input.
-bool MeasurePeer(std::chrono::seconds seconds, const std::string& shots, Measured& m) {
+// GNOME Mahjongg, when installed: the same watch, without input, and then with
+// the mouse moving over its header bar's title (which does not react).
+bool MeasurePeer(std::chrono::seconds seconds, const std::string& shots, Measured& m, Measured& moving) {
   // Debian installs games in /usr/games, which is not always on the PATH.
   std::string path = Run("PATH=\"$PATH:/usr/games\" command -v gnome-mahjongg");
   if (path.empty()) return false;
@@ -223,10 +243,17 @@ bool MeasurePeer(std::chrono::seconds seconds, const std::string& shots, Measure
   const std::string errors = (folder.Path() / "stderr.txt").string();
   const pid_t pid = Spawn({path}, {"GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1"}, errors);
   try {
-    WaitForWindow("Mahjongg", pid, errors);
+    const std::string window = WaitForWindow("Mahjongg", pid, errors);
     std::this_thread::sleep_for(3s + Settle);
     if (!shots.empty()) Run("import -window root '" + shots + "/GNOME Mahjongg.png'");
     m = Watch(pid, "", seconds);
+    // Its title is centred in the header bar: the same moves, from its middle.
+    const std::string width = Run("xdotool getwindowgeometry --shell " + window + " | sed -n 's/^WIDTH=//p'");
+    const int middle = std::max(0, std::atoi(width.c_str()) / 2 - 100);
+    moving = Watch(pid, "", seconds, [window, middle](std::chrono::steady_clock::time_point end) {
+      for (int x = 0; std::chrono::steady_clock::now() < end; ++x)
+        Run("xdotool mousemove --window " + window + " " + std::to_string(middle + x % 40 * 5) + " 20");
+    });
     Stop(pid);
     return true;
   } catch (...) {
@@ -258,6 +285,7 @@ int main(int argc, char** argv) {
   const std::vector<IdleScreen> screens{
       {"village, empty", {}, {}},
       {"village, mouse over title", {}, {}, false, true},
+      {"village, mouse over buttons", {}, {}, false, false, true},
       {"village, full", FullVillage, {}},
       {"placing a building", Rich, {"click 1302 269", "click 1300 425"}},
       {"village, gamepad plugged in", {}, {}, true},
@@ -286,14 +314,20 @@ int main(int argc, char** argv) {
     const double steps = std::ceil(static_cast<double>(seconds) / step);
     std::printf("  %-28s %10.2f %8s   (at most %.0f ring steps)\n", "village, one-button play", ring.CpuPercent,
                 Frames(ring.Frames).c_str(), steps);
-    Measured peer;
-    if (MeasurePeer(window, shots, peer))
+    Measured peer, peerMoving;
+    if (MeasurePeer(window, shots, peer, peerMoving)) {
       std::printf("  %-28s %10.2f %8s\n", "GNOME Mahjongg (peer)", peer.CpuPercent, Frames(peer.Frames).c_str());
-    else
+      std::printf("  %-28s %10.2f %8s\n", "GNOME Mahjongg, mouse moving", peerMoving.CpuPercent,
+                  Frames(peerMoving.Frames).c_str());
+    } else
       std::printf("  GNOME Mahjongg is not installed (apt-get install gnome-mahjongg): no peer figure\n");
     if (!check) return 0;
     std::printf("\nBudgets\n");
     for (const auto& [name, m] : results) {
+      if (name.find("mouse over buttons") != std::string::npos) {
+        holds &= budgets::Line("Idle/" + name, "cpu_percent_of_a_core", m.CpuPercent, ButtonsCpuBudgetPercent);
+        continue;  // its frames are the hover's
+      }
       const bool pointer = name.find("mouse over") != std::string::npos;
       holds &= budgets::Line("Idle/" + name, "cpu_percent_of_a_core", m.CpuPercent,
                              pointer ? PointerCpuBudgetPercent : CpuBudgetPercent);

@@ -72,6 +72,11 @@ bool LastFrameOnlyMovedThePointer();
 // Whether the frame being drawn has seen an input or window event so far.
 bool FrameHasEvents();
 
+// When the only event since the last frame ended is the mouse moving, forgets
+// that it woke the loop (the mouse stays where it went) and returns true: the
+// next WaitEventsTimeout waits again. Otherwise changes nothing and returns false.
+bool SetAsidePointerMove();
+
 // From any thread: asks the window to come to the front, as a desktop application does when it
 // is started again. The drawing thread does it at its next RaiseWindowIfAsked; a wait for events
 // ends for it (WaitEventsTimeout returns early).

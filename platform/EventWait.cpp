@@ -18,3 +18,10 @@ bool WaitEventsTimeout(double seconds) {
 }
 
 bool FrameHasEvents() { return Layer().Input.Woken; }
+
+bool SetAsidePointerMove() {
+  platform::InputState& input = Layer().Input;
+  if (!input.Woken || input.WokenBeyondPointer) return false;
+  input.Woken = false;
+  return true;
+}

@@ -73,7 +73,10 @@ void GameWindow::WaitForNextFrame() {
     RaiseWindowIfAsked();
     const double left = wake ? *wake - GetTime() : std::numeric_limits<double>::infinity();
     if (left <= 0) return;
-    if (WaitEventsTimeout(left)) return;
+    if (!WaitEventsTimeout(left)) continue;
+    // A mouse move that crosses no area the last frame looked at under the pointer shows nothing new.
+    if (Gui->PointerMoveChangesNothing(GetMousePosition()) && SetAsidePointerMove()) continue;
+    return;
   }
 }
 

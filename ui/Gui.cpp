@@ -7,7 +7,8 @@
 #include "ui/Theme.h"
 
 Gui::Gui(::Assets& assets, float scale, float scanSeconds) : Assets(assets), Scale(scale), ScanSeconds(scanSeconds) {
-  ScanTargets.reserve(64);  // screens register a few dozen targets; no regrowth per frame
+  ScanTargets.reserve(64);      // screens register a few dozen targets; no regrowth per frame
+  PointerAnswers.reserve(256);  // a board asks about each of its tiles
 }
 
 float Gui::WindowZoom() const {
@@ -29,6 +30,8 @@ void Gui::BeginFrame() {
   LastMouse = pointer;
   InputOn = !Dialog.has_value();
   Hovering = false;
+  PointerAnswers.clear();
+  PointerWatched = false;
   TypingBefore = Typing;
   Typing = false;
   Time = static_cast<float>(GetTime());
@@ -91,12 +94,26 @@ bool Gui::Clickable(Rectangle area, bool scannable, bool mouse) {
       return true;
     }
   }
-  if (!mouse || !CheckCollisionPointRec(Mouse, area)) return false;
+  if (!mouse || !PointerIn(area)) return false;
   Hovering = true;
   if (Clicked) ScanKeyChose = RingChose = false;
   bool taken = Clicked;
   Clicked = false;
   return taken;
+}
+
+bool Gui::PointerIn(Rectangle area) const {
+  const bool in = CheckCollisionPointRec(Mouse, area);
+  PointerAnswers.push_back({area, in});
+  return in;
+}
+
+bool Gui::PointerMoveChangesNothing(Vector2 pointer) const {
+  if (PointerWatched || FocusShown || !LastMouse) return false;
+  const Vector2 moved = GetScreenToWorld2D(pointer, Camera);
+  return std::all_of(PointerAnswers.begin(), PointerAnswers.end(), [&](const PointerAnswer& answer) {
+    return CheckCollisionPointRec(moved, answer.Area) == answer.In;
+  });
 }
 
 bool Gui::TakeClick() {

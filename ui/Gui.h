@@ -83,7 +83,21 @@ class Gui {
   bool Enabled() const { return InputOn; }
   // The mouse rests on the area and may show it hovered: input is on and no
   // ring shows, so the ring is the one highlight there is.
-  bool Hovers(Rectangle area) const { return InputOn && !RingShown() && CheckCollisionPointRec(Mouse, area); }
+  bool Hovers(Rectangle area) const { return InputOn && !RingShown() && PointerIn(area); }
+  // The mouse lies in the area. Every area asked about is kept with the answer
+  // until the next frame: a pointer move that changes no answer leaves the
+  // frame's look as it was (PointerMoveChangesNothing). A screen asks here, not
+  // by reading Mouse, for anything it draws differently under the pointer.
+  bool PointerIn(Rectangle area) const;
+  // This frame reacts to any move of the pointer, over any area (a pulse that
+  // starts again at every input).
+  void WatchPointer() { PointerWatched = true; }
+  // Whether the mouse moving to the position (window pixels), and nothing else
+  // happening, would leave the last frame's picture, cursor and ring as they
+  // are: no area asked about in it gets another answer, the keyboard focus
+  // (which a moving mouse hides) was not showing and the frame did not watch
+  // the pointer. The loop then draws no frame for that move.
+  bool PointerMoveChangesNothing(Vector2 pointer) const;
   // The targets registered so far in this frame, in drawing order: every
   // scannable Clickable, with or without one-button play. The scan ring and the
   // keyboard focus step through them in this order.
@@ -334,8 +348,15 @@ class Gui {
   bool Typing = false;               // a text took typing in this frame
   bool TypingBefore = false;         // ... in the frame before
   std::optional<Vector2> LastMouse;  // the mouse in window pixels at the last frame
-  ::FocusKeys Keys;                  // navigation keys and the gamepad's stick
-  KeyHold OneKey;                    // Space, Enter and the gamepad's A, as one key
+  // The areas the frame asked PointerIn about, each with its answer.
+  struct PointerAnswer {
+    Rectangle Area;
+    bool In = false;
+  };
+  mutable std::vector<PointerAnswer> PointerAnswers;
+  bool PointerWatched = false;  // the frame reacts to any pointer move (WatchPointer)
+  ::FocusKeys Keys;             // navigation keys and the gamepad's stick
+  KeyHold OneKey;               // Space, Enter and the gamepad's A, as one key
   // What the one key completed in this frame.
   KeyHold::Event OneKeyEvent = KeyHold::Event::None;
   bool OneKeyTyped = false;             // its press began while a text took typing

@@ -36,10 +36,10 @@ Rectangle MahjongScene::TileRect(int tile, const TileLayout& layout) {
           TileHeight};
 }
 
-int MahjongScene::TileAt(Vector2 point) const {
+int MahjongScene::TileUnderPointer(const Gui& gui) const {
   const std::vector<int>& order = Round->Board.Layout->PaintOrder;
   for (auto tile = order.rbegin(); tile != order.rend(); ++tile)
-    if (!Round->Board.Removed[*tile] && CheckCollisionPointRec(point, TileRect(*tile))) return *tile;
+    if (!Round->Board.Removed[*tile] && gui.PointerIn(TileRect(*tile))) return *tile;
   return -1;
 }
 
@@ -48,7 +48,7 @@ void MahjongScene::DrawBoard(Gui& gui) {
   Gui::RoundedRect(BoardArea, 22, Theme::Leaf);
 
   const MahjongBoard& board = Round->Board;
-  const int hovered = Finished || !gui.Enabled() ? -1 : TileAt(gui.Mouse);
+  const int hovered = Finished || !gui.Enabled() ? -1 : TileUnderPointer(gui);
   for (int tile : board.Layout->PaintOrder)
     // The ring, when it shows, is the one highlight: no second one under a resting pointer.
     if (!board.Removed[tile]) DrawTile(gui, tile, tile == hovered && !gui.RingShown());

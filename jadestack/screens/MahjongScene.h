@@ -81,8 +81,8 @@ class MahjongScene final : public IScene {
   static Rectangle TileRect(int tile, const TileLayout& layout);
   // The rectangle of a slot of the round's layout.
   Rectangle TileRect(int tile) const { return TileRect(tile, *Round->Board.Layout); }
-  // The topmost present tile whose rectangle holds the point, or -1.
-  int TileAt(Vector2 point) const;
+  // The topmost present tile whose rectangle holds the mouse, or -1.
+  int TileUnderPointer(const Gui& gui) const;
 
   // One frame: header, keys, board, effects, panel.
   void Frame(Gui& gui) override;

@@ -86,12 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { headless::PressMouseButton(MOUSE_BUTTON_LEFT); },
                  {0, 4, 4 + Step}},
         LoopCase{"TypingWakesTheLoopAtOnce", Nothing, [] { headless::TypeText("a"); }, {0, 4, 4 + Step}},
-        LoopCase{"TheMouseMovingWakesTheLoop",
-                 Nothing,
-                 [] {
-                   headless::SetMousePosition({30, 40});
-                 },
-                 {0, 4, 4 + Step}},
         LoopCase{"AResizeWakesTheLoop", Nothing, [] { headless::SetScreenSize(1200, 800); }, {0, 4, 4 + Step}},
         LoopCase{"AnExposeOrFocusWakesTheLoop", Nothing, [] { headless::PostWindowEvent(); }, {0, 4, 4 + Step}},
         LoopCase{"ATimerGetsAFrameAtItsTime",
@@ -190,6 +184,67 @@ INSTANTIATE_TEST_SUITE_P(
                                  4 + FocusKeys::StickFirstRepeat + 2 * FocusKeys::StickRepeat,
                                  4 + FocusKeys::StickFirstRepeat + 3 * FocusKeys::StickRepeat, 5.1, 5.1 + Step})},
         PadCase{"UnpluggingItWakesIt", [] { headless::ConnectGamepad(0, false); }, Join(PluggedIn, {4, 4 + Step})}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
+// The mouse moving, with nothing else happening: a frame only when it crosses
+// the edge of an area that the last frame drew differently under the pointer.
+struct MoveCase {
+  const char* Name;
+  std::function<void(Gui&)> Draw;
+  std::vector<std::pair<double, Vector2>> Moves;  // where the mouse goes (canvas units) and when
+  std::vector<double> Expected;                   // the times frames are presented at
+  std::function<void()> AtThree;                  // scripted at 3 s, if any
+  friend void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class MoveLoop : public WindowTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(MoveLoop, OnlyAMoveThatCanChangeTheFrameDrawsOne) {
+  const MoveCase& c = GetParam();
+  auto window = StartPlain();
+  window->Village->OnFrame = c.Draw;
+  if (c.AtThree) headless::At(3, c.AtThree);
+  for (const auto& [time, point] : c.Moves)
+    headless::At(time,
+                 [&window, point] { headless::SetMousePosition(GetWorldToScreen2D(point, window->Gui->Camera)); });
+  headless::At(End, [] { headless::RequestClose(); });
+  window->Run();
+  const std::vector<double>& presented = headless::PresentTimes();
+  ASSERT_EQ(presented.size(), c.Expected.size()) << ::testing::PrintToString(presented);
+  for (std::size_t i = 0; i < presented.size(); ++i) EXPECT_NEAR(presented[i], c.Expected[i], 1e-4) << "frame " << i;
+}
+
+void OneButton(Gui& gui) { gui.Button({100, 100, 300, 80}, "One", true, true); }
+constexpr Vector2 OnTheButton{200, 140}, ElsewhereOnIt{390, 175}, AwayFromIt{800, 500}, FurtherAway{1200, 900};
+
+INSTANTIATE_TEST_SUITE_P(
+    FramesOnDemand, MoveLoop,
+    ::testing::Values(
+        MoveCase{"OverNothingDrawsNothing", Nothing, {{4, AwayFromIt}, {5, FurtherAway}}, {0}, {}},
+        MoveCase{"BesideAButtonDrawsNothing", OneButton, {{4, AwayFromIt}, {5, FurtherAway}}, {0}, {}},
+        MoveCase{"OntoAButtonDrawsIt", OneButton, {{4, OnTheButton}}, {0, 4, 4 + Step}, {}},
+        MoveCase{"WithinAButtonDrawsNothing", OneButton, {{4, OnTheButton}, {5, ElsewhereOnIt}}, {0, 4, 4 + Step}, {}},
+        MoveCase{
+            "OffAButtonDrawsIt", OneButton, {{4, OnTheButton}, {5, AwayFromIt}}, {0, 4, 4 + Step, 5, 5 + Step}, {}},
+        // An area asked about directly, as a board asks about its tiles.
+        MoveCase{"OntoAnAreaAskedAboutDrawsIt",
+                 [](Gui& gui) {
+                   if (gui.PointerIn({700, 400, 200, 200})) DrawRectangleRec({700, 400, 200, 200}, Theme::Accent);
+                 },
+                 {{4, FurtherAway}, {5, AwayFromIt}},
+                 {0, 5, 5 + Step},
+                 {}},
+        MoveCase{"OverAScreenWatchingThePointerDrawsIt",
+                 [](Gui& gui) { gui.WatchPointer(); },
+                 {{4, AwayFromIt}},
+                 {0, 4, 4 + Step},
+                 {}},
+        // The mouse in use hides the keyboard focus that Tab showed.
+        MoveCase{"WhileTheFocusShowsDrawsIt",
+                 OneButton,
+                 {{4, AwayFromIt}},
+                 {0, 3, 3 + Step, 4, 4 + Step},
+                 [] { headless::PressKey(KEY_TAB); }}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(WindowTest, TheScanRingWakesTheLoopForEachStepOnly) {

@@ -39,6 +39,19 @@ std::string Describe(const headless::DrawCall* call) {
   return out.str();
 }
 
+// The first difference between two frames as the player sees them, or "".
+std::string FirstChange(const headless::Frame& last, const headless::Frame& now) {
+  const auto before = Drawn(last), after = Drawn(now);
+  for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+    const auto* a = i < before.size() ? before[i] : nullptr;
+    const auto* b = i < after.size() ? after[i] : nullptr;
+    if (!a || !b || !SameOnScreen(*a, *b))
+      return "call " + std::to_string(i) + " changed from " + Describe(a) + " to " + Describe(b);
+  }
+  if (last.Cursor != now.Cursor) return "the cursor changed";
+  return "";
+}
+
 constexpr double Step = 1.0 / 60;
 
 // Whether the loop would draw the next frame at the next refresh.
@@ -48,6 +61,13 @@ bool NextFrameDue(const Gui& gui) {
 }
 
 }  // namespace
+
+std::vector<Vector2> CanvasGrid(float step) {
+  std::vector<Vector2> points;
+  for (float y = step / 2; y < Gui::CanvasHeight; y += step)
+    for (float x = step / 2; x < Gui::CanvasWidth; x += step) points.push_back({x, y});
+  return points;
+}
 
 double SecondsOfMotion(const Gui& gui, const std::function<void()>& frame, double limit) {
   const double start = GetTime();
@@ -63,22 +83,32 @@ std::string SkippedFrameChange(const Gui& gui, const std::function<void()>& fram
   const headless::Frame last = headless::LastFrame();
   headless::AdvanceClock(probe - now);
   frame();
-  const headless::Frame& skipped = headless::LastFrame();
-  const auto before = Drawn(last), after = Drawn(skipped);
+  const std::string change = FirstChange(last, headless::LastFrame());
+  if (change.empty()) return "";
   std::ostringstream out;
   out << "at " << now << " s the frame asked for " << (wake ? "a frame at " + std::to_string(*wake) : "nothing")
-      << ", but " << (probe - now) << " s later ";
-  for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-    const auto* a = i < before.size() ? before[i] : nullptr;
-    const auto* b = i < after.size() ? after[i] : nullptr;
-    if (!a || !b || !SameOnScreen(*a, *b)) {
-      out << "call " << i << " changed from " << Describe(a) << " to " << Describe(b);
+      << ", but " << (probe - now) << " s later " << change;
+  return out.str();
+}
+
+std::string PointerMoveChange(const Gui& gui, const std::function<void()>& frame, const std::vector<Vector2>& points) {
+  if (NextFrameDue(gui)) return "";
+  const Vector2 from = GetMousePosition();
+  const Camera2D camera = gui.Camera;
+  for (const Vector2 point : points) {
+    const Vector2 pointer = GetWorldToScreen2D(point, camera);
+    if (!gui.PointerMoveChangesNothing(pointer)) continue;
+    const headless::Frame last = headless::LastFrame();
+    headless::SetMousePosition(pointer);
+    frame();
+    headless::SetMousePosition(from);
+    const std::string change = FirstChange(last, headless::LastFrame());
+    frame();  // back where the pointer was
+    if (!change.empty()) {
+      std::ostringstream out;
+      out << "the mouse moved to " << point.x << ", " << point.y << " and " << change;
       return out.str();
     }
-  }
-  if (last.Cursor != skipped.Cursor) {
-    out << "the cursor changed";
-    return out.str();
   }
   return "";
 }

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/Gui.h"
 
@@ -22,6 +23,16 @@ namespace uitest {
 // first difference between that frame's vertex stream and the last one's.
 // "" when they match, or when the loop would draw the next frame at once.
 std::string SkippedFrameChange(const Gui& gui, const std::function<void()>& frame);
+
+// After the last frame, for each point (canvas units) where the interface
+// says a mouse move shows nothing new (Gui::PointerMoveChangesNothing): moves
+// the mouse there, runs `frame` and describes the first difference from the
+// last frame, then moves it back and runs `frame` again. "" when no move
+// changed anything, or when the loop would draw the next frame at once.
+std::string PointerMoveChange(const Gui& gui, const std::function<void()>& frame, const std::vector<Vector2>& points);
+
+// Points every `step` canvas units over the canvas.
+std::vector<Vector2> CanvasGrid(float step);
 
 // Runs `frame` as the loop would while the last frame saw an event or asked
 // for the next refresh, for at most `limit` seconds of the clock; returns how

@@ -59,6 +59,19 @@ TEST_P(MahjongMotion, WithReducedMotionTheChangeIsStillAndEndsOnTime) {
   EXPECT_EQ(gui.NextWake(), std::nullopt) << "and then it has gone";
 }
 
+// A mouse move that the loop draws no frame for leaves the board as it was,
+// with the mouse beside the board, on a free tile and on a covered one.
+TEST_F(MahjongMotion, AMouseMoveThatGetsNoFrameChangesNothing) {
+  ShowBoard();
+  const auto frame = [&] { Frame(); };
+  for (const Vector2 from : {Vector2{5, 5}, Middle(TopA), Middle(SlotAt(2, 4, 0))}) {
+    headless::SetMousePosition(GetWorldToScreen2D(from, gui.Camera));
+    Frame();
+    Frame();
+    EXPECT_EQ(uitest::PointerMoveChange(gui, frame, uitest::CanvasGrid(16)), "") << from.x << ", " << from.y;
+  }
+}
+
 void MahjongMotion::ShowBoard() {
   Show(RoundWith({{TopA, R::Water},
                   {TopC, R::Water},

@@ -34,6 +34,22 @@ class MemoryMotion : public pairfindertest::PairfinderFixture, public ::testing:
   std::unique_ptr<MemoryTable> Table;
 };
 
+// A mouse move that the loop draws no frame for leaves the table as it was,
+// with the mouse beside the cards and on one.
+TEST_F(MemoryMotion, AMouseMoveThatGetsNoFrameChangesNothing) {
+  const MemorySetup setup = pairfindertest::PlainSetup();
+  Table = std::make_unique<MemoryTable>(Host, setup, MemoryRound::Start(setup, {}, Random), Random);
+  const auto frame = [&] { Frame(*Table); };
+  frame();
+  const Rectangle card = Scene().CardRect(0);
+  for (const Vector2 from : {Vector2{3, 3}, Vector2{card.x + card.width / 2, card.y + card.height / 2}}) {
+    headless::SetMousePosition(GetWorldToScreen2D(from, gui.Camera));
+    frame();
+    frame();
+    EXPECT_EQ(uitest::PointerMoveChange(gui, frame, uitest::CanvasGrid(20)), "") << from.x << ", " << from.y;
+  }
+}
+
 TEST_P(MemoryMotion, FramesComeWhileItMovesAndStopAfter) {
   const MemorySetup setup = pairfindertest::PlainSetup();
   Table = std::make_unique<MemoryTable>(Host, setup, MemoryRound::Start(setup, {}, Random), Random);

@@ -22,6 +22,20 @@ struct MotionCase {
 
 class GridMotion : public ScreenTest, public ::testing::WithParamInterface<MotionCase> {};
 
+// A mouse move that the loop draws no frame for leaves the grid as it was,
+// with the mouse beside the grid and on a free place.
+TEST_F(GridMotion, AMouseMoveThatGetsNoFrameChangesNothing) {
+  Continue(RoundWith(CardGame::Make21, {{0, "2H"}}, "7C", {{0, Resource::Sun}}));
+  const auto frame = [&] { Frame(); };
+  frame();
+  for (const Vector2 from : {Vector2{3, 3}, Vector2{800, 500}}) {
+    headless::SetMousePosition(GetWorldToScreen2D(from, gui.Camera));
+    frame();
+    frame();
+    EXPECT_EQ(uitest::PointerMoveChange(gui, frame, uitest::CanvasGrid(20)), "") << from.x << ", " << from.y;
+  }
+}
+
 TEST_P(GridMotion, FramesComeWhileItMovesAndStopAfter) {
   const MotionCase& c = GetParam();
   Continue(RoundWith(CardGame::Make21, c.Grid, "7C", {{0, Resource::Sun}}));
