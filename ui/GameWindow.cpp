@@ -8,6 +8,7 @@
 #include "platform/Desktop.h"
 #include "platform/raylib.h"
 #include "ui/AssetFiles.h"
+#include "ui/ComfortSettings.h"
 #include "ui/Focus.h"
 #include "ui/Theme.h"
 

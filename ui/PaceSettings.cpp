@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/ComfortSettings.h"
 #include "ui/GameWindow.h"
 #include "ui/SettingsDialog.h"
 #include "ui/Theme.h"

@@ -2,6 +2,7 @@
 // that the window shows in the village.
 #include <gtest/gtest.h>
 
+#include "ui/ComfortSettings.h"
 #include "ui/RecordsScreen.h"
 #include "ui/Theme.h"
 #include "ui/tests/TestWindow.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/ComfortSettings.h"
 #include "ui/SettingsDialog.h"
 #include "ui/Theme.h"
 #include "ui/tests/TestWindow.h"

@@ -6,6 +6,7 @@
 #include "jadestack/core/LayoutChoice.h"
 #include "jadestack/screens/LayoutPicker.h"
 #include "jadestack/screens/tests/SceneFixture.h"
+#include "ui/ComfortSettings.h"
 #include "ui/Theme.h"
 #include "ui/tests/HeardSpeech.h"
 #include "village/MemberNames.h"
