@@ -5,8 +5,8 @@
 #include "ui/Gui.h"
 
 float PlotPulse::Alpha(Gui& gui, bool input) {
-  if (gui.ReduceMotion) return 1;  // the outline rests at full strength
-  const float now = gui.Time;
+  if (gui.ReduceMotion()) return 1;  // the outline rests at full strength
+  const float now = gui.Time();
   const bool fresh = !Start || (input && now >= End);
   if (fresh) Start = now;
   // Ends on a whole beat, at full strength, so that coming to rest never jumps.

@@ -32,7 +32,7 @@ VillageScene::VillageScene(::App& app, std::string message) : App(app), Message(
 
 void VillageScene::Frame(Gui& gui) {
   App.DrawHeader(gui, "Hollowmere");
-  if (gui.Enabled() && !gui.Dialog && gui.EscapePressed()) CancelPlacing();
+  if (gui.Enabled() && !gui.Dialog() && gui.EscapePressed()) CancelPlacing();
   if (std::vector<VillageRank> gained = App.Data.Village.TryRankUp(); !gained.empty()) {
     App.SaveDue = true;
     CelebrateRank(gained);
@@ -49,7 +49,7 @@ void VillageScene::Frame(Gui& gui) {
   gui.ParagraphIn(gui.Worded(Message), line, 26, Theme::Ink, true);
   gui.SayLine(Message);
   if (Undo.Offered()) {
-    const bool ctrlZ = gui.Enabled() && !gui.Dialog && IsKeyPressed(KEY_Z) &&
+    const bool ctrlZ = gui.Enabled() && !gui.Dialog() && IsKeyPressed(KEY_Z) &&
                        (IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL));
     if (gui.Button(PutBackArea, "Put it back", false, true) || ctrlZ) PutBack();
   }

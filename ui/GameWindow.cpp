@@ -29,7 +29,7 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
   }
   Gui = std::make_unique<::Gui>(*Assets, Theme::Scale(Data.Settings.TextSize),
                                 Theme::ScanSeconds(Data.Settings.OneButton));
-  Gui->ScanByRows = Data.Settings.Scan == ScanMode::ByRows;
+  Gui->SetScanByRows(Data.Settings.Scan == ScanMode::ByRows);
   ApplyPace();
   Gui->Sound = Sounds.get();
   StartSpeech();
@@ -93,12 +93,12 @@ void GameWindow::Frame() {
   scene->Frame(*Gui);
   if (Gui->KeyHeld()) ToggleOneButton();
   if (IsKeyPressed(KEY_F8)) SayWhere(*scene);
-  if (!Gui->Dialog && Focus::SettingsPressed()) OpenSettings();
+  if (!Gui->Dialog() && Focus::SettingsPressed()) OpenSettings();
   // A year's review waits for the village: never over a round.
-  if (!Game && !Gui->Dialog && Scene == scene) ShowYearReview();
+  if (!Game && !Gui->Dialog() && Scene == scene) ShowYearReview();
   // A dialog still open when its screen has been replaced would act on a screen that is gone.
-  if (Scene != scene && Gui->Dialog) Gui->DropDialog();
-  if (Scene != scene) Gui->WakeAt(Gui->Time);  // the new scene draws in the next frame
+  if (Scene != scene && Gui->Dialog()) Gui->DropDialog();
+  if (Scene != scene) Gui->WakeAt(Gui->Time());  // the new scene draws in the next frame
   Notice.Draw(*Gui);
   WatchSpeech();
   Gui->EndFrame();
@@ -116,7 +116,7 @@ void GameWindow::Frame() {
 void GameWindow::Save() {
   KeepBoard();
   // A failed write is retried by the next change or the exit; the notice shows meanwhile.
-  if (Notice.Saved(Storage.Save(Data)) && Gui) Gui->WakeAt(Gui->Time);
+  if (Notice.Saved(Storage.Save(Data)) && Gui) Gui->WakeAt(Gui->Time());
   SaveDue = false;
 }
 

@@ -6,44 +6,45 @@
 #include "ui/Sounds.h"
 #include "ui/Theme.h"
 
-Gui::Gui(::Assets& assets, float scale, float scanSeconds) : Assets(assets), Scale(scale), ScanSeconds(scanSeconds) {
+Gui::Gui(::Assets& assets, float scale, float scanSeconds)
+    : Assets(assets), TextScale(scale), StepSeconds(scanSeconds) {
   ScanTargets.reserve(64);  // screens register a few dozen targets; no regrowth per frame
 }
 
 float Gui::WindowZoom() const {
-  const float tall = CanvasHeight + std::max(Footer, 0.0f);
+  const float tall = CanvasHeight + std::max(FooterHeight, 0.0f);
   return std::min(static_cast<float>(GetScreenWidth()) / CanvasWidth, static_cast<float>(GetScreenHeight()) / tall);
 }
 
 void Gui::BeginFrame() {
   float width = static_cast<float>(GetScreenWidth());
   float height = static_cast<float>(GetScreenHeight());
-  const float tall = CanvasHeight + std::max(Footer, 0.0f);
+  const float tall = CanvasHeight + std::max(FooterHeight, 0.0f);
   float zoom = WindowZoom();
-  Camera = Camera2D{{(width - CanvasWidth * zoom) * 0.5f, (height - tall * zoom) * 0.5f}, {0, 0}, 0, zoom};
+  View = Camera2D{{(width - CanvasWidth * zoom) * 0.5f, (height - tall * zoom) * 0.5f}, {0, 0}, 0, zoom};
   const Vector2 pointer = GetMousePosition();
-  Mouse = GetScreenToWorld2D(pointer, Camera);
+  Pointer = GetScreenToWorld2D(pointer, View);
   Clicked = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
   // The mouse in use hides the keyboard focus until the next navigation key.
   if (Clicked || (LastMouse && (LastMouse->x != pointer.x || LastMouse->y != pointer.y))) FocusShown = false;
   LastMouse = pointer;
-  InputOn = !Dialog.has_value();
+  InputOn = !OpenDialog.has_value();
   Hovering = false;
   TypingBefore = Typing;
   Typing = false;
-  Time = static_cast<float>(GetTime());
+  Now = static_cast<float>(GetTime());
   Wake.reset();
   DialogCard.reset();
   StepScan();
   BeginDrawing();
   ClearBackground(Theme::Background);
-  BeginMode2D(Camera);
+  BeginMode2D(View);
 }
 
 void Gui::EndFrame() {
-  if (Dialog) {
+  if (OpenDialog) {
     InputOn = true;
-    DrawDialog(*Dialog);
+    DrawDialog(*OpenDialog);
   }
   DrawScanRing();
   DrawNotice();
@@ -65,15 +66,15 @@ void Gui::WakeAt(float time) {
 
 void Gui::AnimateUntil(float time) {
   // Moving until then means the very next refresh is wanted.
-  if (time > Time) WakeAt(Time);
+  if (time > Now) WakeAt(Now);
 }
 
 bool Gui::Moving(float until) {
-  if (!ReduceMotion) {
+  if (!StillMotion) {
     AnimateUntil(until);
     return true;
   }
-  if (until > Time) WakeAt(until);
+  if (until > Now) WakeAt(until);
   return false;
 }
 
@@ -91,7 +92,7 @@ bool Gui::Clickable(Rectangle area, bool scannable, bool mouse) {
       return true;
     }
   }
-  if (!mouse || !CheckCollisionPointRec(Mouse, area)) return false;
+  if (!mouse || !CheckCollisionPointRec(Pointer, area)) return false;
   Hovering = true;
   if (Clicked) ScanKeyChose = RingChose = false;
   bool taken = Clicked;

@@ -23,11 +23,11 @@ void Gui::SpeakRing() {
     return;
   }
   // By rows, the ring first goes round whole rows: a row is said by its first target.
-  const bool wholeRow = ScanSeconds > 0 && ScanByRows && !InRow && RowFirst(ScanIndex) != RowLast(ScanIndex);
-  const Rectangle area = wholeRow ? RowArea(ScanIndex) : ScanTargets[static_cast<std::size_t>(ScanIndex)];
-  const std::string& name = ScanNames[static_cast<std::size_t>(wholeRow ? RowFirst(ScanIndex) : ScanIndex)];
+  const bool wholeRow = StepSeconds > 0 && RowsFirst && !InRow && RowFirst(RingIndex) != RowLast(RingIndex);
+  const Rectangle area = wholeRow ? RowArea(RingIndex) : ScanTargets[static_cast<std::size_t>(RingIndex)];
+  const std::string& name = ScanNames[static_cast<std::size_t>(wholeRow ? RowFirst(RingIndex) : RingIndex)];
   const std::string said =
-      wholeRow ? "Row of " + std::to_string(RowLast(ScanIndex) - RowFirst(ScanIndex) + 1) + ", from " + name : name;
+      wholeRow ? "Row of " + std::to_string(RowLast(RingIndex) - RowFirst(RingIndex) + 1) + ", from " + name : name;
   if (SaidArea && SameArea(*SaidArea, area) && said == SaidMove) return;
   SaidArea = area;
   SaidMove = said;

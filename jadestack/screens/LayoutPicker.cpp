@@ -76,7 +76,7 @@ void LayoutPicker::Frame(Gui& gui) {
       const TileLayout& layout = layouts[i];
       const Rectangle card = CardArea(static_cast<int>(i));
       const bool remembered = !Remembered.Surprise && Remembered.Layout == &layout;
-      const bool hovered = gui.Enabled() && CheckCollisionPointRec(gui.Mouse, card);
+      const bool hovered = gui.Enabled() && CheckCollisionPointRec(gui.Mouse(), card);
       gui.Card(card, CardRadius, hovered ? Theme::White : Theme::Paper);
       if (remembered) Gui::RoundedOutline(card, CardRadius, 4, Theme::Accent);
       const Rectangle picture = PictureArea(card);

@@ -45,7 +45,7 @@ TEST_P(MahjongMotion, FramesComeWhileItMovesAndStopAfter) {
 
 TEST_P(MahjongMotion, WithReducedMotionTheChangeIsStillAndEndsOnTime) {
   const MotionCase& c = GetParam();
-  gui.ReduceMotion = true;
+  gui.SetReduceMotion(true);
   ShowBoard();
   const auto frame = [&] { Frame(); };
   Frame();

@@ -52,7 +52,7 @@ TEST_P(MemoryMotion, FramesComeWhileItMovesAndStopAfter) {
 }
 
 TEST_P(MemoryMotion, WithReducedMotionCardsTurnAtOnceAndGainsStayStill) {
-  gui.ReduceMotion = true;
+  gui.SetReduceMotion(true);
   const MemorySetup setup = pairfindertest::PlainSetup();
   Table = std::make_unique<MemoryTable>(Host, setup, MemoryRound::Start(setup, {}, Random), Random);
   const auto frame = [&] { Frame(*Table); };

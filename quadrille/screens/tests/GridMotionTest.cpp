@@ -41,7 +41,7 @@ TEST_P(GridMotion, FramesComeWhileItMovesAndStopAfter) {
 
 TEST_P(GridMotion, WithReducedMotionTheGainIsStillAndGoesOnTime) {
   const MotionCase& c = GetParam();
-  gui.ReduceMotion = true;
+  gui.SetReduceMotion(true);
   Continue(RoundWith(CardGame::Make21, c.Grid, "7C", {{0, Resource::Sun}}));
   const auto frame = [&] { Frame(); };
   frame();
