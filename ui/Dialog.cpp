@@ -18,7 +18,7 @@ void Gui::ShowDialog(std::string title, std::string message, std::vector<DialogB
   // In a chain of dialogs the ring returns to where it was before the first.
   if (!OpenDialog) SavedScan = ScanPlace{RingIndex, RingArea, ScanFresh};
   // A dialog reopened with new contents (a settings row) says only its changed row.
-  if (Voice && (!OpenDialog || OpenDialog->Title != title)) Say(Sentences(title, message));
+  if (VoiceOut && (!OpenDialog || OpenDialog->Title != title)) Say(Sentences(title, message));
   OpenDialog = ::Dialog{std::move(title), std::move(message), std::move(buttons)};
   ++DialogsShown;
   InputOn = false;

@@ -31,7 +31,7 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
                                 Theme::ScanSeconds(Data.Settings.OneButton));
   Gui->SetScanByRows(Data.Settings.Scan == ScanMode::ByRows);
   ApplyPace();
-  Gui->Sound = Sounds.get();
+  Gui->SetSound(Sounds.get());
   StartSpeech();
 }
 

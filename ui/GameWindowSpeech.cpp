@@ -14,7 +14,7 @@ void GameWindow::StartSpeech() {
   } else if (!Data.Settings.Speech) {
     Voice.reset();
   }
-  Gui->Voice = Voice.get();
+  Gui->SetVoice(Voice.get());
 }
 
 void GameWindow::WatchSpeech() {
@@ -24,7 +24,7 @@ void GameWindow::WatchSpeech() {
     case platform::SpeechState::Ready: SpeechTold = true; return;
     case platform::SpeechState::Missing:
       SpeechTold = true;
-      Gui->Voice = nullptr;
+      Gui->SetVoice(nullptr);
       Gui->ShowNotice("Speech is on, but no speech service answered: install speech-dispatcher to hear the game.",
                       Gui->Time() + NoticeSeconds);
       return;

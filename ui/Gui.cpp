@@ -49,7 +49,7 @@ void Gui::EndFrame() {
   DrawScanRing();
   DrawNotice();
   SpeakRing();
-  if (Sound) Sound->Flush();
+  if (SoundOut) SoundOut->Flush();
   ScanChosen = -1;
   EndMode2D();
   int cursor = Hovering ? MOUSE_CURSOR_POINTING_HAND : MOUSE_CURSOR_DEFAULT;
@@ -84,7 +84,7 @@ bool Gui::Clickable(Rectangle area, bool scannable, bool mouse) {
   if (scannable) {
     int index = static_cast<int>(ScanTargets.size());
     ScanTargets.push_back(area);
-    if (Voice) ScanNames.push_back(std::move(name));
+    if (VoiceOut) ScanNames.push_back(std::move(name));
     // Outside a grid every target is a row of its own.
     ScanRows.push_back(GridKey ? RowCount : ++RowCount);
     if (index == ScanChosen) {

@@ -64,9 +64,7 @@ class Gui {
 
   // ---- State (read by screens; the settings through the setters below, the rest
   // by the frame and the dialogs) ---------------------------------------------------
-  ::Assets& Assets;                   // fonts, resource symbols and the picture cache
-  ::Sounds* Sound = nullptr;          // plays what Play asks for; none: silence
-  platform::Speech* Voice = nullptr;  // says what the ring is on and what happens; none: speech off
+  ::Assets& Assets;  // fonts, resource symbols and the picture cache
   // The open dialog, if any (opened by ShowDialog, closed by a choice or DropDialog).
   const std::optional<::Dialog>& Dialog() const { return OpenDialog; }
   // The index into the targets of the one under the ring.
@@ -100,6 +98,10 @@ class Gui {
   void SetReduceMotion(bool reduce) { StillMotion = reduce; }
   // The save notice keeps this many canvas units free below the canvas.
   void SetFooter(float height) { FooterHeight = height; }
+  // What plays the sounds Play asks for; none: silence.
+  void SetSound(::Sounds* sounds) { SoundOut = sounds; }
+  // What says what the ring is on and what happens; none: speech off.
+  void SetVoice(platform::Speech* voice) { VoiceOut = voice; }
 
   // Widgets accept input: false behind an open dialog and after BlockInput.
   bool Enabled() const { return InputOn; }
@@ -146,7 +148,7 @@ class Gui {
   // ---- Speech (ui/GuiSpeech.cpp) ----------------------------------------------------
   // While speech is on, EndFrame says the target the ring or focus has moved to
   // (cutting off the one before), by the name its screen gave it.
-  bool Speaking() const { return Voice != nullptr; }
+  bool Speaking() const { return VoiceOut != nullptr; }
   // The spoken name and state of the next target registered ("Plot 7, empty");
   // a Button without one is named by its label.
   void Name(std::string name);
@@ -154,7 +156,7 @@ class Gui {
   template <class Make>
   requires std::invocable<Make&>
   void Name(Make&& make) {
-    if (Voice) Name(std::string(make()));
+    if (VoiceOut) Name(std::string(make()));
   }
   // Says what happened, queued behind what is being said.
   void Say(std::string_view text);
@@ -338,6 +340,8 @@ class Gui {
   bool RowsFirst = false;
   RingPace PlayerPace;
   bool StillMotion = false;
+  ::Sounds* SoundOut = nullptr;
+  platform::Speech* VoiceOut = nullptr;
 
   std::vector<Rectangle> ScanTargets;  // targets of this frame, in drawing order
   std::vector<int> ScanRows;           // the row of each target: equal numbers share a row

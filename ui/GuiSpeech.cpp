@@ -6,17 +6,17 @@
 void Gui::Name(std::string name) { NextName = std::move(name); }
 
 void Gui::Say(std::string_view text) {
-  if (Voice && !text.empty()) Voice->Say(text, platform::SpeechKind::Event);
+  if (VoiceOut && !text.empty()) VoiceOut->Say(text, platform::SpeechKind::Event);
 }
 
 void Gui::SayLine(std::string_view line) {
-  if (!Voice || line == SaidLine) return;
+  if (!VoiceOut || line == SaidLine) return;
   SaidLine = line;
   Say(line);
 }
 
 void Gui::SpeakRing() {
-  if (!Voice) return;
+  if (!VoiceOut) return;
   // The mouse in use: nothing is said, and the next ring shown is said again.
   if (!RingShown() || ScanTargets.empty() || ScanNames.size() != ScanTargets.size()) {
     SaidArea.reset();
@@ -31,5 +31,5 @@ void Gui::SpeakRing() {
   if (SaidArea && SameArea(*SaidArea, area) && said == SaidMove) return;
   SaidArea = area;
   SaidMove = said;
-  if (!said.empty()) Voice->Say(said, platform::SpeechKind::Move);
+  if (!said.empty()) VoiceOut->Say(said, platform::SpeechKind::Move);
 }

@@ -26,7 +26,7 @@ bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enab
   Text(Assets.Bold, label, {top.x + (top.width - measured.x) * 0.5f, top.y + (top.height - measured.y) * 0.5f}, size,
        enabled ? ink : Theme::DisabledLabel);
 
-  if (Voice && NextName.empty()) NextName = label;
+  if (VoiceOut && NextName.empty()) NextName = label;
   if (!enabled) NextName.clear();
   if (!enabled || !Clickable(area, true, true)) return false;
   Play(Cue::ButtonChosen);

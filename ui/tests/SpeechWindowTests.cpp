@@ -52,7 +52,7 @@ TEST_F(SpeechWindowTest, OffOpensNoServiceAndSaysNothing) {
     window->Frame();
   }
   EXPECT_EQ(headless::SpeechOpened(), 0);
-  EXPECT_EQ(window->Gui->Voice, nullptr);
+  EXPECT_FALSE(window->Gui->Speaking());
   EXPECT_TRUE(headless::SpokenLines().empty());
 }
 
@@ -73,7 +73,7 @@ TEST_F(SpeechWindowTest, F9TurnsItOnAndOffFromAnywhereAndIsSaved) {
   headless::PressKey(KEY_F9);
   window->Frame();
   EXPECT_FALSE(SaveStore(SavePath).Load().Settings.Speech);
-  EXPECT_EQ(window->Gui->Voice, nullptr);
+  EXPECT_FALSE(window->Gui->Speaking());
 }
 
 TEST_F(SpeechWindowTest, TheSettingsRowTogglesItWithTheRingStaying) {
@@ -104,7 +104,7 @@ TEST_F(SpeechWindowTest, WithoutAServiceOneNoticeAndSilence) {
   EXPECT_GT(showing, 0);
   window->Gui->WakeAt(0);
   EXPECT_EQ(FramesShowing("no speech service answered", 20), 0) << "told once, not again";
-  EXPECT_EQ(window->Gui->Voice, nullptr) << "silent from then on";
+  EXPECT_FALSE(window->Gui->Speaking()) << "silent from then on";
 }
 
 TEST_F(SpeechWindowTest, AServiceStillOpeningAsksForFramesAndTellsNothingYet) {
