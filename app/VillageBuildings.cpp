@@ -21,7 +21,7 @@ void VillageScene::DrawTabs(Gui& gui) {
 
 void VillageScene::RingToList(Gui& gui) const {
   if (Tab == ::Tab::Games) {
-    if (!App.Games.empty()) gui.MoveScan(PlayArea(0, static_cast<int>(App.Games.size())), gui.ScanIndex);
+    if (!App.Games.empty()) gui.MoveScan(PlayArea(0, static_cast<int>(App.Games.size())), gui.ScanIndex());
     return;
   }
   const std::vector<const BuildingSpec*> shown = TabBuildings(Tab);
@@ -30,11 +30,11 @@ void VillageScene::RingToList(Gui& gui) const {
   for (int card = 0; card < cards; ++card) {
     const BuildingKind kind = shown[static_cast<std::size_t>(card)]->Kind;
     if (village.Rank >= Ranks::RequiredFor(kind) && village.CanAfford(kind)) {
-      gui.MoveScan(BuildingCardArea(card, cards), gui.ScanIndex);
+      gui.MoveScan(BuildingCardArea(card, cards), gui.ScanIndex());
       return;
     }
   }
-  gui.MoveScan(TabArea(Tab), gui.ScanIndex);  // nothing to build yet: the ring waits on the tab
+  gui.MoveScan(TabArea(Tab), gui.ScanIndex());  // nothing to build yet: the ring waits on the tab
 }
 
 void VillageScene::DrawBuildings(Gui& gui) {
@@ -70,7 +70,7 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
   float used = 0;
   if (!unlocked) {
     const std::string reach = "Reach " + Ranks::All()[static_cast<std::size_t>(need)].Name;
-    const float size = 24 * gui.Scale;
+    const float size = 24 * gui.Scale();
     used = gui.Measure(gui.Assets.Bold, reach, size).x;
     gui.Text(gui.Assets.Bold, reach, {edge - used, area.y + 10}, size, Theme::InkSoft);
   } else {
@@ -96,7 +96,7 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
 
 float VillageScene::DrawCost(Gui& gui, const BuildingSpec& spec, float right, float y) {
   const ResourceBag& store = App.Data.Village.Resources;
-  const float size = 26 * gui.Scale;
+  const float size = 26 * gui.Scale();
   float edge = right;
   float left = right;
   for (auto entry = spec.Cost.rbegin(); entry != spec.Cost.rend(); ++entry) {
@@ -125,7 +125,7 @@ void VillageScene::OnBuildingClicked(const BuildingSpec& spec) {
     Message = "Now click an empty spot for the " + spec.Name + ". Click the card again to cancel.";
     int first = 0;
     while (village.Plots[static_cast<std::size_t>(first)]) ++first;
-    App.Gui->MoveScan(PlotArea(first), App.Gui->ScanIndex);
+    App.Gui->MoveScan(PlotArea(first), App.Gui->ScanIndex());
   } else if (village.CanAfford(spec.Kind)) {
     Message = "Every spot is full. Click something in your village to remove it.";
   } else {

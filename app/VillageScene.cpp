@@ -32,7 +32,7 @@ VillageScene::VillageScene(::App& app, std::string message) : App(app), Message(
 
 void VillageScene::Frame(Gui& gui) {
   App.DrawHeader(gui, "Hollowmere");
-  if (gui.Enabled() && !gui.Dialog && gui.EscapePressed()) CancelPlacing();
+  if (gui.Enabled() && !gui.Dialog() && gui.EscapePressed()) CancelPlacing();
   if (std::vector<VillageRank> gained = App.Data.Village.TryRankUp(); !gained.empty()) {
     App.SaveDue = true;
     CelebrateRank(gained);
@@ -51,7 +51,7 @@ void VillageScene::Frame(Gui& gui) {
     // Beside the button, a message that fits the band stands level with the button's middle:
     // its lines are centred without the spacing under the last one.
     const float lines = static_cast<float>(gui.Wrap(worded, 26, line.width, true).size());
-    const float spacing = gui.LineHeight(26) - 26 * gui.Scale;
+    const float spacing = gui.LineHeight(26) - 26 * gui.Scale();
     if (lines * gui.LineHeight(26) <= line.height) {
       line.y += (line.height - (lines * gui.LineHeight(26) - spacing)) / 2;
       line.height = lines * gui.LineHeight(26);
@@ -60,7 +60,7 @@ void VillageScene::Frame(Gui& gui) {
   gui.ParagraphIn(worded, line, 26, Theme::Ink, true);
   gui.SayLine(Message);
   if (Undo.Offered()) {
-    const bool ctrlZ = gui.Enabled() && !gui.Dialog && IsKeyPressed(KEY_Z) &&
+    const bool ctrlZ = gui.Enabled() && !gui.Dialog() && IsKeyPressed(KEY_Z) &&
                        (IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL));
     if (gui.Button(PutBackArea, "Put it back", false, true) || ctrlZ) PutBack();
   }

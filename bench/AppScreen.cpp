@@ -61,7 +61,7 @@ void AppScreen::Refresh() {
 AppScreen::~AppScreen() { App.reset(); }
 
 void AppScreen::StepRing() {
-  App->Gui->ScanSeconds = 3.0f / 60;
+  App->Gui->SetScanSeconds(3.0f / 60);
   App->Gui->ResetScan();
 }
 

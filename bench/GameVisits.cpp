@@ -170,7 +170,7 @@ PlayedMemory PlayRandomly(App& app, double seconds, bool split) {
   while (std::chrono::steady_clock::now() < end) {
     // A player leaves a game by its own way back, which an open dialog covers:
     // the switch waits until no dialog is open (a dialog's buttons act on its scene).
-    if (std::chrono::steady_clock::now() >= nextSwitch && !app.Gui->Dialog) {
+    if (std::chrono::steady_clock::now() >= nextSwitch && !app.Gui->Dialog()) {
       nextSwitch = std::chrono::steady_clock::now() + std::chrono::seconds(4);
       // A game is left before the next is opened, as the village's way back does.
       if (app.Game)

@@ -53,7 +53,7 @@ std::unique_ptr<ScreenRun> BoardWithEffects() {
   // Keeps every effect in the middle of its animation.
   run->OnRefresh = [](App& current) {
     jadestack::MahjongScene& shown = Scene(current);
-    const float now = current.Gui->Time;
+    const float now = current.Gui->Time();
     for (auto& tile : shown.Vanishing) tile.Start = now - 0.15f;
     for (auto& label : shown.Floaters) label.Start = now - 0.5f;
     shown.HintUntil = now + 1;

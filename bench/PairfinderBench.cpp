@@ -71,7 +71,7 @@ std::unique_ptr<ScreenRun> PlayScreen(int setSize) {
     shown.Progress[static_cast<std::size_t>(open0)] = 0.95f;
     shown.Progress[static_cast<std::size_t>(open1)] = 0.7f;
     shown.Progress[static_cast<std::size_t>(faceDown)] = 0.3f;
-    for (auto& text : shown.Floats) text.Made = current.Gui->Time - 0.3f;
+    for (auto& text : shown.Floats) text.Made = current.Gui->Time() - 0.3f;
   };
   PointAt(800, 500);
   return run;

@@ -29,7 +29,7 @@ std::unique_ptr<ScreenRun> HalfFullGrid(quadrille::CardGame game) {
   run->OnRefresh = [](App& current) {
     auto& table = dynamic_cast<quadrille::CardTable&>(*current.Scene);
     if (auto* grid = dynamic_cast<quadrille::GridScene*>(table.Scene.get()))
-      for (auto& gain : grid->Floating) gain.Start = current.Gui->Time - 0.5f;
+      for (auto& gain : grid->Floating) gain.Start = current.Gui->Time() - 0.5f;
   };
   PointAt(300, 500);
   return run;

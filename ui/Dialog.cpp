@@ -16,10 +16,10 @@ std::string Sentences(const std::string& title, const std::string& message) {
 
 void Gui::ShowDialog(std::string title, std::string message, std::vector<DialogButton> buttons) {
   // In a chain of dialogs the ring returns to where it was before the first.
-  if (!Dialog) SavedScan = ScanPlace{ScanIndex, ScanArea, ScanFresh};
+  if (!OpenDialog) SavedScan = ScanPlace{RingIndex, RingArea, ScanFresh};
   // A dialog reopened with new contents (a settings row) says only its changed row.
-  if (Voice && (!Dialog || Dialog->Title != title)) Say(Sentences(title, message));
-  Dialog = ::Dialog{std::move(title), std::move(message), std::move(buttons)};
+  if (VoiceOut && (!OpenDialog || OpenDialog->Title != title)) Say(Sentences(title, message));
+  OpenDialog = ::Dialog{std::move(title), std::move(message), std::move(buttons)};
   ++DialogsShown;
   InputOn = false;
   ScanTargets.clear();
@@ -84,18 +84,18 @@ void Gui::Choose(const ::Dialog& dialog, int index) {
   if (onClick) onClick();
   if (DialogsShown == shown) {
     CloseDialog();
-  } else if (Dialog && Dialog->Title == title) {
+  } else if (OpenDialog && OpenDialog->Title == title) {
     MoveScan(std::nullopt, index);  // the same question with new contents: stay on the row
   }
 }
 
 void Gui::DropDialog() {
-  Dialog.reset();
+  OpenDialog.reset();
   ResetScan();
 }
 
 void Gui::CloseDialog() {
-  Dialog.reset();
+  OpenDialog.reset();
   ScanTargets.clear();
   ScanRows.clear();
   ScanNames.clear();

@@ -8,6 +8,7 @@
 #include "platform/Desktop.h"
 #include "platform/raylib.h"
 #include "ui/AssetFiles.h"
+#include "ui/ComfortSettings.h"
 #include "ui/Focus.h"
 #include "ui/Theme.h"
 
@@ -28,9 +29,9 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
   }
   Gui = std::make_unique<::Gui>(*Assets, Theme::Scale(Data.Settings.TextSize),
                                 Theme::ScanSeconds(Data.Settings.OneButton));
-  Gui->ScanByRows = Data.Settings.Scan == ScanMode::ByRows;
+  Gui->SetScanByRows(Data.Settings.Scan == ScanMode::ByRows);
   ApplyPace();
-  Gui->Sound = Sounds.get();
+  Gui->SetSound(Sounds.get());
   StartSpeech();
 }
 
@@ -95,12 +96,12 @@ void GameWindow::Frame() {
   scene->Frame(*Gui);
   if (Gui->KeyHeld()) ToggleOneButton();
   if (IsKeyPressed(KEY_F8)) SayWhere(*scene);
-  if (!Gui->Dialog && Focus::SettingsPressed()) OpenSettings();
+  if (!Gui->Dialog() && Focus::SettingsPressed()) OpenSettings();
   // A year's review waits for the village: never over a round.
-  if (!Game && !Gui->Dialog && Scene == scene) ShowYearReview();
+  if (!Game && !Gui->Dialog() && Scene == scene) ShowYearReview();
   // A dialog still open when its screen has been replaced would act on a screen that is gone.
-  if (Scene != scene && Gui->Dialog) Gui->DropDialog();
-  if (Scene != scene) Gui->WakeAt(Gui->Time);  // the new scene draws in the next frame
+  if (Scene != scene && Gui->Dialog()) Gui->DropDialog();
+  if (Scene != scene) Gui->WakeAt(Gui->Time());  // the new scene draws in the next frame
   Notice.Draw(*Gui);
   WatchSpeech();
   Gui->EndFrame();
@@ -118,7 +119,7 @@ void GameWindow::Frame() {
 void GameWindow::Save() {
   KeepBoard();
   // A failed write is retried by the next change or the exit; the notice shows meanwhile.
-  if (Notice.Saved(Storage.Save(Data)) && Gui) Gui->WakeAt(Gui->Time);
+  if (Notice.Saved(Storage.Save(Data)) && Gui) Gui->WakeAt(Gui->Time());
   SaveDue = false;
 }
 

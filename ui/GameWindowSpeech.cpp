@@ -14,19 +14,19 @@ void GameWindow::StartSpeech() {
   } else if (!Data.Settings.Speech) {
     Voice.reset();
   }
-  Gui->Voice = Voice.get();
+  Gui->SetVoice(Voice.get());
 }
 
 void GameWindow::WatchSpeech() {
   if (!Voice || SpeechTold) return;
   switch (Voice->State()) {
-    case platform::SpeechState::Opening: Gui->WakeAt(Gui->Time + OpeningCheck); return;
+    case platform::SpeechState::Opening: Gui->WakeAt(Gui->Time() + OpeningCheck); return;
     case platform::SpeechState::Ready: SpeechTold = true; return;
     case platform::SpeechState::Missing:
       SpeechTold = true;
-      Gui->Voice = nullptr;
+      Gui->SetVoice(nullptr);
       Gui->ShowNotice("Speech is on, but no speech service answered: install speech-dispatcher to hear the game.",
-                      Gui->Time + NoticeSeconds);
+                      Gui->Time() + NoticeSeconds);
       return;
   }
 }

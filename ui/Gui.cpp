@@ -6,52 +6,53 @@
 #include "ui/Sounds.h"
 #include "ui/Theme.h"
 
-Gui::Gui(::Assets& assets, float scale, float scanSeconds) : Assets(assets), Scale(scale), ScanSeconds(scanSeconds) {
+Gui::Gui(::Assets& assets, float scale, float scanSeconds)
+    : Assets(assets), TextScale(scale), StepSeconds(scanSeconds) {
   ScanTargets.reserve(64);      // screens register a few dozen targets; no regrowth per frame
   PointerAnswers.reserve(256);  // a board asks about each of its tiles
 }
 
 float Gui::WindowZoom() const {
-  const float tall = CanvasHeight + std::max(Footer, 0.0f);
+  const float tall = CanvasHeight + std::max(FooterHeight, 0.0f);
   return std::min(static_cast<float>(GetScreenWidth()) / CanvasWidth, static_cast<float>(GetScreenHeight()) / tall);
 }
 
 void Gui::BeginFrame() {
   float width = static_cast<float>(GetScreenWidth());
   float height = static_cast<float>(GetScreenHeight());
-  const float tall = CanvasHeight + std::max(Footer, 0.0f);
+  const float tall = CanvasHeight + std::max(FooterHeight, 0.0f);
   float zoom = WindowZoom();
-  Camera = Camera2D{{(width - CanvasWidth * zoom) * 0.5f, (height - tall * zoom) * 0.5f}, {0, 0}, 0, zoom};
+  View = Camera2D{{(width - CanvasWidth * zoom) * 0.5f, (height - tall * zoom) * 0.5f}, {0, 0}, 0, zoom};
   const Vector2 pointer = GetMousePosition();
-  Mouse = GetScreenToWorld2D(pointer, Camera);
+  Pointer = GetScreenToWorld2D(pointer, View);
   Clicked = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
   // The mouse in use hides the keyboard focus until the next navigation key.
   if (Clicked || (LastMouse && (LastMouse->x != pointer.x || LastMouse->y != pointer.y))) FocusShown = false;
   LastMouse = pointer;
-  InputOn = !Dialog.has_value();
+  InputOn = !OpenDialog.has_value();
   Hovering = false;
   PointerAnswers.clear();
   PointerWatched = false;
   TypingBefore = Typing;
   Typing = false;
-  Time = static_cast<float>(GetTime());
+  Now = static_cast<float>(GetTime());
   Wake.reset();
   DialogCard.reset();
   StepScan();
   BeginDrawing();
   ClearBackground(Theme::Background);
-  BeginMode2D(Camera);
+  BeginMode2D(View);
 }
 
 void Gui::EndFrame() {
-  if (Dialog) {
+  if (OpenDialog) {
     InputOn = true;
-    DrawDialog(*Dialog);
+    DrawDialog(*OpenDialog);
   }
   DrawScanRing();
   DrawNotice();
   SpeakRing();
-  if (Sound) Sound->Flush();
+  if (SoundOut) SoundOut->Flush();
   ScanChosen = -1;
   EndMode2D();
   int cursor = Hovering ? MOUSE_CURSOR_POINTING_HAND : MOUSE_CURSOR_DEFAULT;
@@ -68,15 +69,15 @@ void Gui::WakeAt(float time) {
 
 void Gui::AnimateUntil(float time) {
   // Moving until then means the very next refresh is wanted.
-  if (time > Time) WakeAt(Time);
+  if (time > Now) WakeAt(Now);
 }
 
 bool Gui::Moving(float until) {
-  if (!ReduceMotion) {
+  if (!StillMotion) {
     AnimateUntil(until);
     return true;
   }
-  if (until > Time) WakeAt(until);
+  if (until > Now) WakeAt(until);
   return false;
 }
 
@@ -86,7 +87,7 @@ bool Gui::Clickable(Rectangle area, bool scannable, bool mouse) {
   if (scannable) {
     int index = static_cast<int>(ScanTargets.size());
     ScanTargets.push_back(area);
-    if (Voice) ScanNames.push_back(std::move(name));
+    if (VoiceOut) ScanNames.push_back(std::move(name));
     // Outside a grid every target is a row of its own.
     ScanRows.push_back(GridKey ? RowCount : ++RowCount);
     if (index == ScanChosen) {
@@ -103,14 +104,14 @@ bool Gui::Clickable(Rectangle area, bool scannable, bool mouse) {
 }
 
 bool Gui::PointerIn(Rectangle area) const {
-  const bool in = CheckCollisionPointRec(Mouse, area);
+  const bool in = CheckCollisionPointRec(Pointer, area);
   PointerAnswers.push_back({area, in});
   return in;
 }
 
 bool Gui::PointerMoveChangesNothing(Vector2 pointer) const {
   if (PointerWatched || FocusShown || !LastMouse) return false;
-  const Vector2 moved = GetScreenToWorld2D(pointer, Camera);
+  const Vector2 moved = GetScreenToWorld2D(pointer, View);
   return std::all_of(PointerAnswers.begin(), PointerAnswers.end(), [&](const PointerAnswer& answer) {
     return CheckCollisionPointRec(moved, answer.Area) == answer.In;
   });

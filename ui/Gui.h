@@ -62,22 +62,46 @@ class Gui {
   // per scan step (Theme::ScanSeconds, 0 for one-button play off).
   explicit Gui(::Assets& assets, float scale = 1, float scanSeconds = 0);
 
-  // ---- State (read by screens; Scale and ScanSeconds set by the settings) -------
-  ::Assets& Assets;                   // fonts, resource symbols and the picture cache
-  std::optional<::Dialog> Dialog;     // the open dialog, if any (opened by ShowDialog)
-  int ScanIndex = 0;                  // index into the targets of the one under the ring
-  float Scale = 1;                    // text scale of the text-size setting
-  float Time = 0;                     // seconds since the window opened, read once per frame
-  float ScanSeconds = 0;              // seconds per scan step; 0 means one-button play is off
-  bool ScanByRows = false;            // one-button play scans a grid's rows first (the Scan setting)
-  RingPace Pace;                      // the player's pace for the ring and the one key
-  bool ReduceMotion = false;          // still changes in place of floating, shaking, turning and pulsing
-  float Footer = 0;                   // canvas units kept below the canvas for the window's notice line
-  Camera2D Camera{};                  // maps the canvas onto the window
-  std::optional<Rectangle> ScanArea;  // the area the ring sits on
-  Vector2 Mouse{};                    // mouse position in canvas units (outside 0..1600 in margins)
-  ::Sounds* Sound = nullptr;          // plays what Play asks for; none: silence
-  platform::Speech* Voice = nullptr;  // says what the ring is on and what happens; none: speech off
+  // ---- State (read by screens; the settings through the setters below, the rest
+  // by the frame and the dialogs) ---------------------------------------------------
+  ::Assets& Assets;  // fonts, resource symbols and the picture cache
+  // The open dialog, if any (opened by ShowDialog, closed by a choice or DropDialog).
+  const std::optional<::Dialog>& Dialog() const { return OpenDialog; }
+  // The index into the targets of the one under the ring.
+  int ScanIndex() const { return RingIndex; }
+  // The area the ring sits on.
+  std::optional<Rectangle> ScanArea() const { return RingArea; }
+  // Seconds since the window opened, read once per frame.
+  float Time() const { return Now; }
+  // Maps the canvas onto the window.
+  const Camera2D& Camera() const { return View; }
+  // The mouse position in canvas units (outside 0..1600 in the margins).
+  Vector2 Mouse() const { return Pointer; }
+  // Canvas units kept below the canvas for the window's notice line.
+  float Footer() const { return FooterHeight; }
+  // The text scale of the text-size setting.
+  float Scale() const { return TextScale; }
+  // Seconds per scan step; 0 means one-button play is off.
+  float ScanSeconds() const { return StepSeconds; }
+  // One-button play scans a grid's rows first (the Scan setting).
+  bool ScanByRows() const { return RowsFirst; }
+  // The player's pace for the ring and the one key.
+  const RingPace& Pace() const { return PlayerPace; }
+  // Still changes in place of floating, shaking, turning and pulsing.
+  bool ReduceMotion() const { return StillMotion; }
+
+  // ---- Settings (the window applies the saved settings; tests set their own) -------
+  void SetScale(float scale) { TextScale = scale; }
+  void SetScanSeconds(float seconds) { StepSeconds = seconds; }
+  void SetScanByRows(bool byRows) { RowsFirst = byRows; }
+  void SetPace(const RingPace& pace) { PlayerPace = pace; }
+  void SetReduceMotion(bool reduce) { StillMotion = reduce; }
+  // The save notice keeps this many canvas units free below the canvas.
+  void SetFooter(float height) { FooterHeight = height; }
+  // What plays the sounds Play asks for; none: silence.
+  void SetSound(::Sounds* sounds) { SoundOut = sounds; }
+  // What says what the ring is on and what happens; none: speech off.
+  void SetVoice(platform::Speech* voice) { VoiceOut = voice; }
 
   // Widgets accept input: false behind an open dialog and after BlockInput.
   bool Enabled() const { return InputOn; }
@@ -122,7 +146,7 @@ class Gui {
   // Asks for a frame at every refresh until the time: something moves until then.
   void AnimateUntil(float time);
   // Asks for the next refresh: something moves with no end in sight (a pulse).
-  void Animate() { WakeAt(Time); }
+  void Animate() { WakeAt(Now); }
   // Something shown changes until the time (a rising gain, a shake, a glow's
   // pulse). True: it moves, and every refresh until then is asked for. False
   // under ReduceMotion: it is drawn still, as at its start, and only the frame
@@ -138,7 +162,7 @@ class Gui {
   // ---- Speech (ui/GuiSpeech.cpp) ----------------------------------------------------
   // While speech is on, EndFrame says the target the ring or focus has moved to
   // (cutting off the one before), by the name its screen gave it.
-  bool Speaking() const { return Voice != nullptr; }
+  bool Speaking() const { return VoiceOut != nullptr; }
   // The spoken name and state of the next target registered ("Plot 7, empty");
   // a Button without one is named by its label.
   void Name(std::string name);
@@ -146,7 +170,7 @@ class Gui {
   template <class Make>
   requires std::invocable<Make&>
   void Name(Make&& make) {
-    if (Voice) Name(std::string(make()));
+    if (VoiceOut) Name(std::string(make()));
   }
   // Says what happened, queued behind what is being said.
   void Say(std::string_view text);
@@ -169,7 +193,7 @@ class Gui {
   bool EscapePressed() const;
   // The scan or the focus ring is showing: Space and Enter choose what it is on,
   // so a screen leaves them alone.
-  bool RingShown() const { return ScanSeconds > 0 || FocusShown; }
+  bool RingShown() const { return StepSeconds > 0 || FocusShown; }
   // The last choice was made with the one-button key, not the mouse or the
   // keyboard focus (the speed row never steps to Off under it).
   bool ChosenByScanKey() const { return ScanKeyChose; }
@@ -178,7 +202,7 @@ class Gui {
   bool ChosenByRing() const { return RingChose; }
   // The last input was a key, a switch or a gamepad rather than the mouse:
   // help says "choose" instead of "click".
-  bool KeysInUse() const { return RingChose || FocusShown || ScanSeconds > 0; }
+  bool KeysInUse() const { return RingChose || FocusShown || StepSeconds > 0; }
   // The help text as the player's input reads it: with KeysInUse, "click"
   // becomes "choose" ("Click a card" reads "Choose a card"); else as it is.
   std::string Worded(std::string_view text) const;
@@ -214,7 +238,7 @@ class Gui {
   // The scale from canvas units to window pixels for the window as it is now (the camera's zoom from BeginFrame).
   float WindowZoom() const;
   // The window pixels an area of the canvas covers this frame: the size to ask a picture for.
-  platform::DrawnAtMost OnScreen(Rectangle area) const { return {area.width * Camera.zoom, area.height * Camera.zoom}; }
+  platform::DrawnAtMost OnScreen(Rectangle area) const { return {area.width * View.zoom, area.height * View.zoom}; }
   // A background picture over the canvas, with darker mirror images in the margins.
   void Backdrop(Texture2D texture, Rectangle source);
   // Runs draw(local) with drawing rotated by degrees about the area's centre; local
@@ -316,6 +340,22 @@ class Gui {
   const char* CString(std::string_view text);
   template <class OnLine>
   void WrapLines(std::string_view text, float size, float width, bool bold, OnLine&& onLine);
+
+  // The state the accessors above read.
+  std::optional<::Dialog> OpenDialog;
+  int RingIndex = 0;
+  std::optional<Rectangle> RingArea;
+  float Now = 0;
+  Camera2D View{};
+  Vector2 Pointer{};
+  float FooterHeight = 0;
+  float TextScale = 1;
+  float StepSeconds = 0;
+  bool RowsFirst = false;
+  RingPace PlayerPace;
+  bool StillMotion = false;
+  ::Sounds* SoundOut = nullptr;
+  platform::Speech* VoiceOut = nullptr;
 
   std::vector<Rectangle> ScanTargets;  // targets of this frame, in drawing order
   std::vector<int> ScanRows;           // the row of each target: equal numbers share a row

@@ -2,5 +2,5 @@
 #include "ui/Sounds.h"
 
 void Gui::Play(Cue cue, int step) {
-  if (Sound) Sound->Ask(cue, step);
+  if (SoundOut) SoundOut->Ask(cue, step);
 }

@@ -11,7 +11,7 @@ constexpr float LineSpacing = 1.3f;  // line height, as a multiple of the font s
 
 const Font& Gui::FontOf(bool bold) const { return bold ? Assets.Bold : Assets.Regular; }
 
-float Gui::LineHeight(float baseSize) const { return baseSize * Scale * LineSpacing; }
+float Gui::LineHeight(float baseSize) const { return baseSize * TextScale * LineSpacing; }
 
 const char* Gui::CString(std::string_view text) {
   Scratch.assign(text);
@@ -27,11 +27,11 @@ void Gui::Text(const Font& font, std::string_view text, Vector2 position, float 
 }
 
 float Gui::FitSize(const Font& font, std::string_view text, float baseSize, float width) {
-  float size = baseSize * Scale;
+  float size = baseSize * TextScale;
   float measured = Measure(font, text, size).x;
   if (measured <= width) return size;
   // Spacing and glyphs scale with the size, so the width shrinks in proportion.
-  return std::max(0.0f, baseSize * width / measured) * Scale;
+  return std::max(0.0f, baseSize * width / measured) * TextScale;
 }
 
 bool Gui::Type(std::string& text, int maxLength) {
@@ -48,7 +48,7 @@ bool Gui::Type(std::string& text, int maxLength) {
 template <class OnLine>
 void Gui::WrapLines(std::string_view text, float size, float width, bool bold, OnLine&& onLine) {
   const Font& font = FontOf(bold);
-  float fontSize = size * Scale;
+  float fontSize = size * TextScale;
   std::size_t start = 0;
   while (true) {
     std::size_t end = std::min(text.find('\n', start), text.size());
@@ -76,7 +76,7 @@ void Gui::WrapLines(std::string_view text, float size, float width, bool bold, O
 
 float Gui::Paragraph(std::string_view text, float x, float y, float width, float size, Color colour, bool bold) {
   const Font& font = FontOf(bold);
-  float fontSize = size * Scale;
+  float fontSize = size * TextScale;
   float lineHeight = LineHeight(size);
   int lines = 0;
   WrapLines(text, size, width, bold, [&](std::string_view line) {

@@ -26,7 +26,7 @@ bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enab
   Text(Assets.Bold, label, {top.x + (top.width - measured.x) * 0.5f, top.y + (top.height - measured.y) * 0.5f}, size,
        enabled ? ink : Theme::DisabledLabel);
 
-  if (Voice && NextName.empty()) NextName = label;
+  if (VoiceOut && NextName.empty()) NextName = label;
   if (!enabled) NextName.clear();
   if (!enabled || !Clickable(area, true, true)) return false;
   Play(Cue::ButtonChosen);
@@ -41,9 +41,9 @@ bool Gui::TextBox(Rectangle area, std::string_view text, bool active) {
   // The caret shows for 0.6 s of every second.
   Shown.assign(text);
   if (active) {
-    const float phase = std::fmod(Time, 1.0f);
+    const float phase = std::fmod(Now, 1.0f);
     if (phase < 0.6f) Shown += '|';
-    WakeAt(Time - phase + (phase < 0.6f ? 0.6f : 1.0f));  // the caret's next blink
+    WakeAt(Now - phase + (phase < 0.6f ? 0.6f : 1.0f));  // the caret's next blink
   }
   float size = FitSize(Assets.Bold, Shown, 26, area.width - 36);
   Text(Assets.Bold, Shown, {area.x + 18, area.y + (area.height - LineHeight(26)) * 0.5f + 4}, size, Theme::Ink);

@@ -47,8 +47,8 @@ void DrawResources(Gui& gui, const std::map<Resource, int>& counts) {
     const auto entry = counts.find(kind);
     const std::string count = std::to_string(entry == counts.end() ? 0 : entry->second);
     const std::string_view name = MemberName(kind);
-    const float hc = gui.Measure(gui.Assets.Bold, count, 32 * gui.Scale).y;
-    const float hn = gui.Measure(gui.Assets.Regular, name, 24 * gui.Scale).y;
+    const float hc = gui.Measure(gui.Assets.Bold, count, 32 * gui.Scale()).y;
+    const float hn = gui.Measure(gui.Assets.Regular, name, 24 * gui.Scale()).y;
     const float top = 146 + (84 - hc - hn) * 0.5f;
     Fitted(gui, gui.Assets.Bold, count, 32, w - 80, {x + 72, top}, Theme::Ink);
     Fitted(gui, gui.Assets.Regular, name, 24, w - 80, {x + 72, top + hc}, Theme::InkSoft);

@@ -15,7 +15,7 @@ void Gui::ShowNotice(std::string text, float until) {
 
 void Gui::DrawNotice() {
   if (NoticeText.empty()) return;
-  if (Time >= NoticeUntil) {
+  if (Now >= NoticeUntil) {
     NoticeText.clear();
     return;
   }

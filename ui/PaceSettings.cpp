@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/ComfortSettings.h"
 #include "ui/GameWindow.h"
 #include "ui/SettingsDialog.h"
 #include "ui/Theme.h"
@@ -70,10 +71,10 @@ std::string SecondsLabel(float seconds) {
 
 void GameWindow::ApplyPace() {
   const ::Settings& settings = Data.Settings;
-  Gui->ScanSeconds = settings.OneButton == ScanSpeed::Off ? 0 : SettingsDialog::DwellSeconds(settings);
-  Gui->Pace = RingPace{settings.FirstTargetExtra, settings.AcceptDelay, settings.ToggleHold, settings.RowPasses,
-                       settings.LateGrace};
-  Gui->ReduceMotion = settings.ReduceMotion;
+  Gui->SetScanSeconds(settings.OneButton == ScanSpeed::Off ? 0 : SettingsDialog::DwellSeconds(settings));
+  Gui->SetPace(RingPace{settings.FirstTargetExtra, settings.AcceptDelay, settings.ToggleHold, settings.RowPasses,
+                        settings.LateGrace});
+  Gui->SetReduceMotion(settings.ReduceMotion);
 }
 
 void GameWindow::OpenPaceSettings() {

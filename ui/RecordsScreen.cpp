@@ -114,7 +114,7 @@ void RecordsScreen::Frame(Gui& gui) {
   const std::vector<Section> sections = Sections(Window.Data.Records, Window.Data.Village);
   for (int i = 0; i < static_cast<int>(sections.size()); ++i)
     DrawSection(gui, sections[static_cast<std::size_t>(i)], SectionArea(i));
-  if (gui.Button(BackButton, "Back", true, true) || (!gui.Dialog && gui.EscapePressed())) GoBack();
+  if (gui.Button(BackButton, "Back", true, true) || (!gui.Dialog() && gui.EscapePressed())) GoBack();
 }
 
 void GameWindow::OpenRecords() {

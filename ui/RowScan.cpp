@@ -36,9 +36,9 @@ Rectangle Gui::RowArea(int index) const {
 
 void Gui::StepOneButton(bool choose, bool stepNow) {
   const int count = static_cast<int>(ScanTargets.size());
-  const int current = ScanIndex;
+  const int current = RingIndex;
   const auto moveTo = [&](int index) { MoveScan(ScanTargets[static_cast<std::size_t>(index)], index); };
-  const bool byRows = ScanByRows && ScanRows.size() == ScanTargets.size();
+  const bool byRows = RowsFirst && ScanRows.size() == ScanTargets.size();
   if (!byRows) InRow = false;
   const bool single = !byRows || RowFirst(current) == RowLast(current);
 
@@ -58,15 +58,15 @@ void Gui::StepOneButton(bool choose, bool stepNow) {
     moveTo(current);  // the ring stays, its timer restarts
     return;
   }
-  if (!stepNow && Time < ScanDue) return;
+  if (!stepNow && Now < ScanDue) return;
   Play(Cue::RingStep);
-  const StepBack before{Time, current, ScanArea, InRow, RowPassStart, RowPassCount};
+  const StepBack before{Now, current, RingArea, InRow, RowPassStart, RowPassCount};
   if (!byRows) {
     moveTo((current + 1) % count);
   } else if (InRow) {
     const int first = RowFirst(current), last = RowLast(current);
     const int next = current == last ? first : current + 1;
-    if (next == RowPassStart && ++RowPassCount >= Pace.RowPasses) {
+    if (next == RowPassStart && ++RowPassCount >= PlayerPace.RowPasses) {
       InRow = false;  // the passes without a choice are over: back to the rows, on this one
       moveTo(first);
     } else {
@@ -76,12 +76,12 @@ void Gui::StepOneButton(bool choose, bool stepNow) {
     moveTo((RowLast(current) + 1) % count);  // the next row's first target
   }
   // The clock's own step gives the next target one plain step, and can be gone back over.
-  ScanDue = Time + ScanSeconds;
+  ScanDue = Now + StepSeconds;
   if (!stepNow) LastStep = before;
 }
 
 void Gui::TakeBackLateStep() {
-  if (LastStep.At < 0 || Pace.LateGrace <= 0 || Time - LastStep.At > Pace.LateGrace) return;
+  if (LastStep.At < 0 || PlayerPace.LateGrace <= 0 || Now - LastStep.At > PlayerPace.LateGrace) return;
   const StepBack back = LastStep;
   MoveScan(back.Area, back.Index);
   InRow = back.InRow;

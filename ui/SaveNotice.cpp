@@ -75,23 +75,23 @@ bool SaveNotice::Saved(SaveOutcome outcome) {
 void SaveNotice::Reserve(Gui& gui) const {
   const std::string& text = Text();
   if (text.empty()) {
-    gui.Footer = 0;
+    gui.SetFooter(0);
     return;
   }
   const auto lines = static_cast<float>(gui.Wrap(text, TextBase, Width, false).size());
-  gui.Footer = 2 * Padding + lines * LineHeight(gui);
+  gui.SetFooter(2 * Padding + lines * LineHeight(gui));
 }
 
 void SaveNotice::Draw(Gui& gui) const {
   const std::string& text = Text();
-  if (text.empty() || gui.Footer <= 0) return;
+  if (text.empty() || gui.Footer() <= 0) return;
   // The band runs under the whole window width, margins included, down to the window's bottom edge.
-  const float zoom = gui.Camera.zoom;
-  const float left = -gui.Camera.offset.x / zoom;
-  const float right = (static_cast<float>(GetScreenWidth()) - gui.Camera.offset.x) / zoom;
-  const float bottom = (static_cast<float>(GetScreenHeight()) - gui.Camera.offset.y) / zoom;
+  const float zoom = gui.Camera().zoom;
+  const float left = -gui.Camera().offset.x / zoom;
+  const float right = (static_cast<float>(GetScreenWidth()) - gui.Camera().offset.x) / zoom;
+  const float bottom = (static_cast<float>(GetScreenHeight()) - gui.Camera().offset.y) / zoom;
   const float top = Gui::CanvasHeight;
-  DrawRectangleRec({left, top, right - left, std::max(bottom, top + gui.Footer) - top}, Theme::Paper);
+  DrawRectangleRec({left, top, right - left, std::max(bottom, top + gui.Footer()) - top}, Theme::Paper);
   DrawRectangleRec({left, top, right - left, 2}, Theme::Edge);
   float y = top + Padding;
   for (const std::string& line : gui.Wrap(text, TextBase, Width, false)) {

@@ -7,18 +7,18 @@
 #include "ui/Theme.h"
 
 void Gui::MoveScan(std::optional<Rectangle> area, int index) {
-  ScanArea = area;
-  ScanIndex = index;
+  RingArea = area;
+  RingIndex = index;
   // Placed rather than stepped: the first target may get one more step's time.
-  ScanDue = Time + ScanSeconds * (Pace.FirstTargetExtra ? 2.0f : 1.0f);
+  ScanDue = Now + StepSeconds * (PlayerPace.FirstTargetExtra ? 2.0f : 1.0f);
   ScanFresh = false;
   LastStep.At = -1;
 }
 
 void Gui::OfferScan(Rectangle area) {
-  MoveScan(area, ScanIndex);
+  MoveScan(area, RingIndex);
   // Drawn on the offer itself at once; the next frame knows its place in the row.
-  if (ScanByRows && ScanSeconds > 0) InRow = RowOffered = true;
+  if (RowsFirst && StepSeconds > 0) InRow = RowOffered = true;
 }
 
 void Gui::ResetScan() {
@@ -37,22 +37,22 @@ void Gui::GridRow(int key) {
 void Gui::EndGrid() { GridKey.reset(); }
 
 void Gui::FirstMove(Rectangle area) {
-  if (ScanFresh && InputOn) MoveScan(area, ScanIndex);
+  if (ScanFresh && InputOn) MoveScan(area, RingIndex);
 }
 
 void Gui::ReadOneKey() {
   const bool down = Focus::ChooseDown(), pressed = Focus::ChoosePressed();
-  OneKey.HoldSeconds = Pace.ToggleHold;
-  OneKey.AcceptSeconds = Pace.AcceptDelay;
+  OneKey.HoldSeconds = PlayerPace.ToggleHold;
+  OneKey.AcceptSeconds = PlayerPace.AcceptDelay;
   if (!OneKey.Down() && (down || pressed)) {
     // A press begins. Space and Enter belong to a text being typed into.
     OneKeyTyped = TypingBefore;
     OneKeyEnter = Focus::EnterDownOrPressed();
     OneKeyPad = Focus::PadChooseDownOrPressed();
     // Just after the clock stepped, the press was meant for the target left.
-    if (ScanSeconds > 0 && !OneKeyTyped) TakeBackLateStep();
+    if (StepSeconds > 0 && !OneKeyTyped) TakeBackLateStep();
   }
-  OneKeyEvent = OneKey.Update(down, pressed, Time);
+  OneKeyEvent = OneKey.Update(down, pressed, Now);
   if (OneKeyEvent == KeyHold::Event::Chosen && OneKeyTyped) OneKeyEvent = KeyHold::Event::None;
   // The hold completes without input of its own: its frame is asked for.
   if (std::optional<float> due = OneKey.Due()) WakeAt(*due);
@@ -60,26 +60,26 @@ void Gui::ReadOneKey() {
 
 void Gui::StepScan() {
   ReadOneKey();
-  const FocusMove move = Keys.Read(Time);
+  const FocusMove move = Keys.Read(Now);
   const bool choose = KeyChose();
   // While the key is down the ring waits, so that its choice on the way up is
   // what the ring was on when the key went down; after it, a full step.
-  if (OneKey.Down()) ScanDue = Time + ScanSeconds;
+  if (OneKey.Down()) ScanDue = Now + StepSeconds;
   if (!ScanTargets.empty()) {
     const int count = static_cast<int>(ScanTargets.size());
     // The ring's own area first: a screen may have sent it since the last frame was drawn.
-    const auto same = ScanArea ? std::find_if(ScanTargets.begin(), ScanTargets.end(),
-                                              [&](Rectangle target) { return SameArea(target, *ScanArea); })
+    const auto same = RingArea ? std::find_if(ScanTargets.begin(), ScanTargets.end(),
+                                              [&](Rectangle target) { return SameArea(target, *RingArea); })
                                : ScanTargets.end();
     const int current =
-        same != ScanTargets.end() ? static_cast<int>(same - ScanTargets.begin()) : std::clamp(ScanIndex, 0, count - 1);
+        same != ScanTargets.end() ? static_cast<int>(same - ScanTargets.begin()) : std::clamp(RingIndex, 0, count - 1);
     const auto moveTo = [&](int index) { MoveScan(ScanTargets[static_cast<std::size_t>(index)], index); };
     if (RowOffered) {
       RowPassStart = current;  // the offer's row is gone round from the offer
       RowPassCount = 0;
     }
-    if (ScanSeconds > 0) {
-      ScanIndex = current;
+    if (StepSeconds > 0) {
+      RingIndex = current;
       if (move == FocusMove::Next || move == FocusMove::None) {
         // Tab is a second switch: the step the clock would make, at once.
         StepOneButton(choose, move == FocusMove::Next);
@@ -103,7 +103,7 @@ void Gui::StepScan() {
   ScanNames.clear();
   RowCount = 0;
   GridKey.reset();
-  if (ScanSeconds > 0) WakeAt(ScanDue);
+  if (StepSeconds > 0) WakeAt(ScanDue);
   if (std::optional<float> repeat = Keys.NextRepeat()) WakeAt(*repeat);
 }
 
@@ -111,18 +111,18 @@ void Gui::DrawScanRing() {
   if (ScanTargets.empty()) return;
   int count = static_cast<int>(ScanTargets.size());
   // Found by area, the ring stays on the same thing when things before it come or go.
-  auto same = ScanArea ? std::find_if(ScanTargets.begin(), ScanTargets.end(),
-                                      [&](Rectangle target) { return SameArea(target, *ScanArea); })
+  auto same = RingArea ? std::find_if(ScanTargets.begin(), ScanTargets.end(),
+                                      [&](Rectangle target) { return SameArea(target, *RingArea); })
                        : ScanTargets.end();
   if (same != ScanTargets.end())
-    ScanIndex = static_cast<int>(same - ScanTargets.begin());
+    RingIndex = static_cast<int>(same - ScanTargets.begin());
   else
-    ScanIndex = std::clamp(ScanIndex, 0, count - 1);
+    RingIndex = std::clamp(RingIndex, 0, count - 1);
   if (!RingShown()) return;
 
   // By rows, the ring goes round the whole row until the row is chosen.
-  const bool wholeRow = ScanSeconds > 0 && ScanByRows && !InRow;
-  Rectangle target = wholeRow ? RowArea(ScanIndex) : ScanTargets[static_cast<std::size_t>(ScanIndex)];
+  const bool wholeRow = StepSeconds > 0 && RowsFirst && !InRow;
+  Rectangle target = wholeRow ? RowArea(RingIndex) : ScanTargets[static_cast<std::size_t>(RingIndex)];
   // A blue ring inside a white one inside a dark one: on light ground the dark
   // band reads, on dark ground the white, and the blue on the white.
   RoundedOutline(Inset(target, -19, -19), 28, 3, Theme::RingEdge);

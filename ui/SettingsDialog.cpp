@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/ComfortSettings.h"
 #include "ui/GameWindow.h"
 #include "ui/SettingsDialog.h"
 #include "ui/Theme.h"
@@ -23,7 +24,7 @@ void GameWindow::OpenSettings() {
       {"Text size: " + Theme::Label(settings.TextSize),
        [this] {
          Data.Settings.TextSize = SettingsDialog::Next(Data.Settings.TextSize);
-         Gui->Scale = Theme::Scale(Data.Settings.TextSize);
+         Gui->SetScale(Theme::Scale(Data.Settings.TextSize));
          SaveDue = true;
          OpenSettings();
        },
@@ -44,7 +45,7 @@ void GameWindow::OpenSettings() {
       {"Scan: " + SettingsDialog::Label(settings.Scan),
        [this] {
          Data.Settings.Scan = SettingsDialog::Next(Data.Settings.Scan);
-         Gui->ScanByRows = Data.Settings.Scan == ScanMode::ByRows;
+         Gui->SetScanByRows(Data.Settings.Scan == ScanMode::ByRows);
          SaveDue = true;
          OpenSettings();
        },
@@ -109,9 +110,9 @@ void GameWindow::SetOneButton(ScanSpeed speed) {
 }
 
 void GameWindow::RefreshOpenSettings() {
-  if (!Gui->Dialog || Gui->Dialog->Title != SettingsTitle) return;
+  if (!Gui->Dialog() || Gui->Dialog()->Title != SettingsTitle) return;
   // The open settings show the new state at once, the ring on the same row.
-  const int row = Gui->ScanIndex;
+  const int row = Gui->ScanIndex();
   OpenSettings();
   Gui->MoveScan(std::nullopt, row);
 }
@@ -120,7 +121,7 @@ void GameWindow::ToggleOneButton() {
   const bool on = Data.Settings.OneButton == ScanSpeed::Off;
   const ScanSpeed last = Data.Settings.OneButtonLast;
   SetOneButton(on ? (last == ScanSpeed::Off || !IsMember(last) ? ScanSpeed::Slow : last) : ScanSpeed::Off);
-  if (on) Gui->MoveScan(Gui->ScanArea, Gui->ScanIndex);  // a full step before the ring moves
+  if (on) Gui->MoveScan(Gui->ScanArea(), Gui->ScanIndex());  // a full step before the ring moves
   RefreshOpenSettings();
   // The notice names the button the player used and the hold as set.
   const float seconds = Data.Settings.ToggleHold;
@@ -129,19 +130,19 @@ void GameWindow::ToggleOneButton() {
   const std::string hold = std::string(Gui->KeyFromGamepad() ? "Hold the gamepad's A" : "Hold Space or Enter") +
                            " for " + howLong + " to turn it " + (on ? "off." : "on.");
   Gui->ShowNotice(std::string(on ? "One-button play is on. " : "One-button play is off. ") + hold,
-                  Gui->Time + NoticeSeconds);
+                  Gui->Time() + NoticeSeconds);
 }
 
 void GameWindow::ToggleSpeech() {
   Data.Settings.Speech = !Data.Settings.Speech;
   StartSpeech();
   SaveDue = true;
-  if (Gui->Dialog && Gui->Dialog->Title == SettingsTitle) {
-    const int row = Gui->ScanIndex;
+  if (Gui->Dialog() && Gui->Dialog()->Title == SettingsTitle) {
+    const int row = Gui->ScanIndex();
     OpenSettings();
     Gui->MoveScan(std::nullopt, row);
   }
   Gui->ShowNotice(
       Data.Settings.Speech ? "Speech is on. F9 turns it off, F8 says where you are." : "Speech is off. F9 turns it on.",
-      Gui->Time + NoticeSeconds);
+      Gui->Time() + NoticeSeconds);
 }

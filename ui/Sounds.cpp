@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "village/Settings.h"
+
 namespace {
 
 constexpr std::size_t CueCount = CueNames.size();
@@ -58,7 +60,7 @@ std::size_t Sounds::Index(Cue cue, int step) {
   return index + StreakSteps - 1;
 }
 
-Sounds::Sounds(const AssetFiles& files) {
+Sounds::Sounds(const AssetFiles& files) : Volume(Settings::LoudestVolume) {
   // Every file is found before the device opens, so a missing one leaves nothing to close.
   std::vector<std::span<const unsigned char>> bytes;
   for (const std::string& path : Paths()) bytes.push_back(files.Read(path));

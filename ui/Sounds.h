@@ -25,7 +25,6 @@
 #include "platform/raylib.h"
 #include "ui/AssetFiles.h"
 #include "ui/Cue.h"
-#include "village/Settings.h"
 
 class Sounds {
  public:
@@ -49,8 +48,9 @@ class Sounds {
   Sounds(const Sounds&) = delete;
   Sounds& operator=(const Sounds&) = delete;
 
-  // The volume step (the "Volume" setting, 0 to Settings::LoudestVolume).
-  int Volume = Settings::LoudestVolume;
+  // The volume step (the "Volume" setting, 0 to Settings::LoudestVolume; the
+  // loudest until set).
+  int Volume;
   // Whether the ring's step sounds, at the volume or, with it Off, at the loudest step.
   bool RingTick = true;
 

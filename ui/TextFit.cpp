@@ -12,7 +12,7 @@ constexpr float Smallest = 8;        // a base size below which text is no longe
 
 float Gui::ParagraphIn(std::string_view text, Rectangle box, float size, Color colour, bool bold) {
   const auto height = [&](float base) {
-    return static_cast<float>(Wrap(text, base, box.width, bold).size()) * base * Scale * 1.3f;
+    return static_cast<float>(Wrap(text, base, box.width, bold).size()) * base * TextScale * 1.3f;
   };
   while (size > Smallest && height(size) > box.height) size *= ShrinkStep;
   return Paragraph(text, box.x, box.y, box.width, size, colour, bold);

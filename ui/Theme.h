@@ -1,12 +1,8 @@
-// The palette of the whole program and the two comfort settings that change how
-// the interface looks (text size) and moves (one-button scan speed).
+// The palette of the whole program and the rules that keep it legible. How the
+// text size and the one-button speed change the interface is in ui/ComfortSettings.h.
 #pragma once
 
-#include <string>
-
 #include "platform/raylib.h"
-#include "village/ScanSpeed.h"
-#include "village/TextSize.h"
 
 namespace Theme {
 
@@ -56,17 +52,5 @@ inline constexpr Color HintEdge = LeafDark;
 // The ring's outer band around its white one: the white reads on dark ground,
 // this on light ground, and the blue inside on the white.
 inline constexpr Color RingEdge = Ink;
-
-// ---- Comfort settings -----------------------------------------------------------
-
-// The factor for every base font size: Large 1.15, ExtraLarge 1.3, anything else 1.
-float Scale(TextSize size);
-
-// The player-visible name of a text size ("Normal", "Large", "Extra large"); a
-// value that is no member shows as its number.
-std::string Label(TextSize size);
-
-// Seconds per step of the one-button ring: Slow 2.5, Medium 1.6, Fast 1; 0 (off) otherwise.
-float ScanSeconds(ScanSpeed speed);
 
 }  // namespace Theme

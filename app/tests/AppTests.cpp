@@ -79,8 +79,8 @@ TEST_F(AppTest, TheHeadersSettingsButtonOpensTheSettings) {
   Start();
   ClickOn("Settings");
   Frame();
-  ASSERT_TRUE(app->Gui->Dialog.has_value());
-  EXPECT_EQ(app->Gui->Dialog->Title, "Settings");
+  ASSERT_TRUE(app->Gui->Dialog().has_value());
+  EXPECT_EQ(app->Gui->Dialog()->Title, "Settings");
 }
 
 }  // namespace

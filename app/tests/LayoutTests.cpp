@@ -67,7 +67,7 @@ TEST_P(Layout, EveryTargetOfEveryScreenLiesOnTheCanvas) {
   }
   app->OpenSettings();
   ExpectTargetsOnCanvas("the settings dialog");
-  app->Gui->Dialog.reset();
+  app->Gui->DropDialog();
   const std::shared_ptr<IScene> village = app->Scene;
   app->OpenRecords();
   ExpectTargetsOnCanvas("the records screen");

@@ -48,7 +48,7 @@ TEST_F(VillageMotion, AMouseMoveThatGetsNoFrameChangesNothing) {
   const auto frame = [&] { Frame(); };
   const auto sweep = [&](const char* what) {
     for (const Vector2 from : {Vector2{3, 3}, Vector2{800, 60}, Vector2{400, 500}, Vector2{1300, 400}}) {
-      headless::SetMousePosition(GetWorldToScreen2D(from, app->Gui->Camera));
+      headless::SetMousePosition(GetWorldToScreen2D(from, app->Gui->Camera()));
       Frame();
       Frame();
       EXPECT_EQ(uitest::PointerMoveChange(*app->Gui, frame, uitest::CanvasGrid(20)), "")

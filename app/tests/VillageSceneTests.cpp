@@ -129,8 +129,8 @@ TEST_F(VillageTest, PlacingAFlowerBedPaysForItOnTheChosenPlot) {
   ClickOn("Flower bed");
   const headless::Frame& choosing = Frame();
   EXPECT_EQ(Village().Message, "Now click an empty spot for the Flower bed. Click the card again to cancel.");
-  ASSERT_TRUE(app->Gui->ScanArea.has_value());
-  EXPECT_TRUE(Gui::SameArea(*app->Gui->ScanArea, VillageScene::PlotArea(1)))
+  ASSERT_TRUE(app->Gui->ScanArea().has_value());
+  EXPECT_TRUE(Gui::SameArea(*app->Gui->ScanArea(), VillageScene::PlotArea(1)))
       << "the ring waits on the first empty plot";
   EXPECT_EQ(std::count_if(choosing.Calls.begin(), choosing.Calls.end(),
                           [](const headless::DrawCall& call) { return call.Text == "Put it here"; }),
@@ -174,18 +174,18 @@ TEST_P(Celebrating, ANewRankIsAnnouncedWithWhatItUnlocks) {
   ClickOn("Flower bed");
   ClickPlot(17);
   Frame();
-  ASSERT_TRUE(app->Gui->Dialog.has_value());
-  EXPECT_EQ(app->Gui->Dialog->Title, "Your village has grown!");
-  EXPECT_EQ(app->Gui->Dialog->Message, c.DialogMessage);
-  ASSERT_EQ(app->Gui->Dialog->Buttons.size(), 1u);
-  EXPECT_EQ(app->Gui->Dialog->Buttons[0].Label, "Wonderful");
+  ASSERT_TRUE(app->Gui->Dialog().has_value());
+  EXPECT_EQ(app->Gui->Dialog()->Title, "Your village has grown!");
+  EXPECT_EQ(app->Gui->Dialog()->Message, c.DialogMessage);
+  ASSERT_EQ(app->Gui->Dialog()->Buttons.size(), 1u);
+  EXPECT_EQ(app->Gui->Dialog()->Buttons[0].Label, "Wonderful");
   EXPECT_EQ(app->Data.Village.Rank, c.RankAfter);
   EXPECT_EQ(Village().Tab, c.TabAfter);
   EXPECT_EQ(Village().Message, c.Message);
   Press(KEY_ENTER);
-  EXPECT_FALSE(app->Gui->Dialog.has_value());
+  EXPECT_FALSE(app->Gui->Dialog().has_value());
   Frame();
-  EXPECT_FALSE(app->Gui->Dialog.has_value()) << "a rank is celebrated once";
+  EXPECT_FALSE(app->Gui->Dialog().has_value()) << "a rank is celebrated once";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(VillageTest, ASaveBehindItsBeautyCelebratesEveryRankGainedInTheFirstFrame) {
   Start([](SaveData& data) { Build(data, K::Pagoda, {0, 1, 2, 3, 4, 5, 6}); });
-  ASSERT_TRUE(app->Gui->Dialog.has_value());
-  EXPECT_EQ(app->Gui->Dialog->Message,
+  ASSERT_TRUE(app->Gui->Dialog().has_value());
+  EXPECT_EQ(app->Gui->Dialog()->Message,
             "It has reached the rank of Town, with 84 beauty.\nNew for your village: Lantern path, Cherry grove.");
   EXPECT_EQ(Village().Message, "New on the right: Lantern path, Cherry grove.");
   EXPECT_EQ(Village().Tab, Tab::Amenities);
@@ -256,13 +256,13 @@ TEST_F(VillageTest, RemovingABuildingAsksFirstAndRefundsNothing) {
   });
   const ResourceBag store = app->Data.Village.Resources;
   ClickPlot(3);
-  ASSERT_TRUE(app->Gui->Dialog.has_value());
-  EXPECT_EQ(app->Gui->Dialog->Title, "Koi pond");
-  EXPECT_EQ(app->Gui->Dialog->Message,
+  ASSERT_TRUE(app->Gui->Dialog().has_value());
+  EXPECT_EQ(app->Gui->Dialog()->Title, "Koi pond");
+  EXPECT_EQ(app->Gui->Dialog()->Message,
             "+4 beauty. Water pays double.\nIf you remove it, you do not get the resources back.");
-  ASSERT_EQ(app->Gui->Dialog->Buttons.size(), 2u);
-  EXPECT_EQ(app->Gui->Dialog->Buttons.back().Label, "Remove it") << "removing is the cycle's last step";
-  EXPECT_EQ(app->Gui->ScanIndex, 0) << "the ring starts on Keep it";
+  ASSERT_EQ(app->Gui->Dialog()->Buttons.size(), 2u);
+  EXPECT_EQ(app->Gui->Dialog()->Buttons.back().Label, "Remove it") << "removing is the cycle's last step";
+  EXPECT_EQ(app->Gui->ScanIndex(), 0) << "the ring starts on Keep it";
   Press(KEY_ESCAPE);
   EXPECT_EQ(app->Data.Village.Plots[3], K::KoiPond);
 
@@ -286,12 +286,12 @@ TEST_F(VillageTest, OpeningAGameEndsTheVillageFrameSoTheRingCannotAlsoChooseAPlo
       1);
   app->Gui->MoveScan(VillageScene::PlotArea(0), 0);
   Frame();
-  ASSERT_TRUE(Gui::SameArea(*app->Gui->ScanArea, VillageScene::PlotArea(0)));
+  ASSERT_TRUE(Gui::SameArea(*app->Gui->ScanArea(), VillageScene::PlotArea(0)));
   const Rectangle house = VillageScene::HouseArea(0, 1);
   headless::PressKey(KEY_ENTER);  // the ring chooses the pagoda's plot
   ClickAt({house.x + house.width / 2, house.y + house.height / 2});
   EXPECT_EQ(app->Game, games[0]);
-  EXPECT_FALSE(app->Gui->Dialog.has_value()) << "no dialog of the village over the game";
+  EXPECT_FALSE(app->Gui->Dialog().has_value()) << "no dialog of the village over the game";
   EXPECT_EQ(app->Data.Village.Plots[0], K::Pagoda);
 }
 
@@ -320,8 +320,8 @@ TEST_F(VillageTest, TheRingStartsOnTheFirstPlayButtonSoAKeyboardPlayerOpensAGame
     const bool scan = std::string(way) == "one-button";
     Start([&](SaveData& data) { data.Settings.OneButton = scan ? ScanSpeed::Slow : ScanSpeed::Off; }, 1);
     Frame();
-    ASSERT_TRUE(app->Gui->ScanArea.has_value());
-    EXPECT_GT(app->Gui->ScanArea->y, 150) << "below the header, away from Settings";
+    ASSERT_TRUE(app->Gui->ScanArea().has_value());
+    EXPECT_GT(app->Gui->ScanArea()->y, 150) << "below the header, away from Settings";
     if (!scan) {
       headless::PressKey(KEY_TAB);  // shows the focus ring where the ring is
       Frame();
@@ -426,9 +426,9 @@ TEST_F(PuttingBack, TheOfferOutlivesTheSettingsAndEndsWithABuildARemovalOrAGame)
       {"the settings opened and closed",
        [this] {
          ClickOn("Settings");
-         ASSERT_TRUE(app->Gui->Dialog.has_value());
+         ASSERT_TRUE(app->Gui->Dialog().has_value());
          ClickOn("Close");
-         EXPECT_FALSE(app->Gui->Dialog.has_value());
+         EXPECT_FALSE(app->Gui->Dialog().has_value());
        },
        true},
       {"a building placed",
@@ -482,7 +482,9 @@ TEST_F(VillageTest, AChosenTabPutsTheRingIntoItsListAndABuildTakesItOffTheNewBui
   headless::SetMousePosition({5, 995});
   Frame();
   Press(KEY_TAB);  // the keyboard focus shows
-  const auto ringOn = [&](Rectangle area) { return app->Gui->ScanArea && Gui::SameArea(*app->Gui->ScanArea, area); };
+  const auto ringOn = [&](Rectangle area) {
+    return app->Gui->ScanArea() && Gui::SameArea(*app->Gui->ScanArea(), area);
+  };
   app->Gui->MoveScan(VillageScene::TabArea(Tab::Amenities), 0);
   Frame();
   Press(KEY_ENTER);
@@ -553,16 +555,16 @@ TEST_F(VillageTest, OneSwitchAtFiveSecondsWithEveryPressLateBuildsAndQuitsAsMean
   headless::SetMousePosition({5, 995});
   headless::SetFrameStep(0.05);
   Gui& gui = *app->Gui;
-  const auto ringOn = [&](Rectangle area) { return gui.ScanArea && Gui::SameArea(*gui.ScanArea, area); };
+  const auto ringOn = [&](Rectangle area) { return gui.ScanArea() && Gui::SameArea(*gui.ScanArea(), area); };
   // Waits for the ring to come to the area and leave it, then presses 0.2 s late.
   const auto chooseLate = [&](Rectangle area, const char* what) {
     SCOPED_TRACE(what);
-    const float until = gui.Time + 300;
-    while (!ringOn(area) && gui.Time < until) Frame();
+    const float until = gui.Time() + 300;
+    while (!ringOn(area) && gui.Time() < until) Frame();
     ASSERT_TRUE(ringOn(area)) << "the ring never came";
     while (ringOn(area)) Frame();
-    const float left = gui.Time;
-    while (gui.Time < left + 0.2f) Frame();
+    const float left = gui.Time();
+    while (gui.Time() < left + 0.2f) Frame();
     Press(KEY_SPACE);
     Frame();
   };
@@ -578,22 +580,22 @@ TEST_F(VillageTest, OneSwitchAtFiveSecondsWithEveryPressLateBuildsAndQuitsAsMean
     EXPECT_FALSE(app->Data.Village.Plots[static_cast<std::size_t>(plot)]) << plot;
   }
   EXPECT_EQ(app->Data.Village.Plots[2], K::Fence) << "the fence it passed on the way is still there";
-  EXPECT_FALSE(gui.Dialog.has_value()) << "no remove dialog";
+  EXPECT_FALSE(gui.Dialog().has_value()) << "no remove dialog";
 
   chooseLate(Header::SettingsButton, "the header's Settings");
-  ASSERT_TRUE(gui.Dialog.has_value());
-  ASSERT_EQ(gui.Dialog->Title, "Settings");
+  ASSERT_TRUE(gui.Dialog().has_value());
+  ASSERT_EQ(gui.Dialog()->Title, "Settings");
   Frame();
   const auto row = [&](std::string_view label) {
-    for (std::size_t i = 0; i < gui.Dialog->Buttons.size(); ++i)
-      if (gui.Dialog->Buttons[i].Label == label) return gui.Targets().at(i);
+    for (std::size_t i = 0; i < gui.Dialog()->Buttons.size(); ++i)
+      if (gui.Dialog()->Buttons[i].Label == label) return gui.Targets().at(i);
     ADD_FAILURE() << "no row " << label;
     return Rectangle{};
   };
   chooseLate(row("Save and quit"), "Save and quit");
   EXPECT_FALSE(app->QuitRequested);
-  ASSERT_TRUE(gui.Dialog.has_value());
-  ASSERT_EQ(gui.Dialog->Title, "Save and quit?");
+  ASSERT_TRUE(gui.Dialog().has_value());
+  ASSERT_EQ(gui.Dialog()->Title, "Save and quit?");
   Frame();
   chooseLate(row("Save and quit"), "Save and quit, once more");
   EXPECT_TRUE(app->QuitRequested);

@@ -67,7 +67,7 @@ TEST_F(VillageSound, ARankReachedPlaysItsPhraseOnce) {
   Start([](SaveData& data) {
     for (int plot = 0; plot < 7; ++plot) data.Village.Plots[static_cast<std::size_t>(plot)] = K::Pagoda;
   });
-  ASSERT_TRUE(app->Gui->Dialog.has_value());
+  ASSERT_TRUE(app->Gui->Dialog().has_value());
   Frame();
   EXPECT_EQ(Take(), Heard{"RankReached"}) << "two ranks at once are one phrase";
 }

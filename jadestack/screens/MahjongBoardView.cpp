@@ -69,7 +69,7 @@ void MahjongScene::DrawBoard(Gui& gui) {
   // button; only a click still untaken shakes the blocked tile.
   if (hovered >= 0 && !board.IsFree(hovered) && gui.TakeClick()) {
     ShakeTile = hovered;
-    ShakeUntil = gui.Time + 0.3f;
+    ShakeUntil = gui.Time() + 0.3f;
     Message = BlockedMessage;
   }
 }
@@ -80,7 +80,7 @@ void MahjongScene::DrawTile(Gui& gui, int tile, bool hovered) {
   const bool selected = Selected == tile;
   const float z = static_cast<float>(board.Layout->Slots[static_cast<std::size_t>(tile)].Z);
   Rectangle rect = TileRect(tile);
-  if (tile == ShakeTile && gui.Time < ShakeUntil && gui.Moving(ShakeUntil)) rect.x += 4 * std::sin(70 * gui.Time);
+  if (tile == ShakeTile && gui.Time() < ShakeUntil && gui.Moving(ShakeUntil)) rect.x += 4 * std::sin(70 * gui.Time());
 
   Gui::RoundedRect({rect.x + 10 + 5 * z, rect.y + 12 + 5 * z, TileWidth, TileHeight}, TileRadius,
                    z == 0 ? Theme::Shadow : Theme::ShadowDeep);
@@ -90,12 +90,12 @@ void MahjongScene::DrawTile(Gui& gui, int tile, bool hovered) {
   const Color tint = selected ? Theme::Gold : free ? Theme::White : Theme::Pebble;
   DrawFace(gui, face, board.Kinds[static_cast<std::size_t>(tile)], tint, free ? 1.0f : 0.6f);
 
-  const bool hinted = HintPair && (HintPair->First == tile || HintPair->Second == tile) && gui.Time < HintUntil;
+  const bool hinted = HintPair && (HintPair->First == tile || HintPair->Second == tile) && gui.Time() < HintUntil;
   if (selected)
     Gui::RoundedOutline(face, TileRadius, 5, Theme::Accent);
   else if (hinted) {
     // A dark band on the face's edge reads on the light face, the pulsing glow around it on the board.
-    const float pulse = gui.Moving(HintUntil) ? 0.5f + 0.5f * std::sin(6 * gui.Time) : 1;
+    const float pulse = gui.Moving(HintUntil) ? 0.5f + 0.5f * std::sin(6 * gui.Time()) : 1;
     Gui::RoundedOutline(Gui::Inset(face, 4, 4), TileRadius - 4, 4, Theme::HintEdge);
     Gui::RoundedOutline(face, TileRadius, 6,
                         ColorAlpha(Theme::Sprout, Theme::HintGlowFaintest + (1 - Theme::HintGlowFaintest) * pulse));

@@ -15,7 +15,7 @@ constexpr float FloatSeconds = 1.6f;
 }  // namespace
 
 void MahjongScene::DrawEffects(Gui& gui) {
-  const float now = gui.Time;
+  const float now = gui.Time();
   // An undo within the animation brings the tile back: its ghost goes at once.
   std::erase_if(Vanishing, [&](const VanishingTile& v) {
     return now - v.Start >= VanishSeconds || !Round->Board.Removed[static_cast<std::size_t>(v.Tile)];
@@ -29,7 +29,7 @@ void MahjongScene::DrawEffects(Gui& gui) {
     DrawFace(gui, face, Round->Board.Kinds[static_cast<std::size_t>(v.Tile)], ColorAlpha(Theme::Gold, 1 - p), 1 - p);
   }
 
-  const float size = 26 * gui.Scale;
+  const float size = 26 * gui.Scale();
   for (const Floater& f : Floaters) {
     // Still, the gain stays where it appeared until it goes.
     const float p = gui.Moving(f.Start + FloatSeconds) ? (now - f.Start) / FloatSeconds : 0;

@@ -76,10 +76,10 @@ void MahjongScene::Taken(Gui& gui, const MatchRecord& record) {
 
   Selected.reset();
   HintPair.reset();
-  Vanishing.push_back({a, gui.Time});
-  Vanishing.push_back({b, gui.Time});
+  Vanishing.push_back({a, gui.Time()});
+  Vanishing.push_back({b, gui.Time()});
   const Rectangle ra = TileRect(a), rb = TileRect(b);
-  Floaters.push_back({record.Gains.Describe("+"), gui.Time, {(ra.x + rb.x + TileWidth) / 2, (ra.y + rb.y) / 2}});
+  Floaters.push_back({record.Gains.Describe("+"), gui.Time(), {(ra.x + rb.x + TileWidth) / 2, (ra.y + rb.y) / 2}});
   gui.Say(Floaters.back().Text);
 
   const std::string kind(MemberName(record.Kind));
@@ -97,18 +97,18 @@ void MahjongScene::RingToAMatch(Gui& gui, int after) {
   // selected and put down again for nothing. None is left only on a stuck
   // board, where the stuck dialog takes the ring.
   if (const std::optional<int> next = ScanPath::NextWithPartner(Round->Board, after))
-    gui.MoveScan(TileRect(*next), gui.ScanIndex);
+    gui.MoveScan(TileRect(*next), gui.ScanIndex());
 }
 
 void MahjongScene::Hint(Gui& gui) {
   if (std::optional<TilePair> pair = Round->UseHint()) {
     HintPair = pair;
     gui.Play(Cue::Hint);
-    HintUntil = gui.Time + 4;
+    HintUntil = gui.Time() + 4;
     Selected.reset();
     Message = "The two glowing tiles match.";
     if (gui.Speaking()) gui.Say("Hint: " + TileName(pair->First) + ", and " + TileName(pair->Second) + ".");
-    gui.MoveScan(TileRect(pair->First), gui.ScanIndex);  // the ring to the glowing pair
+    gui.MoveScan(TileRect(pair->First), gui.ScanIndex());  // the ring to the glowing pair
     Host.Report(BoardChanged{});
   } else if (Round->IsStuck()) {
     ShowStuck(gui);

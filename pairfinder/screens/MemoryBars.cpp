@@ -78,16 +78,16 @@ void MemoryScene::Float(Gui& gui, std::string text, int index, bool raised) {
   const Rectangle card = CardRect(index);
   const Vector2 centre{card.x + card.width / 2, card.y + card.height / 2 - (raised ? 70.0f : 0.0f)};
   gui.Say(text);
-  Floats.push_back({std::move(text), gui.Time, centre});
+  Floats.push_back({std::move(text), gui.Time(), centre});
 }
 
 void MemoryScene::DrawFloating(Gui& gui) {
-  std::erase_if(Floats, [&](const FloatingText& f) { return gui.Time - f.Made > FloatSeconds; });
-  const float size = 32 * gui.Scale;
+  std::erase_if(Floats, [&](const FloatingText& f) { return gui.Time() - f.Made > FloatSeconds; });
+  const float size = 32 * gui.Scale();
   for (const FloatingText& f : Floats) {
     // Still, the text stays where it appeared until it goes.
     const float t =
-        gui.Moving(f.Made + FloatSeconds) ? std::clamp((gui.Time - f.Made) / FloatSeconds, 0.0f, 1.0f) : 0.0f;
+        gui.Moving(f.Made + FloatSeconds) ? std::clamp((gui.Time() - f.Made) / FloatSeconds, 0.0f, 1.0f) : 0.0f;
     const float opacity = 1 - t * t;
     const Vector2 measured = gui.Measure(gui.Assets.Bold, f.Text, size);
     const Vector2 at{f.Centre.x - measured.x / 2, f.Centre.y - measured.y / 2 - 60 * t};

@@ -19,7 +19,7 @@ void MemoryScene::DrawBoard(Gui& gui) {
   const MemoryRound& round = *Round;
   const int count = static_cast<int>(round.Cards.size());
   // With reduced motion a card is face up or down at once, never half turned.
-  const float step = gui.ReduceMotion ? 1.0f : TurnsPerSecond * GetFrameTime();
+  const float step = gui.ReduceMotion() ? 1.0f : TurnsPerSecond * GetFrameTime();
   for (int i = 0; i < count; ++i) {
     float& progress = Progress[static_cast<std::size_t>(i)];
     progress = std::clamp(progress + (round.IsFaceUp(i) ? step : -step), 0.0f, 1.0f);

@@ -134,7 +134,7 @@ void MemoryScene::Finish(Gui& gui) {
 void MemoryScene::Back() { Table.Scene = std::make_shared<MenuScene>(Table); }
 
 void MemoryScene::HandleKeys(Gui& gui) {
-  if (gui.Dialog) return;
+  if (gui.Dialog()) return;
   if (gui.EscapePressed()) {
     Back();
     return;

@@ -51,7 +51,7 @@ void MenuScene::Frame(Gui& gui) {
   DrawOptions(gui);
   DrawSide(gui);
   // The Escape that ends typing a name must not also leave the menu.
-  if (!typedAtStart && !Typing && !gui.Dialog && gui.EscapePressed()) Table.Host.Leave();
+  if (!typedAtStart && !Typing && !gui.Dialog() && gui.EscapePressed()) Table.Host.Leave();
 }
 
 void MenuScene::Change(const std::function<void()>& action) {

@@ -92,7 +92,7 @@ void MenuScene::DrawHelp(Gui& gui) {
   float y = ContentTop;
   for (const std::string& paragraph : HelpLines(Table.Setup.Mode)) {
     for (const std::string& wrapped : gui.Wrap(gui.Worded(paragraph), 26, 560, false)) {
-      gui.Text(gui.Assets.Regular, wrapped, {980, y}, 26 * gui.Scale, Theme::Ink);
+      gui.Text(gui.Assets.Regular, wrapped, {980, y}, 26 * gui.Scale(), Theme::Ink);
       y += line;
     }
     y += 12;

@@ -62,7 +62,7 @@ void GridScene::Place(Gui& gui, std::int32_t place) {
   } else {
     Rectangle area = GridLayout::PlaceRect(Round->Rules().Size(), place);
     Floating.push_back(
-        {move->Gains.Describe("+"), gui.Time, {area.x + area.width * 0.5f, area.y + area.height * 0.5f}});
+        {move->Gains.Describe("+"), gui.Time(), {area.x + area.width * 0.5f, area.y + area.height * 0.5f}});
     Table.Host.Report(Earned{move->Gains});
   }
   if (Round->IsGridFull()) {
@@ -82,9 +82,9 @@ void GridScene::Place(Gui& gui, std::int32_t place) {
 }
 
 void GridScene::Skip(Gui& gui) {
-  if (Finished || gui.Time - LastSkipTime < SkipGuardSeconds) return;
+  if (Finished || gui.Time() - LastSkipTime < SkipGuardSeconds) return;
   if (!Round->Skip()) return;
-  LastSkipTime = gui.Time;
+  LastSkipTime = gui.Time();
   ClearMarks();
   Message = std::string("A new card. ") + PlaceHint;
   Table.Host.Report(BoardChanged{});

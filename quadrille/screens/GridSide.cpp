@@ -77,11 +77,11 @@ void GridScene::DrawPanel(Gui& gui, Rectangle panel) {
 }
 
 void GridScene::DrawFloating(Gui& gui) {
-  std::erase_if(Floating, [&](const FloatingGain& gain) { return gui.Time - gain.Start >= FloatSeconds; });
-  const float size = 26 * gui.Scale;
+  std::erase_if(Floating, [&](const FloatingGain& gain) { return gui.Time() - gain.Start >= FloatSeconds; });
+  const float size = 26 * gui.Scale();
   for (const FloatingGain& gain : Floating) {
     // Still, the gain stays where it appeared until it goes.
-    float t = gui.Moving(gain.Start + FloatSeconds) ? (gui.Time - gain.Start) / FloatSeconds : 0;
+    float t = gui.Moving(gain.Start + FloatSeconds) ? (gui.Time() - gain.Start) / FloatSeconds : 0;
     float alpha = 1 - t * t;
     Vector2 text = gui.Measure(gui.Assets.Bold, gain.Text, size);
     float width = text.x + 32, height = text.y + 12;

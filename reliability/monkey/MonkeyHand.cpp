@@ -60,7 +60,7 @@ std::string MonkeyHand::Act(const headless::Frame& last, const Gui& gui) {
   if (Chance(0.01)) Calm = !Calm;
   if (!Calm) return Wild(last, gui);
   if (Chance(0.3)) return "nothing";
-  return Click(last, Chance(0.3), gui.Dialog.has_value());
+  return Click(last, Chance(0.3), gui.Dialog().has_value());
 }
 
 std::string MonkeyHand::Wild(const headless::Frame& last, const Gui& gui) {
@@ -71,10 +71,10 @@ std::string MonkeyHand::Wild(const headless::Frame& last, const Gui& gui) {
 }
 
 std::string MonkeyHand::Single(const headless::Frame& last, const Gui& gui) {
-  const bool scanning = gui.ScanSeconds > 0;
+  const bool scanning = gui.ScanSeconds() > 0;
   const int roll = Below(1000);
-  if (roll < 400) return Click(last, false, gui.Dialog.has_value());
-  if (roll < 550) return Click(last, true, gui.Dialog.has_value());
+  if (roll < 400) return Click(last, false, gui.Dialog().has_value());
+  if (roll < 550) return Click(last, true, gui.Dialog().has_value());
   if (roll < 610) return ClickAnywhere();
   if (roll < 660) {
     headless::SetMousePosition(
@@ -147,7 +147,7 @@ std::string MonkeyHand::PressSomeKey(const Gui& gui) {
     return std::string("repeat ") + key.Name;
   }
   headless::PressKey(key.Key);
-  return std::string("key ") + key.Name + (gui.Dialog ? " in a dialog" : "");
+  return std::string("key ") + key.Name + (gui.Dialog() ? " in a dialog" : "");
 }
 
 std::string MonkeyHand::TypeSomething() {

@@ -161,7 +161,7 @@ void Monkey::Remember(std::string action) {
 // Where the player is: the open game or the village, and the open dialog.
 std::string Monkey::Where() const {
   std::string where = Program->Game ? Program->Game->Key() : "village";
-  if (Program->Gui->Dialog) where += ", dialog \"" + Program->Gui->Dialog->Title + "\"";
+  if (Program->Gui->Dialog()) where += ", dialog \"" + Program->Gui->Dialog()->Title + "\"";
   return "(" + where + ")";
 }
 
@@ -182,9 +182,9 @@ void Monkey::Frame(long long frame) {
   if (auto fault = Ledger->Check(Program->Data.Village, {placingBefore, placing()})) Fail(*fault);
   CheckFile("after the frame");
   CheckBoards(openBefore, boardsBefore);
-  if (Program->Gui->Dialog) ++Result.Reached["dialog " + Program->Gui->Dialog->Title];
+  if (Program->Gui->Dialog()) ++Result.Reached["dialog " + Program->Gui->Dialog()->Title];
   if (Program->Game) ++Result.Reached["frames in " + Program->Game->Key()];
-  if (Program->Gui->ScanSeconds > 0) ++Result.Reached["one-button frames"];
+  if (Program->Gui->ScanSeconds() > 0) ++Result.Reached["one-button frames"];
   if (Result.Fault) {
     Result.Fault = "frame " + std::to_string(frame) + ": " + *Result.Fault;
     return;

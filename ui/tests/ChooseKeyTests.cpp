@@ -84,8 +84,8 @@ class ChooseKey : public GuiFixture {
   // Runs frames for the seconds; returns every choice made meanwhile.
   std::vector<int> FramesFor(float seconds) {
     std::vector<int> chosen;
-    const float until = gui.Time + seconds;
-    while (gui.Time < until)
+    const float until = gui.Time() + seconds;
+    while (gui.Time() < until)
       if (const int index = Frame(); index >= 0) chosen.push_back(index);
     return chosen;
   }
@@ -110,8 +110,8 @@ TEST_F(ChooseKey, FocusChoosesOnTheWayUpOnceAndAHoldChoosesNothing) {
   headless::HoldKey(KEY_SPACE);
   bool held = false;
   std::vector<int> chosen;
-  const float until = gui.Time + KeyHold::Seconds + 0.2f;
-  while (gui.Time < until) {
+  const float until = gui.Time() + KeyHold::Seconds + 0.2f;
+  while (gui.Time() < until) {
     if (const int index = Frame(); index >= 0) chosen.push_back(index);
     held = held || gui.KeyHeld();
   }
@@ -122,16 +122,16 @@ TEST_F(ChooseKey, FocusChoosesOnTheWayUpOnceAndAHoldChoosesNothing) {
 }
 
 TEST_F(ChooseKey, InOneButtonPlayTheRingWaitsWhileTheKeyIsDown) {
-  gui.ScanSeconds = 1;
+  gui.SetScanSeconds(1);
   gui.ResetScan();
   Frame();
   headless::HoldKey(KEY_SPACE);
   EXPECT_TRUE(FramesFor(1.5f).empty());
-  EXPECT_EQ(gui.ScanIndex, 0) << "no step under a held key";
+  EXPECT_EQ(gui.ScanIndex(), 0) << "no step under a held key";
   headless::ReleaseKey(KEY_SPACE);
   EXPECT_EQ(Frame(), 0) << "the choice is what the ring was on when the key went down";
   EXPECT_TRUE(gui.ChosenByScanKey());
-  EXPECT_NEAR(GuiInside::ScanDue(gui), gui.Time + 1, 0.05f) << "then a full step";
+  EXPECT_NEAR(GuiInside::ScanDue(gui), gui.Time() + 1, 0.05f) << "then a full step";
 }
 
 TEST_F(ChooseKey, EnterThatEndsATextChoosesNothingWhenLetGo) {

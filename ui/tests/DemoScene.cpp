@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/GuiInternal.h"
 #include "ui/Theme.h"
 #include "village/Resource.h"
 
@@ -13,7 +14,7 @@ Rectangle DemoScene::PictureCard(int row, int column) {
 }
 
 void DemoScene::Frame(Gui& gui) {
-  Vector2 pointer = gui.Mouse;
+  Vector2 pointer = gui.Mouse();
   gui.Text(gui.Assets.Bold, "Interface toolkit", {60, 50}, gui.FitSize(gui.Assets.Bold, "Interface toolkit", 46, 440),
            Theme::Ink);
   gui.Text(gui.Assets.Regular, "Buttons, a field, cards and a paragraph", {60, 112},
@@ -22,9 +23,9 @@ void DemoScene::Frame(Gui& gui) {
   if (gui.Button(Primary, "Play a round", true, true)) ++Clicks;
   if (gui.Button(Plain, "Settings", false, true)) AskToLeave(gui);
   gui.Button(Disabled, "Build a Pagoda (needs 3 Lantern)", true, false);
-  gui.Mouse = {Hovered.x + 200, Hovered.y + 30};  // plays the pointer resting on this one
+  GuiInside::Mouse(gui) = {Hovered.x + 200, Hovered.y + 30};  // plays the pointer resting on this one
   gui.Button(Hovered, "Under the mouse", false, true);
-  gui.Mouse = pointer;
+  GuiInside::Mouse(gui) = pointer;
   if (gui.TextBox(Field, Name, FieldActive)) FieldActive = true;
   if (FieldActive) gui.Type(Name, 16);
 

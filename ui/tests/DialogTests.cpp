@@ -33,7 +33,7 @@ class Dialogs : public GuiFixture {
 };
 
 TEST_F(Dialogs, BlockTheScreenBehind) {
-  gui.ScanSeconds = 1;
+  gui.SetScanSeconds(1);
   std::vector<std::string> log;
   Ask(log);
   ClickAt({Behind.x + 10, Behind.y + 10});
@@ -41,7 +41,7 @@ TEST_F(Dialogs, BlockTheScreenBehind) {
   EXPECT_EQ(last->Cursor, MOUSE_CURSOR_DEFAULT) << "nothing behind is hovered";
   EXPECT_EQ(gui.Targets().size(), 2u) << "only the dialog's buttons are targets";
   EXPECT_TRUE(log.empty());
-  ASSERT_TRUE(gui.Dialog);
+  ASSERT_TRUE(gui.Dialog());
 
   // The veil covers the canvas; the screen's button keeps its resting face.
   std::vector<DrawCall> rects = last->OfKind(DrawKind::Rectangle);
@@ -67,14 +67,14 @@ TEST_F(Dialogs, EnterChoosesThePrimaryButtonOnlyWithOneButtonPlayOff) {
   };
   for (Case c : {Case{0, "Leave"}, Case{1.6f, "Stay"}}) {  // on: the button under the ring, the first
     SCOPED_TRACE(c.ScanSeconds);
-    gui.ScanSeconds = c.ScanSeconds;
+    gui.SetScanSeconds(c.ScanSeconds);
     std::vector<std::string> log;
     Ask(log);
     Screen();
     headless::PressKey(KEY_ENTER);
     Screen();
     EXPECT_EQ(log, std::vector<std::string>{c.Chosen});
-    EXPECT_FALSE(gui.Dialog);
+    EXPECT_FALSE(gui.Dialog());
   }
 }
 
@@ -83,18 +83,18 @@ TEST_F(Dialogs, EnterIsIgnoredWithoutAPrimaryButton) {
   Screen();
   headless::PressKey(KEY_ENTER);
   Screen();
-  EXPECT_TRUE(gui.Dialog);
+  EXPECT_TRUE(gui.Dialog());
 }
 
 TEST_F(Dialogs, EscapeClosesWithoutACallbackInBothModes) {
   for (float scanSeconds : {0.0f, 1.0f}) {
-    gui.ScanSeconds = scanSeconds;
+    gui.SetScanSeconds(scanSeconds);
     std::vector<std::string> log;
     Ask(log);
     Screen();
     headless::PressKey(KEY_ESCAPE);
     Screen();
-    EXPECT_FALSE(gui.Dialog);
+    EXPECT_FALSE(gui.Dialog());
     EXPECT_TRUE(log.empty());
   }
 }
@@ -110,7 +110,7 @@ TEST_F(Dialogs, ClickingAButtonRunsItOnceAndCloses) {
   ClickAt({leave.Design.x + 5, leave.Design.y + 5});
   Screen();
   EXPECT_EQ(log, std::vector<std::string>{"Leave"});
-  EXPECT_FALSE(gui.Dialog);
+  EXPECT_FALSE(gui.Dialog());
   ClickAt({leave.Design.x + 5, leave.Design.y + 5});
   Screen();
   EXPECT_EQ(log.size(), 1u);
@@ -145,53 +145,55 @@ class SettingsLikeDialog : public Dialogs {
 
   // Runs frames until the ring is on the index.
   void RingTo(int index) {
-    for (int frame = 0; frame < 600 && gui.ScanIndex != index; ++frame) Frame();
-    ASSERT_EQ(gui.ScanIndex, index);
+    for (int frame = 0; frame < 600 && gui.ScanIndex() != index; ++frame) Frame();
+    ASSERT_EQ(gui.ScanIndex(), index);
   }
 
   int openings = 0;
 };
 
 TEST_F(SettingsLikeDialog, SameTitleKeepsTheRowAndClosingRestoresTheRing) {
-  gui.ScanSeconds = 1;
-  gui.Pace.LateGrace = 0;  // each press comes the moment the ring arrives
+  gui.SetScanSeconds(1);
+  RingPace pace = gui.Pace();
+  pace.LateGrace = 0;  // each press comes the moment the ring arrives
+  gui.SetPace(pace);
   gui.ResetScan();
   MoveMouse({1500, 950});
   Frame();
   RingTo(1);
   headless::PressKey(KEY_SPACE);
   EXPECT_EQ(Frame(), 1) << "the screen's second button opens the dialog";
-  ASSERT_TRUE(gui.Dialog);
-  EXPECT_EQ(gui.ScanIndex, 0) << "the ring starts on the dialog's first button";
+  ASSERT_TRUE(gui.Dialog());
+  EXPECT_EQ(gui.ScanIndex(), 0) << "the ring starts on the dialog's first button";
 
   RingTo(1);
   headless::PressKey(KEY_SPACE);  // "Text size": the same title again
   Frame();
-  ASSERT_TRUE(gui.Dialog);
-  EXPECT_EQ(gui.Dialog->Message, "Version 2.");
-  EXPECT_EQ(gui.ScanIndex, 1) << "on the row just used";
+  ASSERT_TRUE(gui.Dialog());
+  EXPECT_EQ(gui.Dialog()->Message, "Version 2.");
+  EXPECT_EQ(gui.ScanIndex(), 1) << "on the row just used";
   Frame();
-  EXPECT_EQ(gui.ScanIndex, 1) << "still there a frame later";
+  EXPECT_EQ(gui.ScanIndex(), 1) << "still there a frame later";
 
   RingTo(2);
   headless::PressKey(KEY_SPACE);  // a different title: the first row
   Frame();
-  EXPECT_EQ(gui.Dialog->Title, "Another question");
-  EXPECT_EQ(gui.ScanIndex, 0);
+  EXPECT_EQ(gui.Dialog()->Title, "Another question");
+  EXPECT_EQ(gui.ScanIndex(), 0);
 
   headless::PressKey(KEY_ESCAPE);
   Frame();  // closes; the ring goes back to where it was before the first dialog
-  EXPECT_FALSE(gui.Dialog);
+  EXPECT_FALSE(gui.Dialog());
   Frame();
-  EXPECT_EQ(gui.ScanIndex, 1);
+  EXPECT_EQ(gui.ScanIndex(), 1);
   Frame(true);  // a new button came first: the ring follows "Two" by its area
-  EXPECT_EQ(gui.ScanIndex, 2);
+  EXPECT_EQ(gui.ScanIndex(), 2);
 }
 
 TEST_F(Dialogs, ManyButtonsGoInTwoColumnsThatFitTheCanvasReadDownTheFirstColumnFirst) {
   for (const float scale : {1.0f, 1.15f, 1.3f}) {
     SCOPED_TRACE(scale);
-    gui.Scale = scale;
+    gui.SetScale(scale);
     std::vector<DialogButton> buttons;
     for (int i = 0; i < 9; ++i) buttons.push_back({"Row " + std::to_string(i), {}, i == 8});
     gui.ShowDialog("Settings", "Version 2.", std::move(buttons));
@@ -232,7 +234,7 @@ TEST_F(Dialogs, GrowsWithItsTextAndFitsItsTitle) {
 
 TEST_F(Dialogs, ANoticeOverATallDialogHidesNeitherItsTitleNorItsMessage) {
   // As tall as the settings at large text: seven rows under a two-line message.
-  gui.Scale = 1.15f;
+  gui.SetScale(1.15f);
   std::vector<DialogButton> rows(7, DialogButton{"Row", {}, false});
   gui.ShowDialog("Settings", "Version 1.2.3. One-button play: press Space or Enter when the blue ring is on the one.",
                  rows);

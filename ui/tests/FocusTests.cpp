@@ -82,16 +82,16 @@ TEST_F(FocusRing, TabShowsItThenStepsInDrawingOrder) {
   EXPECT_FALSE(RingDrawn()) << "hidden until a navigation key";
   Press(KEY_TAB);
   EXPECT_TRUE(RingDrawn());
-  EXPECT_EQ(gui.ScanIndex, 0) << "the first key shows the ring where it is";
+  EXPECT_EQ(gui.ScanIndex(), 0) << "the first key shows the ring where it is";
   std::vector<int> order;
   for (int i = 0; i < 9; ++i) {
     Press(KEY_TAB);
-    order.push_back(gui.ScanIndex);
+    order.push_back(gui.ScanIndex());
   }
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 0}));
   headless::HoldKey(KEY_LEFT_SHIFT);
   Press(KEY_TAB);
-  EXPECT_EQ(gui.ScanIndex, 8) << "Shift+Tab goes back";
+  EXPECT_EQ(gui.ScanIndex(), 8) << "Shift+Tab goes back";
   headless::ReleaseKey(KEY_LEFT_SHIFT);
 }
 
@@ -101,7 +101,7 @@ TEST_F(FocusRing, ArrowsMoveToTheNeighbourAndEnterOrSpaceChooses) {
   Press(KEY_RIGHT);
   Press(KEY_DOWN);
   Press(KEY_DOWN);
-  EXPECT_EQ(gui.ScanIndex, 7);
+  EXPECT_EQ(gui.ScanIndex(), 7);
   EXPECT_EQ(Press(KEY_ENTER), 7);
   Press(KEY_UP);
   EXPECT_EQ(Press(KEY_SPACE), 4);
@@ -155,12 +155,12 @@ TEST_F(FocusRing, SpaceAndEnterGoToATextBeingTyped) {
 }
 
 TEST_F(FocusRing, OneButtonPlayTabStepsTheScanRingAtOnce) {
-  gui.ScanSeconds = 10;
+  gui.SetScanSeconds(10);
   gui.ResetScan();
   Frame();
   Press(KEY_TAB);
-  EXPECT_EQ(gui.ScanIndex, 1);
-  EXPECT_FLOAT_EQ(GuiInside::ScanDue(gui), gui.Time + 10) << "the step timer restarts";
+  EXPECT_EQ(gui.ScanIndex(), 1);
+  EXPECT_FLOAT_EQ(GuiInside::ScanDue(gui), gui.Time() + 10) << "the step timer restarts";
   EXPECT_EQ(Press(KEY_SPACE), 1);
   EXPECT_TRUE(gui.ChosenByScanKey());
 }
@@ -174,16 +174,16 @@ TEST_F(FocusRing, GamepadDpadAndStickMoveAButtonChoosesBIsEscape) {
   Frame();
   headless::SetGamepadButton(0, GAMEPAD_BUTTON_LEFT_FACE_RIGHT, true);
   Frame();
-  EXPECT_EQ(gui.ScanIndex, 1);
+  EXPECT_EQ(gui.ScanIndex(), 1);
   headless::SetGamepadButton(0, GAMEPAD_BUTTON_LEFT_FACE_RIGHT, false);
 
   headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_Y, 0.9f);
   Frame();
-  EXPECT_EQ(gui.ScanIndex, 4) << "the stick moves at once";
+  EXPECT_EQ(gui.ScanIndex(), 4) << "the stick moves at once";
   Harness.Wait(FocusKeys::StickFirstRepeat + 0.05f, [](Gui& g) {
     for (Rectangle area : Grid()) g.Button(area, "Pick", false, true);
   });
-  EXPECT_EQ(gui.ScanIndex, 7) << "and again while held";
+  EXPECT_EQ(gui.ScanIndex(), 7) << "and again while held";
   headless::SetGamepadAxis(0, GAMEPAD_AXIS_LEFT_Y, 0);
 
   headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true);

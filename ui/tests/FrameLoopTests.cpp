@@ -12,6 +12,7 @@
 #include "platform/Desktop.h"
 #include "platform/Headless.h"
 #include "ui/Focus.h"
+#include "ui/GuiInternal.h"
 #include "ui/Theme.h"
 #include "ui/tests/SkippedFrame.h"
 #include "ui/tests/TestWindow.h"
@@ -90,14 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"AnExposeOrFocusWakesTheLoop", Nothing, [] { headless::PostWindowEvent(); }, {0, 4, 4 + Step}},
         LoopCase{"ATimerGetsAFrameAtItsTime",
                  [](Gui& gui) {
-                   if (gui.Time < 3) gui.WakeAt(3);
+                   if (gui.Time() < 3) gui.WakeAt(3);
                  },
                  {},
                  {0, 3}},
         LoopCase{"TheEarliestTimerWins",
                  [](Gui& gui) {
-                   if (gui.Time < 2) gui.WakeAt(2);
-                   if (gui.Time < 7) gui.WakeAt(7);
+                   if (gui.Time() < 2) gui.WakeAt(2);
+                   if (gui.Time() < 7) gui.WakeAt(7);
                  },
                  {},
                  {0, 2, 7}},
@@ -110,16 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A notice takes itself away: the frame at its end is asked for.
         LoopCase{"ANoticeGetsTheFrameThatTakesItAway",
                  [](Gui& gui) {
-                   if (IsKeyPressed(KEY_A)) gui.ShowNotice("One-button play is on.", gui.Time + 3);
+                   if (IsKeyPressed(KEY_A)) gui.ShowNotice("One-button play is on.", gui.Time() + 3);
                  },
                  PressA,
                  {0, 4, 4 + Step, 7}},
         LoopCase{"MotionWithoutEndKeepsFramesComing", [](Gui& gui) { gui.Animate(); }, {}, Every(0, End - 1.5 * Step)},
         LoopCase{"MotionStartedByAKey",
                  [](Gui& gui) {
-                   if (IsKeyPressed(KEY_A)) gui.Dialog = ::Dialog{"Moving", "", {}};
-                   if (gui.Dialog) gui.AnimateUntil(5);
-                   if (gui.Time >= 5) gui.Dialog.reset();
+                   if (IsKeyPressed(KEY_A)) GuiInside::OpenDialog(gui) = ::Dialog{"Moving", "", {}};
+                   if (gui.Dialog()) gui.AnimateUntil(5);
+                   if (gui.Time() >= 5) gui.DropDialog();
                  },
                  PressA, Join({0}, Every(4, 5))}),
     [](const auto& param) { return std::string(param.param.Name); });
@@ -206,7 +207,7 @@ TEST_P(MoveLoop, OnlyAMoveThatCanChangeTheFrameDrawsOne) {
   if (c.AtThree) headless::At(3, c.AtThree);
   for (const auto& [time, point] : c.Moves)
     headless::At(time,
-                 [&window, point] { headless::SetMousePosition(GetWorldToScreen2D(point, window->Gui->Camera)); });
+                 [&window, point] { headless::SetMousePosition(GetWorldToScreen2D(point, window->Gui->Camera())); });
   headless::At(End, [] { headless::RequestClose(); });
   window->Run();
   const std::vector<double>& presented = headless::PresentTimes();
@@ -249,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowTest, TheScanRingWakesTheLoopForEachStepOnly) {
   auto window = StartPlain();
-  window->Gui->ScanSeconds = 1.6f;
+  window->Gui->SetScanSeconds(1.6f);
   window->Village->OnFrame = [](Gui& gui) {
     gui.Button({100, 100, 300, 80}, "One", true, true);
     gui.Button({100, 300, 300, 80}, "Two", true, true);
@@ -303,7 +304,7 @@ TEST_F(WindowTest, TheSkippedFrameCheckCatchesMotionThatDidNotAsk) {
   bool ask = false;
   window->Village->OnFrame = [&](Gui& gui) {
     // A dot that slides for two seconds.
-    const float t = std::min(gui.Time, 2.0f);
+    const float t = std::min(gui.Time(), 2.0f);
     DrawCircleV({100 + 200 * t, 100}, 20, Theme::Accent);
     if (ask) gui.AnimateUntil(2);
   };

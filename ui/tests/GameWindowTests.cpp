@@ -88,8 +88,8 @@ TEST_F(WindowTest, OpensWithTitleIconMinimumSizeAndTheSavedTextSettings) {
   EXPECT_GT(info.IconWidth, 0);
   EXPECT_EQ(info.MinWidth, 960);
   EXPECT_EQ(info.MinHeight, 600);
-  EXPECT_FLOAT_EQ(window->Gui->Scale, 1.3f);
-  EXPECT_FLOAT_EQ(window->Gui->ScanSeconds, 1.6f);
+  EXPECT_FLOAT_EQ(window->Gui->Scale(), 1.3f);
+  EXPECT_FLOAT_EQ(window->Gui->ScanSeconds(), 1.6f);
   SetWindowSize(400, 300);
   EXPECT_EQ(GetScreenWidth(), 960);
   EXPECT_EQ(GetScreenHeight(), 600);
@@ -126,7 +126,7 @@ TEST_F(WindowTest, F11TogglesFullScreenBeforeTheFrameDrawsAndSavesIt) {
   EXPECT_TRUE(window->Data.Settings.Fullscreen);
   EXPECT_FALSE(headless::Window().Decorated);
   // The whole frame already ran on the 2560 x 1440 monitor.
-  EXPECT_FLOAT_EQ(window->Gui->Camera.zoom, 1.44f);
+  EXPECT_FLOAT_EQ(window->Gui->Camera().zoom, 1.44f);
   EXPECT_FALSE(window->SaveDue);
   std::optional<SaveData> saved = SaveFormat::Read(ReadText(SavePath));
   ASSERT_TRUE(saved);
@@ -184,7 +184,7 @@ TEST_F(WindowTest, ClosingTheWindowRemembersItsSizeAndSaves) {
 TEST_F(WindowTest, AFailedWriteIsToldUnderTheScreenUntilASaveSucceeds) {
   auto window = StartPlain();
   window->Frame();
-  EXPECT_EQ(window->Gui->Footer, 0) << "nothing to tell: the canvas has the whole window";
+  EXPECT_EQ(window->Gui->Footer(), 0) << "nothing to tell: the canvas has the whole window";
   std::filesystem::remove(SavePath);
   std::filesystem::create_directories(SavePath / "in the way");
   window->SaveDue = true;
@@ -193,11 +193,11 @@ TEST_F(WindowTest, AFailedWriteIsToldUnderTheScreenUntilASaveSucceeds) {
   const std::string told = window->Notice.Text();
   EXPECT_EQ(told.rfind("Your progress can't be saved right now: ", 0), 0u) << told;
   window->Frame();
-  EXPECT_GT(window->Gui->Footer, 0);
+  EXPECT_GT(window->Gui->Footer(), 0);
   EXPECT_NE(headless::LastFrame().AllText().find(told), std::string::npos);
   // The canvas shrinks to leave the line its room below the 1000 canvas units.
-  EXPECT_LT(window->Gui->Camera.zoom, 1.0f);
-  EXPECT_LE((Gui::CanvasHeight + window->Gui->Footer) * window->Gui->Camera.zoom, 1000.5f);
+  EXPECT_LT(window->Gui->Camera().zoom, 1.0f);
+  EXPECT_LE((Gui::CanvasHeight + window->Gui->Footer()) * window->Gui->Camera().zoom, 1000.5f);
 
   std::filesystem::remove_all(SavePath);
   window->SaveDue = true;

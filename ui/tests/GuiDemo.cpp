@@ -10,6 +10,7 @@
 #include "platform/Desktop.h"
 #include "ui/AssetFiles.h"
 #include "ui/Assets.h"
+#include "ui/ComfortSettings.h"
 #include "ui/Theme.h"
 #include "ui/tests/DemoScene.h"
 

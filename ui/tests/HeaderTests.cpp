@@ -20,7 +20,7 @@ class HeaderTest : public GuiFixture {
 };
 
 TEST_F(HeaderTest, LongRankTextShrinksToItsWidthAtExtraLarge) {
-  gui.Scale = 1.3f;
+  gui.SetScale(1.3f);
   const std::string longRank = "Village with 79 beauty. Town needs 1 more. And a good deal more words to be too wide.";
   std::optional<headless::DrawCall> call = TextCall(Draw(longRank), longRank);
   ASSERT_TRUE(call);
@@ -58,7 +58,7 @@ TEST_F(HeaderTest, RecordsAndSettingsButtonsOpenTheirScreensAndAreScanTargetsInT
   EXPECT_EQ(host.RecordsOpened, 1);
   EXPECT_EQ(host.SettingsOpened, 1);
 
-  gui.ScanSeconds = 1;
+  gui.SetScanSeconds(1);
   Draw("Hamlet");
   ASSERT_GE(gui.Targets().size(), 2u);
   EXPECT_TRUE(Gui::SameArea(gui.Targets()[0], {1136, 42, 196, 72}));

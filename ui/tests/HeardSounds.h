@@ -50,9 +50,9 @@ class HeardSounds {
  public:
   // Loads the sounds (on the headless recorder) and has the interface play them.
   explicit HeardSounds(Gui& gui) : Played((headless::UseAudio(), AssetFiles{ShellFiles().Source()})), Ui(gui) {
-    Ui.Sound = &Played;
+    Ui.SetSound(&Played);
   }
-  ~HeardSounds() { Ui.Sound = nullptr; }
+  ~HeardSounds() { Ui.SetSound(nullptr); }
   HeardSounds(const HeardSounds&) = delete;
   HeardSounds& operator=(const HeardSounds&) = delete;
 

@@ -22,9 +22,9 @@ class HeardSpeech {
   explicit HeardSpeech(Gui& gui) : Ui(gui) {
     headless::UseSpeech();
     Voice = platform::OpenSpeech();
-    Ui.Voice = Voice.get();
+    Ui.SetVoice(Voice.get());
   }
-  ~HeardSpeech() { Ui.Voice = nullptr; }
+  ~HeardSpeech() { Ui.SetVoice(nullptr); }
   HeardSpeech(const HeardSpeech&) = delete;
   HeardSpeech& operator=(const HeardSpeech&) = delete;
 

@@ -40,7 +40,7 @@ TEST_F(HelpWording, ClickBecomesChooseOnlyWhenKeysAreInUse) {
   Frame();
   EXPECT_EQ(gui.Worded(cases[0].Text), cases[0].Text);
 
-  gui.ScanSeconds = 2.5f;  // one-button play
+  gui.SetScanSeconds(2.5f);  // one-button play
   Frame();
   EXPECT_EQ(gui.Worded(cases[0].Text), cases[0].WithKeys);
 }

@@ -130,7 +130,7 @@ TEST_F(Hosting, ADialogOfAScreenReplacedInTheSameFrameIsDropped) {
     gui.ShowDialog("Remove it?", "", {{"Remove it", [&] { chosen = true; }, true}});
   };
   window->Frame();
-  EXPECT_FALSE(window->Gui->Dialog.has_value());
+  EXPECT_FALSE(window->Gui->Dialog().has_value());
   headless::PressKey(KEY_ENTER);
   window->Frame();
   EXPECT_FALSE(chosen);

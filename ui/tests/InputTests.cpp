@@ -17,20 +17,20 @@ TEST_F(Input, WideWindowIsLetterboxedAndMarginsLieOutsideTheCanvas) {
   for (Case c : {Case{100, -100}, Case{200, 0}, Case{1000, 800}, Case{1900, 1700}}) {
     headless::SetMousePosition({c.ScreenX, 500});
     RunFrame([](Gui&) {});
-    EXPECT_FLOAT_EQ(gui.Mouse.x, c.CanvasX) << c.ScreenX;
-    EXPECT_FLOAT_EQ(gui.Mouse.y, 500);
+    EXPECT_FLOAT_EQ(gui.Mouse().x, c.CanvasX) << c.ScreenX;
+    EXPECT_FLOAT_EQ(gui.Mouse().y, 500);
   }
-  EXPECT_FLOAT_EQ(gui.Camera.zoom, 1);
-  EXPECT_FLOAT_EQ(gui.Camera.offset.x, 200);
-  EXPECT_FLOAT_EQ(gui.Camera.offset.y, 0);
+  EXPECT_FLOAT_EQ(gui.Camera().zoom, 1);
+  EXPECT_FLOAT_EQ(gui.Camera().offset.x, 200);
+  EXPECT_FLOAT_EQ(gui.Camera().offset.y, 0);
 
   headless::SetScreenSize(800, 1000);  // tall and narrow: scaled by width, margins above and below
   headless::SetMousePosition({400, 100});
   RunFrame([](Gui&) {});
-  EXPECT_FLOAT_EQ(gui.Camera.zoom, 0.5f);
-  EXPECT_FLOAT_EQ(gui.Camera.offset.y, 250);
-  EXPECT_FLOAT_EQ(gui.Mouse.x, 800);
-  EXPECT_FLOAT_EQ(gui.Mouse.y, -300);
+  EXPECT_FLOAT_EQ(gui.Camera().zoom, 0.5f);
+  EXPECT_FLOAT_EQ(gui.Camera().offset.y, 250);
+  EXPECT_FLOAT_EQ(gui.Mouse().x, 800);
+  EXPECT_FLOAT_EQ(gui.Mouse().y, -300);
 }
 
 TEST_F(Input, ClickGoesToTheFirstAreaUnderTheMouseAndBothPoint) {

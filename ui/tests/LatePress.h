@@ -15,13 +15,13 @@ namespace uitest {
 
 // False when the ring never came to the area within a minute of the clock.
 inline bool ChooseLate(const Gui& gui, const std::function<void()>& frame, Rectangle area, float late) {
-  const auto on = [&] { return gui.ScanArea && Gui::SameArea(*gui.ScanArea, area); };
-  const float until = gui.Time + 60;
-  while (!on() && gui.Time < until) frame();
+  const auto on = [&] { return gui.ScanArea() && Gui::SameArea(*gui.ScanArea(), area); };
+  const float until = gui.Time() + 60;
+  while (!on() && gui.Time() < until) frame();
   if (!on()) return false;
   while (on()) frame();
-  const float left = gui.Time;
-  while (gui.Time < left + late) frame();
+  const float left = gui.Time();
+  while (gui.Time() < left + late) frame();
   headless::PressKey(KEY_SPACE);
   frame();
   frame();

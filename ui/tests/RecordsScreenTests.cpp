@@ -2,6 +2,7 @@
 // that the window shows in the village.
 #include <gtest/gtest.h>
 
+#include "ui/ComfortSettings.h"
 #include "ui/RecordsScreen.h"
 #include "ui/Theme.h"
 #include "ui/tests/TestWindow.h"
@@ -39,7 +40,7 @@ class RecordsWindow : public WindowTest {
 };
 
 TEST_F(RecordsWindow, BackIsTheOnlyTargetAndReturnsToTheScreenItCameFrom) {
-  window->Gui->ScanSeconds = 1;
+  window->Gui->SetScanSeconds(1);
   const std::shared_ptr<IScene> village = window->Scene;
   window->OpenRecords();
   window->OpenRecords();  // a second call keeps the one screen
@@ -62,7 +63,7 @@ TEST_F(RecordsWindow, BackIsTheOnlyTargetAndReturnsToTheScreenItCameFrom) {
 TEST_F(RecordsWindow, EveryLineFitsItsCardAtEveryTextSize) {
   window->Data.Records = Full();
   for (TextSize size : AllMembers<TextSize>()) {
-    window->Gui->Scale = Theme::Scale(size);
+    window->Gui->SetScale(Theme::Scale(size));
     window->OpenRecords();
     window->Frame();
     const headless::Frame& frame = headless::LastFrame();
@@ -147,21 +148,21 @@ TEST_F(RecordsWindow, TheYearsReviewComesInTheVillageAfterEveryFourthSeasonAndOn
     window->Play(game);
     ASSERT_EQ(window->Send(RoundFinished{}), Delivery::Applied);
     window->Frame();
-    EXPECT_FALSE(window->Gui->Dialog) << "never during a round, season " << season;
+    EXPECT_FALSE(window->Gui->Dialog()) << "never during a round, season " << season;
     window->Leave();
     window->Frame();
     const bool yearEnded = season % 4 == 0;
-    ASSERT_EQ(window->Gui->Dialog.has_value(), yearEnded) << "season " << season;
+    ASSERT_EQ(window->Gui->Dialog().has_value(), yearEnded) << "season " << season;
     if (!yearEnded) continue;
-    EXPECT_EQ(window->Gui->Dialog->Title, "Year " + std::to_string(season / 4) + " in review");
-    EXPECT_NE(window->Gui->Dialog->Message.find("Seasons played: Quadrille 4."), std::string::npos)
-        << window->Gui->Dialog->Message;
-    ASSERT_EQ(window->Gui->Dialog->Buttons.size(), 1u);
-    EXPECT_EQ(window->Gui->Dialog->Buttons[0].Label, "Into the new year");
+    EXPECT_EQ(window->Gui->Dialog()->Title, "Year " + std::to_string(season / 4) + " in review");
+    EXPECT_NE(window->Gui->Dialog()->Message.find("Seasons played: Quadrille 4."), std::string::npos)
+        << window->Gui->Dialog()->Message;
+    ASSERT_EQ(window->Gui->Dialog()->Buttons.size(), 1u);
+    EXPECT_EQ(window->Gui->Dialog()->Buttons[0].Label, "Into the new year");
     EXPECT_FALSE(window->Data.Records.Review) << "shown once";
-    window->Gui->Dialog.reset();
+    window->Gui->DropDialog();
     window->Frame();
-    EXPECT_FALSE(window->Gui->Dialog);
+    EXPECT_FALSE(window->Gui->Dialog());
   }
 }
 

@@ -18,7 +18,7 @@ class RingPace : public GuiFixture {
  protected:
   RingPace() {
     MoveMouse({1500, 950});
-    gui.ScanSeconds = 1;
+    gui.SetScanSeconds(1);
   }
 
   // One frame of three buttons; returns the one chosen, or -1.
@@ -34,7 +34,7 @@ class RingPace : public GuiFixture {
   // Runs frames until the clock reaches the time; returns every choice made meanwhile.
   std::vector<int> FramesUntil(double time) {
     std::vector<int> chosen;
-    while (gui.Time < time)
+    while (gui.Time() < time)
       if (const int index = Frame(); index >= 0) chosen.push_back(index);
     return chosen;
   }
@@ -67,8 +67,10 @@ TEST_F(RingPace, APressJustAfterAStepChoosesTheTargetLeftAndAShortOneChoosesNoth
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    gui.Pace.LateGrace = c.LateGrace;
-    gui.Pace.AcceptDelay = c.AcceptDelay;
+    ::RingPace pace = gui.Pace();
+    pace.LateGrace = c.LateGrace;
+    pace.AcceptDelay = c.AcceptDelay;
+    gui.SetPace(pace);
     const double step = Start();
     headless::At(step + c.After, [] { headless::HoldKey(KEY_SPACE); });
     headless::At(step + c.After + c.Lasts, [] { headless::ReleaseKey(KEY_SPACE); });
@@ -77,7 +79,9 @@ TEST_F(RingPace, APressJustAfterAStepChoosesTheTargetLeftAndAShortOneChoosesNoth
 }
 
 TEST_F(RingPace, TheGraceGoesBackOverTheClocksStepOnlyNotOverAPlacingOrATab) {
-  gui.Pace.LateGrace = 0.3f;
+  ::RingPace pace = gui.Pace();
+  pace.LateGrace = 0.3f;
+  gui.SetPace(pace);
   const double step = Start();
   FramesUntil(step + 0.05);
   gui.MoveScan(Buttons[2], 2);  // a screen sends the ring on
@@ -87,7 +91,7 @@ TEST_F(RingPace, TheGraceGoesBackOverTheClocksStepOnlyNotOverAPlacingOrATab) {
   Start();
   headless::PressKey(KEY_TAB);  // the second switch steps at once
   Frame();
-  ASSERT_EQ(gui.ScanIndex, 1);
+  ASSERT_EQ(gui.ScanIndex(), 1);
   headless::PressKey(KEY_SPACE);
   EXPECT_EQ(Frame(), 1) << "a step asked for is meant";
 }
@@ -95,12 +99,14 @@ TEST_F(RingPace, TheGraceGoesBackOverTheClocksStepOnlyNotOverAPlacingOrATab) {
 TEST_F(RingPace, TheFirstTargetAfterAPlacingMayGetOneMoreStep) {
   for (const bool extra : {false, true}) {
     SCOPED_TRACE(extra);
-    gui.Pace.FirstTargetExtra = extra;
-    const double start = gui.Time;
+    ::RingPace pace = gui.Pace();
+    pace.FirstTargetExtra = extra;
+    gui.SetPace(pace);
+    const double start = gui.Time();
     const double first = Start();
     EXPECT_NEAR(first - start, extra ? 2 : 1, 0.05) << "the first target";
     FramesUntil(first + 0.05);
-    EXPECT_EQ(gui.ScanIndex, 1);
+    EXPECT_EQ(gui.ScanIndex(), 1);
     EXPECT_NEAR(GuiInside::ScanDue(gui) - first, 1, 0.05) << "the ring's own steps keep the plain time";
   }
 }

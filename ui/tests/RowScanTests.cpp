@@ -27,9 +27,11 @@ class RowScan : public GuiFixture {
  protected:
   RowScan() {
     MoveMouse({1500, 950});
-    gui.ScanSeconds = 1;
-    gui.ScanByRows = true;
-    gui.Pace.LateGrace = 0;  // these presses come the moment the ring arrives, and mean its new place
+    gui.SetScanSeconds(1);
+    gui.SetScanByRows(true);
+    RingPace pace = gui.Pace();
+    pace.LateGrace = 0;  // these presses come the moment the ring arrives, and mean its new place
+    gui.SetPace(pace);
     gui.ResetScan();
   }
 
@@ -54,11 +56,11 @@ class RowScan : public GuiFixture {
 
   // Runs frames until the ring has stepped once; returns what was chosen meanwhile.
   int StepOnce() {
-    const int before = gui.ScanIndex;
+    const int before = gui.ScanIndex();
     const bool inRow = Ring().width < 600;
     for (int frame = 0; frame < 200; ++frame) {
       if (int chosen = Frame(); chosen >= 0) return chosen;
-      if (gui.ScanIndex != before || (Ring().width < 600) != inRow) break;
+      if (gui.ScanIndex() != before || (Ring().width < 600) != inRow) break;
     }
     return -1;
   }
@@ -130,7 +132,9 @@ TEST_F(RowScan, APassThroughARowWithoutAChoiceGoesBackToTheRows) {
 }
 
 TEST_F(RowScan, RowsGoneRoundTwiceKeepTheRingInTheRowForASecondPass) {
-  gui.Pace.RowPasses = 2;
+  RingPace pace = gui.Pace();
+  pace.RowPasses = 2;
+  gui.SetPace(pace);
   Frame();
   StepOnce();
   headless::PressKey(KEY_SPACE);
@@ -154,7 +158,7 @@ TEST_F(RowScan, RowsGoneRoundTwiceKeepTheRingInTheRowForASecondPass) {
 
 TEST_F(RowScan, ARowIsEnteredOnTheTargetTheScreenSentTheRingTo) {
   Frame();
-  gui.MoveScan(Grid()[4], gui.ScanIndex);  // the middle of the second row
+  gui.MoveScan(Grid()[4], gui.ScanIndex());  // the middle of the second row
   Frame();
   EXPECT_TRUE(Gui::SameArea(Ring(), {100, 320, 640, 100}));
   headless::PressKey(KEY_SPACE);
@@ -166,7 +170,7 @@ TEST_F(RowScan, ARowIsEnteredOnTheTargetTheScreenSentTheRingTo) {
 TEST_F(RowScan, APassEnteredMidRowGoesRoundTheWholeRowBeforeLeavingIt) {
   const std::vector<Rectangle> cells = Grid();
   Frame();
-  gui.MoveScan(cells[4], gui.ScanIndex);
+  gui.MoveScan(cells[4], gui.ScanIndex());
   Frame();
   headless::PressKey(KEY_SPACE);
   Frame();

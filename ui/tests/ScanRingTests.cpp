@@ -21,7 +21,7 @@ class ScanRing : public GuiFixture {
  protected:
   ScanRing() {
     MoveMouse({1500, 900});  // away from every button
-    gui.ScanSeconds = 1;
+    gui.SetScanSeconds(1);
     gui.ResetScan();
   }
 
@@ -37,8 +37,8 @@ class ScanRing : public GuiFixture {
 
   // Runs frames of the same buttons until the ring has stepped once.
   void StepOnce(const std::vector<Rectangle>& areas) {
-    int before = gui.ScanIndex;
-    for (int frame = 0; frame < 120 && gui.ScanIndex == before; ++frame) Buttons(areas);
+    int before = gui.ScanIndex();
+    for (int frame = 0; frame < 120 && gui.ScanIndex() == before; ++frame) Buttons(areas);
   }
 
   // The area the drawn ring surrounds, from its inner (blue) outline.
@@ -53,14 +53,14 @@ class ScanRing : public GuiFixture {
 TEST_F(ScanRing, StepsEveryScanSecondsAndWraps) {
   std::vector<Rectangle> three{A, B, C};
   std::vector<int> visited;
-  float stepStarted = gui.Time;
+  float stepStarted = gui.Time();
   for (int frame = 0; frame < 60 * 4; ++frame) {
-    int before = gui.ScanIndex;
+    int before = gui.ScanIndex();
     Buttons(three);
-    if (gui.ScanIndex != before) {
-      EXPECT_NEAR(gui.Time - stepStarted, 1, 1.5 / 60) << "one step per ScanSeconds";
-      stepStarted = gui.Time;
-      visited.push_back(gui.ScanIndex);
+    if (gui.ScanIndex() != before) {
+      EXPECT_NEAR(gui.Time() - stepStarted, 1, 1.5 / 60) << "one step per ScanSeconds";
+      stepStarted = gui.Time();
+      visited.push_back(gui.ScanIndex());
     }
   }
   EXPECT_EQ(visited, (std::vector<int>{1, 2, 0}));
@@ -93,7 +93,7 @@ TEST_F(ScanRing, ARestingPointerShowsNoSecondHighlightWhileTheRingShows) {
   };
   for (const Case c : {Case{0, true}, Case{1, false}}) {
     SCOPED_TRACE(c.ScanSeconds);
-    gui.ScanSeconds = c.ScanSeconds;
+    gui.SetScanSeconds(c.ScanSeconds);
     MoveMouse({B.x + 10, B.y + 10});
     Buttons({A, B});
     Buttons({A, B});
@@ -111,19 +111,19 @@ TEST_F(ScanRing, SpaceChoosesTheTargetAndRestartsTheTimer) {
     g.Button(A, "Pick", false, true);
     g.Button(B, "Pick", false, true);
   });
-  ASSERT_EQ(gui.ScanIndex, 0);
+  ASSERT_EQ(gui.ScanIndex(), 0);
   headless::PressKey(KEY_SPACE);
   EXPECT_EQ(Buttons(two), 0);
-  float chosenAt = gui.Time;
+  float chosenAt = gui.Time();
   StepOnce(two);
-  EXPECT_EQ(gui.ScanIndex, 1);
-  EXPECT_GE(gui.Time - chosenAt, 1.0f) << "a full step after the choice";
+  EXPECT_EQ(gui.ScanIndex(), 1);
+  EXPECT_GE(gui.Time() - chosenAt, 1.0f) << "a full step after the choice";
 }
 
 TEST_F(ScanRing, SingleTargetKeepsTheRingAndIsChosenEveryTime) {
   for (int round = 0; round < 3; ++round) {
     Harness.Wait(1.5f, [](Gui& g) { g.Button(A, "only", true, true); });
-    EXPECT_EQ(gui.ScanIndex, 0);
+    EXPECT_EQ(gui.ScanIndex(), 0);
     headless::PressKey(round % 2 ? KEY_ENTER : KEY_SPACE);
     EXPECT_EQ(Buttons({A}), 0) << round;
   }
@@ -134,8 +134,8 @@ TEST_F(ScanRing, DisabledButtonIsNoTarget) {
   std::vector<bool> middleOff{true, false, true};
   Buttons(three, middleOff);
   EXPECT_EQ(gui.Targets().size(), 2u);
-  int before = gui.ScanIndex;
-  for (int frame = 0; frame < 120 && gui.ScanIndex == before; ++frame) Buttons(three, middleOff);
+  int before = gui.ScanIndex();
+  for (int frame = 0; frame < 120 && gui.ScanIndex() == before; ++frame) Buttons(three, middleOff);
   EXPECT_TRUE(Gui::SameArea(RingArea(), C));
 }
 
@@ -156,18 +156,18 @@ TEST_F(ScanRing, FollowsItsTargetByAreaOrFallsBack) {
     gui.ResetScan();
     Buttons({A, B, C});
     StepOnce({A, B, C});
-    ASSERT_EQ(gui.ScanIndex, 1);
+    ASSERT_EQ(gui.ScanIndex(), 1);
     Buttons(c.Next);
-    EXPECT_EQ(gui.ScanIndex, c.Index);
+    EXPECT_EQ(gui.ScanIndex(), c.Index);
     EXPECT_TRUE(Gui::SameArea(RingArea(), c.Next[static_cast<std::size_t>(c.Index)]));
   }
 }
 
 TEST_F(ScanRing, MoveScanSendsTheRingToAnArea) {
   Buttons({A, B, C});
-  gui.MoveScan(C, gui.ScanIndex);
+  gui.MoveScan(C, gui.ScanIndex());
   Buttons({A, B, C});
-  EXPECT_EQ(gui.ScanIndex, 2);
+  EXPECT_EQ(gui.ScanIndex(), 2);
 }
 
 TEST_F(ScanRing, FirstMoveCountsOnlyUntilTheRingIsPlacedAndSurvivesADialogAtTheStart) {
@@ -180,11 +180,11 @@ TEST_F(ScanRing, FirstMoveCountsOnlyUntilTheRingIsPlacedAndSurvivesADialogAtTheS
     g.FirstMove(B);  // only the first call counts
     for (Rectangle area : {A, B, C}) g.Button(area, "Pick", false, true);
   });
-  ASSERT_TRUE(gui.ScanArea.has_value());
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, C));
+  ASSERT_TRUE(gui.ScanArea().has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), C));
   gui.MoveScan(A, 0);
   RunFrame([&](Gui& g) { g.FirstMove(B); });
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, A)) << "placed by the screen: no first move any more";
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), A)) << "placed by the screen: no first move any more";
 }
 
 TEST_F(ScanRing, ADialogButtonThatChangesTheScreenLeavesTheNewScreenItsFirstMove) {
@@ -195,17 +195,17 @@ TEST_F(ScanRing, ADialogButtonThatChangesTheScreenLeavesTheNewScreenItsFirstMove
   Buttons({});
   headless::PressKey(KEY_SPACE);
   Buttons({});
-  ASSERT_FALSE(gui.Dialog.has_value());
+  ASSERT_FALSE(gui.Dialog().has_value());
   RunFrame([&](Gui& g) {
     g.FirstMove(C);
     for (Rectangle area : {A, B, C}) g.Button(area, "Pick", false, true);
   });
-  ASSERT_TRUE(gui.ScanArea.has_value());
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, C)) << "not the new screen's first target (its header's Settings)";
+  ASSERT_TRUE(gui.ScanArea().has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), C)) << "not the new screen's first target (its header's Settings)";
 }
 
 TEST_F(ScanRing, OffDrawsNoRingAndLeavesSpaceAlone) {
-  gui.ScanSeconds = 0;
+  gui.SetScanSeconds(0);
   Buttons({A, B});
   headless::PressKey(KEY_SPACE);
   EXPECT_EQ(Buttons({A, B}), -1);

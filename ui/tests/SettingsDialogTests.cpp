@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/ComfortSettings.h"
 #include "ui/SettingsDialog.h"
 #include "ui/Theme.h"
 #include "ui/tests/TestWindow.h"
@@ -18,11 +19,11 @@ class SettingsDialogTest : public WindowTest {
   // The labels of the open dialog's buttons.
   std::vector<std::string> Labels() const {
     std::vector<std::string> labels;
-    for (const DialogButton& button : window->Gui->Dialog->Buttons) labels.push_back(button.Label);
+    for (const DialogButton& button : window->Gui->Dialog()->Buttons) labels.push_back(button.Label);
     return labels;
   }
   // Chooses a row of the open dialog as a click would.
-  void ChooseRow(int row) { window->Gui->Choose(*window->Gui->Dialog, row); }
+  void ChooseRow(int row) { window->Gui->Choose(*window->Gui->Dialog(), row); }
   // The index of the row whose label starts with the text, or -1.
   int Row(std::string_view start) const {
     const std::vector<std::string> labels = Labels();
@@ -37,11 +38,11 @@ class SettingsDialogTest : public WindowTest {
 TEST_F(SettingsDialogTest, MessageAddsTheOneButtonSentenceOnlyWhenItIsOn) {
   const std::string version = "Version " + SettingsDialog::Version() + ".";
   window->OpenSettings();
-  EXPECT_EQ(window->Gui->Dialog->Title, "Settings");
-  EXPECT_EQ(window->Gui->Dialog->Message, version);
+  EXPECT_EQ(window->Gui->Dialog()->Title, "Settings");
+  EXPECT_EQ(window->Gui->Dialog()->Message, version);
   window->Data.Settings.OneButton = ScanSpeed::Slow;
   window->OpenSettings();
-  EXPECT_EQ(window->Gui->Dialog->Message,
+  EXPECT_EQ(window->Gui->Dialog()->Message,
             version + " One-button play: press Space or Enter when the blue ring is on the one you want.");
   EXPECT_TRUE(std::regex_match(SettingsDialog::Version(), std::regex(R"(\d+\.\d+\.\d+)")));
 }
@@ -51,7 +52,7 @@ TEST_F(SettingsDialogTest, ShowsTheRowsInOrderWithCloseAsThePrimaryButton) {
   EXPECT_EQ(Labels(), (std::vector<std::string>{"Text size: Large", "One-button play: Off", "Scan: One by one",
                                                 "One-button play…", "Volume: 4 of 4", "Ring tick: On", "Speech: Off",
                                                 "Reduce motion: Off", "Full screen: Off", "Save and quit", "Close"}));
-  const auto& buttons = window->Gui->Dialog->Buttons;
+  const auto& buttons = window->Gui->Dialog()->Buttons;
   for (std::size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i].Primary, i + 1 == buttons.size()) << i;
 }
 
@@ -67,16 +68,16 @@ TEST_F(SettingsDialogTest, ScanRowStepsBetweenOneByOneAndByRows) {
 
 TEST_F(SettingsDialogTest, OneButtonRowUnderTheScanKeyNeverReachesOff) {
   window->Data.Settings.OneButton = ScanSpeed::Medium;
-  window->Gui->ScanSeconds = Theme::ScanSeconds(ScanSpeed::Medium);
+  window->Gui->SetScanSeconds(Theme::ScanSeconds(ScanSpeed::Medium));
   window->OpenSettings();
   window->Frame();  // registers the rows as targets
   for (const char* label : {"One-button play: Fast", "One-button play: Slow", "One-button play: Medium"}) {
     window->Gui->MoveScan(std::nullopt, 1);
     headless::PressKey(KEY_SPACE);
     window->Frame();
-    ASSERT_TRUE(window->Gui->Dialog.has_value());
+    ASSERT_TRUE(window->Gui->Dialog().has_value());
     EXPECT_EQ(Labels()[1], label);
-    EXPECT_GT(window->Gui->ScanSeconds, 0);
+    EXPECT_GT(window->Gui->ScanSeconds(), 0);
     window->Frame();  // the reopened dialog registers its rows
   }
   EXPECT_EQ(window->Data.Settings.OneButtonLast, ScanSpeed::Medium);
@@ -89,9 +90,9 @@ TEST_F(SettingsDialogTest, TextSizeRowStepsWrapsAndAppliesAtOnce) {
   for (const auto& [label, scale] : steps) {
     window->SaveDue = false;
     ChooseRow(0);
-    ASSERT_TRUE(window->Gui->Dialog.has_value()) << "the dialog stays up";
+    ASSERT_TRUE(window->Gui->Dialog().has_value()) << "the dialog stays up";
     EXPECT_EQ(Labels()[0], label);
-    EXPECT_FLOAT_EQ(window->Gui->Scale, scale);
+    EXPECT_FLOAT_EQ(window->Gui->Scale(), scale);
     EXPECT_TRUE(window->SaveDue);
   }
 }
@@ -106,7 +107,7 @@ TEST_F(SettingsDialogTest, OneButtonRowStepsWrapsAndAppliesAtOnce) {
     window->SaveDue = false;
     ChooseRow(1);
     EXPECT_EQ(Labels()[1], label);
-    EXPECT_FLOAT_EQ(window->Gui->ScanSeconds, seconds);
+    EXPECT_FLOAT_EQ(window->Gui->ScanSeconds(), seconds);
     EXPECT_TRUE(window->SaveDue);
   }
 }
@@ -125,13 +126,13 @@ TEST_F(SettingsDialogTest, SaveAndQuitEndsTheLoopAndCloseChangesNothing) {
   const ::Settings before = window->Data.Settings;
   window->OpenSettings();
   ChooseRow(Row("Close"));
-  EXPECT_FALSE(window->Gui->Dialog.has_value());
+  EXPECT_FALSE(window->Gui->Dialog().has_value());
   EXPECT_EQ(window->Data.Settings, before);
   EXPECT_FALSE(window->QuitRequested);
 
   window->OpenSettings();
   ChooseRow(Row("Save and quit"));
-  EXPECT_FALSE(window->Gui->Dialog.has_value()) << "a click quits at once";
+  EXPECT_FALSE(window->Gui->Dialog().has_value()) << "a click quits at once";
   EXPECT_TRUE(window->QuitRequested);
 }
 
@@ -142,7 +143,7 @@ TEST_F(SettingsDialogTest, SaveAndQuitByARingAsksAgainOnTheSafeChoiceFirst) {
   };
   for (const Case c : {Case{"the keyboard focus", 0}, Case{"one-button play", 2.5f}}) {
     SCOPED_TRACE(c.Name);
-    window->Gui->ScanSeconds = c.ScanSeconds;
+    window->Gui->SetScanSeconds(c.ScanSeconds);
     window->OpenSettings();
     window->Frame();
     if (c.ScanSeconds == 0) {
@@ -153,15 +154,15 @@ TEST_F(SettingsDialogTest, SaveAndQuitByARingAsksAgainOnTheSafeChoiceFirst) {
     headless::PressKey(KEY_ENTER);
     window->Frame();
     EXPECT_FALSE(window->QuitRequested) << "one more question";
-    ASSERT_TRUE(window->Gui->Dialog.has_value());
-    EXPECT_EQ(window->Gui->Dialog->Title, "Save and quit?");
+    ASSERT_TRUE(window->Gui->Dialog().has_value());
+    EXPECT_EQ(window->Gui->Dialog()->Title, "Save and quit?");
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Keep playing", "Save and quit"})) << "quitting is the last step";
-    EXPECT_EQ(window->Gui->ScanIndex, 0) << "the ring starts on Keep playing";
+    EXPECT_EQ(window->Gui->ScanIndex(), 0) << "the ring starts on Keep playing";
     window->Frame();
     headless::PressKey(KEY_ENTER);
     window->Frame();
     EXPECT_FALSE(window->QuitRequested);
-    EXPECT_FALSE(window->Gui->Dialog.has_value()) << "Keep playing closes the question";
+    EXPECT_FALSE(window->Gui->Dialog().has_value()) << "Keep playing closes the question";
   }
   window->OpenSettings();
   window->Frame();
@@ -200,7 +201,7 @@ TEST_F(SettingsDialogTest, PacePageRowsStepApplyAndSave) {
     window->ApplyPace();
     window->OpenSettings();
     ChooseRow(Row("One-button play…"));
-    ASSERT_EQ(window->Gui->Dialog->Title, "One-button play");
+    ASSERT_EQ(window->Gui->Dialog()->Title, "One-button play");
     for (int i = 0; i < c.Presses; ++i) ChooseRow(Row(c.Row));
     EXPECT_EQ(Labels()[static_cast<std::size_t>(Row(c.Row))], c.Label);
     EXPECT_TRUE(window->SaveDue);
@@ -213,16 +214,16 @@ TEST_F(SettingsDialogTest, PacePageRowsStepApplyAndSave) {
   ChooseRow(Row("Slower ring"));
   ChooseRow(Row("Ignore presses shorter than"));
   ChooseRow(Row("Hold to turn on or off"));
-  EXPECT_FLOAT_EQ(window->Gui->ScanSeconds, 3);
-  EXPECT_FLOAT_EQ(window->Gui->Pace.AcceptDelay, 0.1f);
-  EXPECT_FLOAT_EQ(window->Gui->Pace.ToggleHold, 3);
+  EXPECT_FLOAT_EQ(window->Gui->ScanSeconds(), 3);
+  EXPECT_FLOAT_EQ(window->Gui->Pace().AcceptDelay, 0.1f);
+  EXPECT_FLOAT_EQ(window->Gui->Pace().ToggleHold, 3);
   ChooseRow(Row("Back to Settings"));
-  EXPECT_EQ(window->Gui->Dialog->Title, "Settings");
+  EXPECT_EQ(window->Gui->Dialog()->Title, "Settings");
   EXPECT_EQ(Labels()[1], "One-button play: 3 s") << "the time set, in place of the speed";
-  EXPECT_EQ(window->Gui->ScanIndex, Row("One-button play…")) << "back on the row that opened the page";
+  EXPECT_EQ(window->Gui->ScanIndex(), Row("One-button play…")) << "back on the row that opened the page";
   ChooseRow(Row("One-button play:"));
   EXPECT_EQ(window->Data.Settings.Dwell, 0) << "a speed chosen sets the time again";
-  EXPECT_FLOAT_EQ(window->Gui->ScanSeconds, Theme::ScanSeconds(ScanSpeed::Medium));
+  EXPECT_FLOAT_EQ(window->Gui->ScanSeconds(), Theme::ScanSeconds(ScanSpeed::Medium));
 }
 
 TEST_F(SettingsDialogTest, F11WithSettingsOpenShowsTheNewStateOnTheSameRow) {
@@ -232,9 +233,9 @@ TEST_F(SettingsDialogTest, F11WithSettingsOpenShowsTheNewStateOnTheSameRow) {
   window->Gui->MoveScan(std::nullopt, row);
   headless::PressKey(KEY_F11);
   window->Frame();
-  ASSERT_TRUE(window->Gui->Dialog.has_value());
+  ASSERT_TRUE(window->Gui->Dialog().has_value());
   EXPECT_EQ(Labels()[static_cast<std::size_t>(row)], "Full screen: On");
-  EXPECT_EQ(window->Gui->ScanIndex, row);
+  EXPECT_EQ(window->Gui->ScanIndex(), row);
 }
 
 TEST_F(SettingsDialogTest, ReduceMotionRowTurnsItOverAtOnce) {
@@ -242,15 +243,15 @@ TEST_F(SettingsDialogTest, ReduceMotionRowTurnsItOverAtOnce) {
   ChooseRow(Row("Reduce motion"));
   EXPECT_EQ(Labels()[static_cast<std::size_t>(Row("Reduce motion"))], "Reduce motion: On");
   EXPECT_TRUE(window->Data.Settings.ReduceMotion);
-  EXPECT_TRUE(window->Gui->ReduceMotion);
+  EXPECT_TRUE(window->Gui->ReduceMotion());
 }
 
 class OneButtonHoldTest : public SettingsDialogTest {
  protected:
   // Runs frames until the clock has moved on by the seconds; returns the last frame's text.
   std::string RunFor(float seconds) {
-    const float until = window->Gui->Time + seconds;
-    while (window->Gui->Time < until) window->Frame();
+    const float until = window->Gui->Time() + seconds;
+    while (window->Gui->Time() < until) window->Frame();
     return headless::LastFrame().AllText();
   }
 };
@@ -261,7 +262,7 @@ TEST_F(OneButtonHoldTest, HoldingSpaceOrEnterTwoSecondsTogglesItAtTheLastSpeed) 
   EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Off) << "not before two seconds";
   const std::string text = RunFor(0.2f);
   EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Slow) << "Slow the first time";
-  EXPECT_FLOAT_EQ(window->Gui->ScanSeconds, Theme::ScanSeconds(ScanSpeed::Slow));
+  EXPECT_FLOAT_EQ(window->Gui->ScanSeconds(), Theme::ScanSeconds(ScanSpeed::Slow));
   EXPECT_NE(text.find("Hold Space or Enter for 2 seconds"), std::string::npos) << "the notice names the gesture";
   EXPECT_TRUE(window->SaveDue || window->Data.Settings.OneButton == SaveStore(SavePath).Load().Settings.OneButton);
   RunFor(3);
@@ -273,7 +274,7 @@ TEST_F(OneButtonHoldTest, HoldingSpaceOrEnterTwoSecondsTogglesItAtTheLastSpeed) 
   headless::HoldKey(KEY_ENTER);
   RunFor(2.1f);
   EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Off);
-  EXPECT_FLOAT_EQ(window->Gui->ScanSeconds, 0);
+  EXPECT_FLOAT_EQ(window->Gui->ScanSeconds(), 0);
   headless::ReleaseKey(KEY_ENTER);
   window->Frame();
   headless::HoldKey(KEY_ENTER);
@@ -294,10 +295,10 @@ TEST_F(OneButtonHoldTest, AHoldOnSaveAndQuitTogglesWithoutQuittingAndTheOpenRowS
   RunFor(KeyHold::Seconds + 0.2f);
   EXPECT_FALSE(window->QuitRequested) << "the hold chose nothing";
   EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Slow);
-  ASSERT_TRUE(window->Gui->Dialog.has_value());
+  ASSERT_TRUE(window->Gui->Dialog().has_value());
   EXPECT_EQ(Labels()[static_cast<std::size_t>(Row("One-button"))], "One-button play: Slow") << "shown at once";
-  EXPECT_NE(window->Gui->Dialog->Message.find("One-button play: press Space"), std::string::npos);
-  EXPECT_EQ(window->Gui->ScanIndex, quit) << "the ring stays on its row";
+  EXPECT_NE(window->Gui->Dialog()->Message.find("One-button play: press Space"), std::string::npos);
+  EXPECT_EQ(window->Gui->ScanIndex(), quit) << "the ring stays on its row";
   EXPECT_EQ(SaveStore(SavePath).Load().Settings.OneButton, ScanSpeed::Slow) << "saved like any change";
   headless::ReleaseKey(KEY_ENTER);
   window->Frame();
@@ -305,8 +306,8 @@ TEST_F(OneButtonHoldTest, AHoldOnSaveAndQuitTogglesWithoutQuittingAndTheOpenRowS
 
   headless::PressKey(KEY_ENTER);
   window->Frame();
-  ASSERT_TRUE(window->Gui->Dialog.has_value());
-  EXPECT_EQ(window->Gui->Dialog->Title, "Save and quit?") << "a short press chooses, and is asked again";
+  ASSERT_TRUE(window->Gui->Dialog().has_value());
+  EXPECT_EQ(window->Gui->Dialog()->Title, "Save and quit?") << "a short press chooses, and is asked again";
 }
 
 TEST_F(OneButtonHoldTest, TheNoticeNamesTheButtonHeldAndTheHoldAsSet) {
@@ -328,7 +329,7 @@ TEST_F(OneButtonHoldTest, AHoldUnderWayAsksForTheFrameThatCompletesIt) {
   headless::HoldKey(KEY_SPACE);
   window->Frame();
   ASSERT_TRUE(window->Gui->NextWake().has_value());
-  EXPECT_LE(*window->Gui->NextWake(), window->Gui->Time + KeyHold::Seconds);
+  EXPECT_LE(*window->Gui->NextWake(), window->Gui->Time() + KeyHold::Seconds);
   headless::ReleaseKey(KEY_SPACE);
 }
 
@@ -337,8 +338,8 @@ TEST_F(SettingsDialogTest, GamepadStartOpensTheSettings) {
   window->Frame();
   headless::SetGamepadButton(1, GAMEPAD_BUTTON_MIDDLE_RIGHT, true);
   window->Frame();
-  ASSERT_TRUE(window->Gui->Dialog.has_value());
-  EXPECT_EQ(window->Gui->Dialog->Title, "Settings");
+  ASSERT_TRUE(window->Gui->Dialog().has_value());
+  EXPECT_EQ(window->Gui->Dialog()->Title, "Settings");
 }
 
 TEST(SettingsNext, NonMembersStepToTheFirstMember) {

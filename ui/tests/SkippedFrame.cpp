@@ -94,7 +94,7 @@ std::string SkippedFrameChange(const Gui& gui, const std::function<void()>& fram
 std::string PointerMoveChange(const Gui& gui, const std::function<void()>& frame, const std::vector<Vector2>& points) {
   if (NextFrameDue(gui)) return "";
   const Vector2 from = GetMousePosition();
-  const Camera2D camera = gui.Camera;
+  const Camera2D camera = gui.Camera();
   for (const Vector2 point : points) {
     const Vector2 pointer = GetWorldToScreen2D(point, camera);
     if (!gui.PointerMoveChangesNothing(pointer)) continue;

@@ -43,7 +43,7 @@ TEST_F(SoundTest, AButtonChosenByClickOrRingSoundsAndADisabledOneDoesNot) {
   ButtonFrame();  // the mouse resting on the button is no choice
   EXPECT_EQ(heard.Take(), Heard{});
 
-  gui.ScanSeconds = 1;
+  gui.SetScanSeconds(1);
   ButtonFrame();
   heard.Take();  // the ring may have stepped onto the button
   headless::PressKey(KEY_SPACE);
@@ -57,7 +57,7 @@ TEST_F(SoundTest, ADialogsButtonChosenWithEnterSoundsAsWhenClicked) {
   heard.Take();
   headless::PressKey(KEY_ENTER);
   RunFrame([](Gui&) {});
-  EXPECT_FALSE(gui.Dialog.has_value()) << "Enter chose the primary button";
+  EXPECT_FALSE(gui.Dialog().has_value()) << "Enter chose the primary button";
   EXPECT_EQ(heard.Take(), Heard{"ButtonChosen"});
 }
 
@@ -70,7 +70,7 @@ TEST_F(SoundTest, TheRingStepsWithItsOwnSoundOnlyWhileOneButtonPlayIsOn) {
   Harness.Wait(3, twoButtons);
   EXPECT_EQ(heard.Take(), Heard{}) << "one-button play is off";
 
-  gui.ScanSeconds = 1;
+  gui.SetScanSeconds(1);
   gui.MoveScan(std::nullopt, 0);
   RunFrame(twoButtons);
   Harness.Wait(2.1f, twoButtons);
@@ -255,14 +255,14 @@ class SoundWindowTest : public shelltest::WindowTest {
 
 // The dialog row's index by the start of its label, or -1.
 int Row(const shelltest::TestWindow& window, std::string_view start) {
-  const auto& buttons = window.Gui->Dialog->Buttons;
+  const auto& buttons = window.Gui->Dialog()->Buttons;
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (buttons[i].Label.starts_with(start)) return static_cast<int>(i);
   return -1;
 }
 
 std::string Label(const shelltest::TestWindow& window, int row) {
-  return window.Gui->Dialog->Buttons.at(static_cast<std::size_t>(row)).Label;
+  return window.Gui->Dialog()->Buttons.at(static_cast<std::size_t>(row)).Label;
 }
 
 TEST_F(SoundWindowTest, TheVolumeRowStepsFromOffToTheLoudestEachStepTickingAtItsLevelAndIsSaved) {
@@ -285,7 +285,7 @@ TEST_F(SoundWindowTest, TheVolumeRowStepsFromOffToTheLoudestEachStepTickingAtIts
   for (const Step& step : steps) {
     // As a click on the row: the button's tick, then its choice, in one frame.
     window->Gui->Play(Cue::ButtonChosen);
-    window->Gui->Choose(*window->Gui->Dialog, volume);
+    window->Gui->Choose(*window->Gui->Dialog(), volume);
     window->Frame();
     EXPECT_EQ(Label(*window, volume), step.Label);
     EXPECT_EQ(SaveStore(SavePath).Load().Settings.Volume, step.Volume) << step.Label;
@@ -346,12 +346,12 @@ TEST_F(SoundWindowTest, TheRingTickRowTurnsTheTickOverAndIsSaved) {
   const int tick = Row(*window, "Ring tick: ");
   ASSERT_EQ(tick, Row(*window, "Volume: ") + 1) << "just after the volume";
   EXPECT_EQ(Label(*window, tick), "Ring tick: On");
-  window->Gui->Choose(*window->Gui->Dialog, tick);
+  window->Gui->Choose(*window->Gui->Dialog(), tick);
   EXPECT_EQ(Label(*window, tick), "Ring tick: Off");
   EXPECT_FALSE(window->Sounds->RingTick);
   window->Frame();
   EXPECT_FALSE(SaveStore(SavePath).Load().Settings.RingTick);
-  window->Gui->Choose(*window->Gui->Dialog, tick);
+  window->Gui->Choose(*window->Gui->Dialog(), tick);
   EXPECT_TRUE(window->Sounds->RingTick);
 }
 
@@ -401,7 +401,7 @@ TEST_F(SoundWindowTest, TheGameStartsAndPlaysWithoutADeviceAndTheSeasonsEndSound
   headless::SetAudioDevice(false);
   auto window = StartPlain();
   EXPECT_FALSE(IsAudioDeviceReady());
-  EXPECT_FALSE(window->Gui->Dialog.has_value()) << "no device is no error";
+  EXPECT_FALSE(window->Gui->Dialog().has_value()) << "no device is no error";
   EXPECT_EQ(window->Send(RoundFinished{}), Delivery::Applied);
   window->Frame();
   EXPECT_EQ(Take(*window), Heard{});

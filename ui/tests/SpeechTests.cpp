@@ -83,7 +83,7 @@ TEST_F(SpokenRing, ANewStateInPlaceIsSaidAgainAndTheMouseSaysNothing) {
 }
 
 TEST_F(SpokenRing, TheOneButtonRingSaysEachStepAndARowByItsFirstTarget) {
-  gui.ScanSeconds = 1;
+  gui.SetScanSeconds(1);
   Frame();
   EXPECT_EQ(heard.Moves(), Lines{"Play"});
   // Each step is said once, in the ring's order (the unnamed target silently).
@@ -93,7 +93,7 @@ TEST_F(SpokenRing, TheOneButtonRingSaysEachStepAndARowByItsFirstTarget) {
   ASSERT_GE(moves.size(), 2u);
   EXPECT_EQ(moves, Lines(cycle.begin(), cycle.begin() + static_cast<long>(moves.size())));
 
-  gui.ScanByRows = true;
+  gui.SetScanByRows(true);
   gui.ResetScan();
   for (int frame = 0; frame < 2; ++frame)
     RunFrame([&](Gui& g) {

@@ -28,8 +28,8 @@ class SpeechWindowTest : public WindowTest {
   // Runs frames for the seconds and returns how many of them showed the text.
   int FramesShowing(std::string_view text, float seconds) {
     int showing = 0;
-    const float until = window->Gui->Time + seconds;
-    while (window->Gui->Time < until) {
+    const float until = window->Gui->Time() + seconds;
+    while (window->Gui->Time() < until) {
       window->Frame();
       showing += headless::LastFrame().AllText().find(text) != std::string::npos ? 1 : 0;
     }
@@ -52,7 +52,7 @@ TEST_F(SpeechWindowTest, OffOpensNoServiceAndSaysNothing) {
     window->Frame();
   }
   EXPECT_EQ(headless::SpeechOpened(), 0);
-  EXPECT_EQ(window->Gui->Voice, nullptr);
+  EXPECT_FALSE(window->Gui->Speaking());
   EXPECT_TRUE(headless::SpokenLines().empty());
 }
 
@@ -66,27 +66,27 @@ TEST_F(SpeechWindowTest, F9TurnsItOnAndOffFromAnywhereAndIsSaved) {
   EXPECT_TRUE(SaveStore(SavePath).Load().Settings.Speech);
   EXPECT_EQ(headless::SpeechOpened(), 1);
   EXPECT_EQ(Said(), std::vector<std::string>{"Speech is on. F9 turns it off, F8 says where you are."});
-  const std::vector<DialogButton>& rows = window->Gui->Dialog->Buttons;
+  const std::vector<DialogButton>& rows = window->Gui->Dialog()->Buttons;
   EXPECT_NE(std::find_if(rows.begin(), rows.end(), [](const DialogButton& b) { return b.Label == "Speech: On"; }),
             rows.end())
       << "the open settings show it at once";
   headless::PressKey(KEY_F9);
   window->Frame();
   EXPECT_FALSE(SaveStore(SavePath).Load().Settings.Speech);
-  EXPECT_EQ(window->Gui->Voice, nullptr);
+  EXPECT_FALSE(window->Gui->Speaking());
 }
 
 TEST_F(SpeechWindowTest, TheSettingsRowTogglesItWithTheRingStaying) {
   StartWith(false);
   window->OpenSettings();
   window->Frame();
-  const std::vector<DialogButton>& rows = window->Gui->Dialog->Buttons;
+  const std::vector<DialogButton>& rows = window->Gui->Dialog()->Buttons;
   int row = 0;
   while (rows[static_cast<std::size_t>(row)].Label != "Speech: Off") ++row;
-  window->Gui->Choose(*window->Gui->Dialog, row);
+  window->Gui->Choose(*window->Gui->Dialog(), row);
   EXPECT_TRUE(window->Data.Settings.Speech);
-  EXPECT_EQ(window->Gui->Dialog->Buttons[static_cast<std::size_t>(row)].Label, "Speech: On");
-  EXPECT_EQ(window->Gui->ScanIndex, row);
+  EXPECT_EQ(window->Gui->Dialog()->Buttons[static_cast<std::size_t>(row)].Label, "Speech: On");
+  EXPECT_EQ(window->Gui->ScanIndex(), row);
 }
 
 TEST_F(SpeechWindowTest, F8SaysTheScreenTheSeasonAndTheStore) {
@@ -104,14 +104,14 @@ TEST_F(SpeechWindowTest, WithoutAServiceOneNoticeAndSilence) {
   EXPECT_GT(showing, 0);
   window->Gui->WakeAt(0);
   EXPECT_EQ(FramesShowing("no speech service answered", 20), 0) << "told once, not again";
-  EXPECT_EQ(window->Gui->Voice, nullptr) << "silent from then on";
+  EXPECT_FALSE(window->Gui->Speaking()) << "silent from then on";
 }
 
 TEST_F(SpeechWindowTest, AServiceStillOpeningAsksForFramesAndTellsNothingYet) {
   StartWith(true, SpeechState::Opening);
   window->Frame();
   ASSERT_TRUE(window->Gui->NextWake().has_value()) << "the frame that looks again";
-  EXPECT_LE(*window->Gui->NextWake(), window->Gui->Time + 0.5f);
+  EXPECT_LE(*window->Gui->NextWake(), window->Gui->Time() + 0.5f);
   EXPECT_EQ(FramesShowing("no speech service answered", 2), 0);
 }
 

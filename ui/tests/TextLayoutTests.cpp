@@ -37,7 +37,7 @@ TEST_F(TextLayout, LongWordIsNeverBroken) {
 TEST_F(TextLayout, WrappedLinesFitTheWidthAndKeepEveryWord) {
   const std::string text = "You earned 3 Bamboo and 2 Stone for the pair, and the season moves on to summer.";
   for (float scale : {1.0f, 1.15f, 1.3f}) {
-    gui.Scale = scale;
+    gui.SetScale(scale);
     Lines lines = gui.Wrap(text, 26, 300, false);
     ASSERT_GT(lines.size(), 2u);
     std::string joined;
@@ -51,7 +51,7 @@ TEST_F(TextLayout, WrappedLinesFitTheWidthAndKeepEveryWord) {
 }
 
 TEST_F(TextLayout, ParagraphDrawsLineByLineAndReportsItsHeight) {
-  gui.Scale = 1.3f;
+  gui.SetScale(1.3f);
   float height = 0;
   const headless::Frame& frame =
       RunFrame([&](Gui& g) { height = g.Paragraph("Alpha\nBeta\nGamma", 100, 200, 600, 20, Theme::Ink, true); });
@@ -69,7 +69,7 @@ TEST_F(TextLayout, ParagraphDrawsLineByLineAndReportsItsHeight) {
 }
 
 TEST_F(TextLayout, FittingShrinksButNeverGrows) {
-  gui.Scale = 1.15f;
+  gui.SetScale(1.15f);
   EXPECT_FLOAT_EQ(gui.FitSize(assets.Bold, "Go", 26, 680), 26 * 1.15f);
   const std::string wide = "A label far too long for the narrow place it was given";
   float size = gui.FitSize(assets.Bold, wide, 26, 200);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/ComfortSettings.h"
 #include "ui/Theme.h"
 
 namespace {

@@ -58,7 +58,7 @@ TEST_F(Widgets, ButtonLooksAndAnswersByState) {
 
 TEST_F(Widgets, ButtonLabelShrinksToFitAndShortOnesKeepTheirSize) {
   for (float scale : {1.0f, 1.15f, 1.3f}) {
-    gui.Scale = scale;
+    gui.SetScale(scale);
     const headless::Frame& frame = RunFrame([&](Gui& g) {
       g.Button(Area, "Go", true, true);
       g.Button(Area, "Remove the building and keep nothing of it", false, true);
@@ -100,7 +100,7 @@ TEST_F(Widgets, TextBoxShowsFocusAndABlinkingCaret) {
     std::string shown;
     float time = 0;
     const headless::Frame& drawn = RunFrame([&](Gui& g) {
-      time = g.Time;
+      time = g.Time();
       g.TextBox(Area, "Mia", true);
     });
     shown = drawn.OfKind(DrawKind::Text).at(0).Text;

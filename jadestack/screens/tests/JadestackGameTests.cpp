@@ -102,7 +102,7 @@ TEST_F(JadestackGameScreen, AFinishedRoundIsDroppedSoTheNextOpeningDealsAgain) {
     run(s);
     ASSERT_TRUE(shelltest::ClickText("End the season"));
     run(s);
-    gui.Dialog.reset();
+    gui.DropDialog();
   };
 
   // Ending the season on a screen left behind must not drop the round in play.

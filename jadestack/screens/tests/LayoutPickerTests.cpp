@@ -6,6 +6,7 @@
 #include "jadestack/core/LayoutChoice.h"
 #include "jadestack/screens/LayoutPicker.h"
 #include "jadestack/screens/tests/SceneFixture.h"
+#include "ui/ComfortSettings.h"
 #include "ui/Theme.h"
 #include "ui/tests/HeardSpeech.h"
 #include "village/MemberNames.h"
@@ -63,17 +64,17 @@ TEST_F(LayoutPickerTest, TheCardsAreOneRowOfTargetsInLayoutOrderThenSurpriseMeTh
   EXPECT_TRUE(Gui::SameArea(targets[first + count + 1], LayoutPicker::BackButton));
 
   // Scanning by rows, the cards are passed over as one row: Surprise me is one step on.
-  gui.ScanSeconds = 100;
-  gui.ScanByRows = true;
+  gui.SetScanSeconds(100);
+  gui.SetScanByRows(true);
   gui.ResetScan();
   gui.MoveScan(LayoutPicker::CardArea(0), static_cast<int>(first));
   Frame();
-  ASSERT_TRUE(gui.ScanArea);
+  ASSERT_TRUE(gui.ScanArea());
   headless::AdvanceClock(100);
   Frame();
   Frame();
-  ASSERT_TRUE(gui.ScanArea);
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, LayoutPicker::SurpriseButton));
+  ASSERT_TRUE(gui.ScanArea());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), LayoutPicker::SurpriseButton));
 }
 
 TEST_F(LayoutPickerTest, AClickOnACardDealsThatLayoutRemembersItAndHandsOverToThePlayScreen) {
@@ -105,12 +106,12 @@ TEST_F(LayoutPickerTest, TheRingStartsOnTheRememberedChoiceAndTheKeyChoosesIt) {
   for (const Case& c : cases) {
     Host.Stored = c.Remembered;
     Started.clear();
-    gui.ScanSeconds = 100;
+    gui.SetScanSeconds(100);
     gui.ResetScan();
     Show();
     Frame();
-    ASSERT_TRUE(gui.ScanArea) << c.Name;
-    EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, c.Start)) << c.Name;
+    ASSERT_TRUE(gui.ScanArea()) << c.Name;
+    EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), c.Start)) << c.Name;
     headless::PressKey(KEY_SPACE);
     Frame();
     EXPECT_EQ(Started.size(), 1u) << c.Name;
@@ -120,7 +121,7 @@ TEST_F(LayoutPickerTest, TheRingStartsOnTheRememberedChoiceAndTheKeyChoosesIt) {
 TEST_F(LayoutPickerTest, SpeechNamesEachCardAsTheRingMovesAlongThem) {
   uitest::HeardSpeech heard{gui};
   Host.Stored = Json{{"Layout", TileLayout::All()[1].Name}};
-  gui.ScanSeconds = 100;
+  gui.SetScanSeconds(100);
   gui.ResetScan();
   Show();
   Frame();
@@ -158,7 +159,7 @@ TEST_F(LayoutPickerTest, BackAndEscapeLeaveWithoutDealing) {
 
 TEST_F(LayoutPickerTest, EveryNameAndPictureLiesWithinItsCardAtEveryTextSize) {
   for (TextSize size : AllMembers<TextSize>()) {
-    gui.Scale = Theme::Scale(size);
+    gui.SetScale(Theme::Scale(size));
     Show();
     const headless::Frame& frame = headless::LastFrame();
     for (std::size_t i = 0; i < TileLayout::All().size(); ++i) {

@@ -45,7 +45,7 @@ TEST_P(MahjongMotion, FramesComeWhileItMovesAndStopAfter) {
 
 TEST_P(MahjongMotion, WithReducedMotionTheChangeIsStillAndEndsOnTime) {
   const MotionCase& c = GetParam();
-  gui.ReduceMotion = true;
+  gui.SetReduceMotion(true);
   ShowBoard();
   const auto frame = [&] { Frame(); };
   Frame();
@@ -65,7 +65,7 @@ TEST_F(MahjongMotion, AMouseMoveThatGetsNoFrameChangesNothing) {
   ShowBoard();
   const auto frame = [&] { Frame(); };
   for (const Vector2 from : {Vector2{5, 5}, Middle(TopA), Middle(SlotAt(2, 4, 0))}) {
-    headless::SetMousePosition(GetWorldToScreen2D(from, gui.Camera));
+    headless::SetMousePosition(GetWorldToScreen2D(from, gui.Camera()));
     Frame();
     Frame();
     EXPECT_EQ(uitest::PointerMoveChange(gui, frame, uitest::CanvasGrid(16)), "") << from.x << ", " << from.y;

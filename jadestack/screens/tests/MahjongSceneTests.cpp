@@ -10,9 +10,9 @@
 #include "jadestack/core/ScanPath.h"
 #include "jadestack/screens/tests/SceneFixture.h"
 #include "ui/Theme.h"
-#include "village/ScanMode.h"
 #include "ui/tests/LatePress.h"
 #include "ui/tests/RingOrder.h"
+#include "village/ScanMode.h"
 
 namespace jadestack::screentest {
 namespace {
@@ -150,12 +150,13 @@ TEST_F(MahjongSceneTest, TheLastMatchClearsTheBoardWithItsBonus) {
   EXPECT_EQ(FinishedCalls, 1);
   EXPECT_TRUE(Scene->Finished);
 
-  ASSERT_TRUE(gui.Dialog);
-  EXPECT_EQ(gui.Dialog->Title, "Board cleared!");
+  ASSERT_TRUE(gui.Dialog());
+  EXPECT_EQ(gui.Dialog()->Title, "Board cleared!");
   ResourceBag gathered = finished->Bonus;
   gathered.Add(R::Water, 1);
-  EXPECT_EQ(gui.Dialog->Message, "Wonderful! You cleared every tile.\nClearing bonus: " + finished->Bonus.Describe("") +
-                                     ".\nThis season you gathered " + gathered.Describe("") + ".");
+  EXPECT_EQ(gui.Dialog()->Message,
+            "Wonderful! You cleared every tile.\nClearing bonus: " + finished->Bonus.Describe("") +
+                ".\nThis season you gathered " + gathered.Describe("") + ".");
   EXPECT_EQ(DialogLabels(), std::vector<std::string>{"Visit the village"});
   EXPECT_TRUE(Drew(frame, "0 tiles left"));
   EXPECT_TRUE(Primary(frame, "Back to village"));
@@ -173,10 +174,10 @@ TEST_F(MahjongSceneTest, HWithoutAHintOpensTheStuckDialogOnlyOnAStuckBoard) {
     Show(*round);
     Press(KEY_H);
     const bool isStuck = round == &stuck;
-    EXPECT_EQ(gui.Dialog ? gui.Dialog->Title : "", isStuck ? "No more matches" : "");
+    EXPECT_EQ(gui.Dialog() ? gui.Dialog()->Title : "", isStuck ? "No more matches" : "");
     EXPECT_EQ(Scene->Message, MahjongScene::WelcomeMessage);
     EXPECT_TRUE(Host.Sent.empty());
-    gui.Dialog.reset();
+    gui.DropDialog();
   }
 }
 
@@ -196,12 +197,12 @@ TEST_F(MahjongSceneTest, TheStuckDialogOffersWhatIsLeftAndEndingTheSeasonAlways)
     Host.Village.Resources = c.Undoable ? Bag({{R::Water, 1}}) : ResourceBag{};
     Show(WithWaterMatch(StuckRound(c.Shuffles)));
     Press(KEY_H);
-    ASSERT_TRUE(gui.Dialog);
+    ASSERT_TRUE(gui.Dialog());
     EXPECT_EQ(DialogLabels(), c.Labels);
     std::vector<bool> primary;
-    for (const DialogButton& button : gui.Dialog->Buttons) primary.push_back(button.Primary);
+    for (const DialogButton& button : gui.Dialog()->Buttons) primary.push_back(button.Primary);
     EXPECT_EQ(primary, c.Primary);
-    gui.Dialog.reset();
+    gui.DropDialog();
   }
 }
 
@@ -333,7 +334,7 @@ TEST_F(MahjongSceneTest, AShuffleThatLeavesTheBoardStuckAsksAgainAndTheSeasonCan
   EXPECT_EQ(Host.Sent, std::vector<GameMessage>{BoardChanged{}});
   EXPECT_EQ(Scene->Round->ShufflesLeft, 0);
   EXPECT_EQ(Scene->Message, "The tiles are shuffled. You can still clear the board.");
-  ASSERT_TRUE(gui.Dialog);
+  ASSERT_TRUE(gui.Dialog());
   EXPECT_EQ(DialogLabels(), std::vector<std::string>{"End the season"});
 
   ClickOn("End the season");
@@ -342,9 +343,9 @@ TEST_F(MahjongSceneTest, AShuffleThatLeavesTheBoardStuckAsksAgainAndTheSeasonCan
   stuck.Shuffles = 1;
   EXPECT_EQ(Host.Sent.back(), GameMessage{(RoundFinished{{}, stuck})});
   EXPECT_EQ(FinishedCalls, 1);
-  ASSERT_TRUE(gui.Dialog);
-  EXPECT_EQ(gui.Dialog->Title, "Season over");
-  EXPECT_EQ(gui.Dialog->Message, "This season you gathered nothing this time.");
+  ASSERT_TRUE(gui.Dialog());
+  EXPECT_EQ(gui.Dialog()->Title, "Season over");
+  EXPECT_EQ(gui.Dialog()->Message, "This season you gathered nothing this time.");
   EXPECT_EQ(Scene->Message, "The season is over. Your village is waiting.");
 
   // Behind the closed dialog the board takes no input; Escape still leaves.
@@ -355,7 +356,7 @@ TEST_F(MahjongSceneTest, AShuffleThatLeavesTheBoardStuckAsksAgainAndTheSeasonCan
   ClickTile(Upper);
   EXPECT_EQ(Scene->Selected, std::nullopt);
   Press(KEY_H);
-  EXPECT_FALSE(gui.Dialog);
+  EXPECT_FALSE(gui.Dialog());
   Press(KEY_ESCAPE);
   EXPECT_EQ(Host.Leaves, 1);
 }
@@ -363,10 +364,10 @@ TEST_F(MahjongSceneTest, AShuffleThatLeavesTheBoardStuckAsksAgainAndTheSeasonCan
 TEST_F(MahjongSceneTest, EndSeasonAsksFirstAndKeepsWhatWasGathered) {
   Show(WithWaterMatch(RoundWith({{TopC, R::Stone}, {TopD, R::Stone}})));
   ClickOn("End season");
-  ASSERT_TRUE(gui.Dialog);
-  EXPECT_EQ(gui.Dialog->Title, "End the season now?");
+  ASSERT_TRUE(gui.Dialog());
+  EXPECT_EQ(gui.Dialog()->Title, "End the season now?");
   ClickOn("Keep playing");
-  EXPECT_FALSE(gui.Dialog);
+  EXPECT_FALSE(gui.Dialog());
   EXPECT_TRUE(Host.Sent.empty());
 
   Frame();
@@ -376,8 +377,8 @@ TEST_F(MahjongSceneTest, EndSeasonAsksFirstAndKeepsWhatWasGathered) {
   early.Variant = "Classic";
   early.LongestStreak = 1;  // the one standing match
   EXPECT_EQ(Host.Sent, (std::vector<GameMessage>{RoundFinished{{}, early}}));
-  ASSERT_TRUE(gui.Dialog);
-  EXPECT_EQ(gui.Dialog->Message, "This season you gathered 1 Water.");
+  ASSERT_TRUE(gui.Dialog());
+  EXPECT_EQ(gui.Dialog()->Message, "This season you gathered 1 Water.");
 }
 
 TEST_F(MahjongSceneTest, TheSeasonsEndTellsANewBestInOneLine) {
@@ -388,17 +389,17 @@ TEST_F(MahjongSceneTest, TheSeasonsEndTellsANewBestInOneLine) {
   Show(std::move(round));
   ClickOn("End season");
   ClickOn("End the season");
-  ASSERT_TRUE(gui.Dialog);
-  EXPECT_EQ(gui.Dialog->Message, "This season you gathered 1 Water.\nA new best for the longest streak: 2.");
+  ASSERT_TRUE(gui.Dialog());
+  EXPECT_EQ(gui.Dialog()->Message, "This season you gathered 1 Water.\nA new best for the longest streak: 2.");
   EXPECT_EQ(Host.Records.LongestStreak, (Best{2, 0}));
 }
 
 TEST_F(MahjongSceneTest, TheRingReachesTheSpendingButtonsOnlyPastBackAndDialogsRestOnTheSafeChoice) {
   Show(WithWaterMatch(RoundWith({{TopC, R::Stone}, {TopD, R::Stone}})));
   Frame();
-  EXPECT_EQ(
-      uitest::RingOrder(gui, headless::LastFrame()),
-      (std::vector<std::string>{"Records", "Settings", "board", "Back to village", "Hint (3)", "Shuffle (1)", "End season"}));
+  EXPECT_EQ(uitest::RingOrder(gui, headless::LastFrame()),
+            (std::vector<std::string>{"Records", "Settings", "board", "Back to village", "Hint (3)", "Shuffle (1)",
+                                      "End season"}));
   struct Case {
     const char* Opens;  // the button that opens the dialog
     std::vector<std::string> Labels;
@@ -406,17 +407,17 @@ TEST_F(MahjongSceneTest, TheRingReachesTheSpendingButtonsOnlyPastBackAndDialogsR
   for (const Case& c : {Case{"End season", {"Keep playing", "End the season"}}}) {
     SCOPED_TRACE(c.Opens);
     ClickOn(c.Opens);
-    ASSERT_TRUE(gui.Dialog);
+    ASSERT_TRUE(gui.Dialog());
     EXPECT_EQ(DialogLabels(), c.Labels) << "the irreversible choice is the cycle's last step";
-    EXPECT_EQ(gui.ScanIndex, 0) << "the ring starts on the safe choice";
-    EXPECT_TRUE(gui.Dialog->Buttons.front().Primary) << "Enter means the safe choice too";
+    EXPECT_EQ(gui.ScanIndex(), 0) << "the ring starts on the safe choice";
+    EXPECT_TRUE(gui.Dialog()->Buttons.front().Primary) << "Enter means the safe choice too";
     gui.DropDialog();
     Frame();
   }
 }
 
 TEST_F(MahjongSceneTest, TheScanRingVisitsTheFreeTilesInReadingOrder) {
-  gui.ScanSeconds = 1;
+  gui.SetScanSeconds(1);
   const int blocked = SlotAt(4, 4, 0);
   Show(RoundWith({{SlotAt(2, 4, 0), R::Seed},
                   {blocked, R::Seed},
@@ -432,30 +433,30 @@ TEST_F(MahjongSceneTest, TheScanRingVisitsTheFreeTilesInReadingOrder) {
 }
 
 TEST_F(MahjongSceneTest, TheRingStartsOnTheFirstFreeTileAndGoesOnToAPartnerAfterAChoice) {
-  gui.ScanSeconds = 100;
+  gui.SetScanSeconds(100);
   gui.ResetScan();
   const int first = SlotAt(2, 4, 0), stone = SlotAt(6, 4, 0);
   Show(RoundWith({{first, R::Seed}, {stone, R::Stone}, {TopA, R::Stone}, {TopD, R::Seed}}));
   Frame();
-  ASSERT_TRUE(gui.ScanArea.has_value());
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(first, TileLayout::Classic())))
+  ASSERT_TRUE(gui.ScanArea().has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), MahjongScene::TileRect(first, TileLayout::Classic())))
       << "not on the header's Settings";
   Press(KEY_SPACE);
   EXPECT_EQ(Scene->Selected, first);
   Frame();
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(TopD, TileLayout::Classic())))
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), MahjongScene::TileRect(TopD, TileLayout::Classic())))
       << "on to the other Seed tile";
   Press(KEY_SPACE);
   EXPECT_EQ(Scene->Round->Board.Remaining(), 2);
   Frame();
   // The pair was the last free tiles in reading order: the ring wraps to the
   // first free tile, not on to the panel's Hint.
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(stone, TileLayout::Classic())));
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), MahjongScene::TileRect(stone, TileLayout::Classic())));
 }
 
 TEST_F(MahjongSceneTest, ByRowsThePartnerIsOfferedItselfSoAMatchTakesOnePressMore) {
-  gui.ScanSeconds = 100;
-  gui.ScanByRows = true;
+  gui.SetScanSeconds(100);
+  gui.SetScanByRows(true);
   gui.ResetScan();
   // The partner TopD shares its row with TopC.
   const int first = SlotAt(2, 4, 0);
@@ -465,13 +466,13 @@ TEST_F(MahjongSceneTest, ByRowsThePartnerIsOfferedItselfSoAMatchTakesOnePressMor
   Press(KEY_SPACE);  // the first tile
   ASSERT_EQ(Scene->Selected, first);
   Frame();
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(TopD, TileLayout::Classic())));
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), MahjongScene::TileRect(TopD, TileLayout::Classic())));
   Press(KEY_SPACE);
   EXPECT_EQ(Scene->Round->Board.Remaining(), 3) << "the partner itself, not its row";
 }
 
 TEST_F(MahjongSceneTest, AfterAMatchTheRingLandsOnATileThatHasAFreePartner) {
-  gui.ScanSeconds = 100;
+  gui.SetScanSeconds(100);
   gui.ResetScan();
   // After the Seed pair goes, the next free tile in reading order is the lone
   // Water one; the ring passes it for the Stone pair.
@@ -480,16 +481,17 @@ TEST_F(MahjongSceneTest, AfterAMatchTheRingLandsOnATileThatHasAFreePartner) {
   gui.MoveScan(MahjongScene::TileRect(seedA, TileLayout::Classic()), 0);
   Press(KEY_SPACE);
   Frame();
-  ASSERT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(seedB, TileLayout::Classic())));
+  ASSERT_TRUE(Gui::SameArea(*gui.ScanArea(), MahjongScene::TileRect(seedB, TileLayout::Classic())));
   Press(KEY_SPACE);
   ASSERT_EQ(Scene->Round->Board.Remaining(), 3);
   Frame();
-  ASSERT_TRUE(gui.ScanArea.has_value());
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(TopB, TileLayout::Classic()))) << "not on the Water tile with no partner";
+  ASSERT_TRUE(gui.ScanArea().has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), MahjongScene::TileRect(TopB, TileLayout::Classic())))
+      << "not on the Water tile with no partner";
 }
 
 TEST_F(MahjongSceneTest, OneSwitchAtFiveSecondsWithEveryPressLateMatchesWhatTheRingOffersAndSpendsNothing) {
-  gui.ScanSeconds = 5;
+  gui.SetScanSeconds(5);
   gui.ResetScan();
   headless::SetFrameStep(0.05);
   std::mt19937 deal(3);
@@ -500,17 +502,17 @@ TEST_F(MahjongSceneTest, OneSwitchAtFiveSecondsWithEveryPressLateMatchesWhatTheR
   Show(std::move(round));
   Frame();
   int presses = 0;
-  while (!gui.Dialog && presses < 400) {
-    ASSERT_TRUE(gui.ScanArea.has_value());
+  while (!gui.Dialog() && presses < 400) {
+    ASSERT_TRUE(gui.ScanArea().has_value());
     const int before = Scene->Round->Board.Remaining();
     // The player wants what the ring was put on, and presses 0.2 s after it moved on.
     ASSERT_TRUE(uitest::ChooseLate(
-        gui, [&] { Frame(); }, *gui.ScanArea, 0.2f))
+        gui, [&] { Frame(); }, *gui.ScanArea(), 0.2f))
         << presses;
     ASSERT_TRUE(Scene->Selected.has_value()) << "a free tile with a partner, chosen";
-    ASSERT_TRUE(gui.ScanArea.has_value());
+    ASSERT_TRUE(gui.ScanArea().has_value());
     ASSERT_TRUE(uitest::ChooseLate(
-        gui, [&] { Frame(); }, *gui.ScanArea, 0.2f))
+        gui, [&] { Frame(); }, *gui.ScanArea(), 0.2f))
         << presses;
     presses += 2;
     EXPECT_EQ(Scene->Round->Board.Remaining(), before - 2) << "the partner offered, taken: a match per two presses";
@@ -518,19 +520,19 @@ TEST_F(MahjongSceneTest, OneSwitchAtFiveSecondsWithEveryPressLateMatchesWhatTheR
   EXPECT_GE(presses, 40) << "a real stretch of play";
   EXPECT_EQ(Scene->Round->HintsLeft, 3) << "no hint spent";
   EXPECT_EQ(Scene->Round->ShufflesLeft, 1) << "no shuffle spent";
-  ASSERT_TRUE(gui.Dialog.has_value());
-  EXPECT_TRUE(gui.Dialog->Title == "Board cleared!" || gui.Dialog->Title == "No more matches")
-      << gui.Dialog->Title << " after " << presses << " presses: played on to the end, not ended early";
+  ASSERT_TRUE(gui.Dialog().has_value());
+  EXPECT_TRUE(gui.Dialog()->Title == "Board cleared!" || gui.Dialog()->Title == "No more matches")
+      << gui.Dialog()->Title << " after " << presses << " presses: played on to the end, not ended early";
 }
 
 TEST_F(MahjongSceneTest, AfterAMatchAHintOrAShuffleTheRingGoesToAFreeTileNotToTheButton) {
-  gui.ScanSeconds = 100;
+  gui.SetScanSeconds(100);
   gui.ResetScan();
   const int stone = SlotAt(2, 4, 0), seed = SlotAt(6, 4, 0);
   Show(RoundWith(
       {{stone, R::Stone}, {seed, R::Seed}, {TopA, R::Seed}, {TopB, R::Stone}, {TopC, R::Water}, {TopD, R::Water}}));
   const auto ringOn = [&](int tile) {
-    return gui.ScanArea && Gui::SameArea(*gui.ScanArea, MahjongScene::TileRect(tile, TileLayout::Classic()));
+    return gui.ScanArea() && Gui::SameArea(*gui.ScanArea(), MahjongScene::TileRect(tile, TileLayout::Classic()));
   };
   gui.MoveScan(MahjongScene::TileRect(seed, TileLayout::Classic()), 0);
   Press(KEY_SPACE);
@@ -557,8 +559,8 @@ TEST_F(MahjongSceneTest, AfterAMatchAHintOrAShuffleTheRingGoesToAFreeTileNotToTh
 class RingPlay : public SceneTest, public ::testing::WithParamInterface<ScanMode> {
  protected:
   RingPlay() {
-    gui.ScanSeconds = 100;  // one-button play, too slow to step during the test
-    gui.ScanByRows = GetParam() == ScanMode::ByRows;
+    gui.SetScanSeconds(100);  // one-button play, too slow to step during the test
+    gui.SetScanByRows(GetParam() == ScanMode::ByRows);
     gui.ResetScan();
   }
   void Choose(bool sharesItsRow) {
@@ -575,11 +577,11 @@ TEST_P(RingPlay, AfterAShuffleTheRingChoosesTheFirstFreeTile) {
   ASSERT_EQ(TileLayout::Classic().Slots[static_cast<std::size_t>(First)].Y,
             TileLayout::Classic().Slots[static_cast<std::size_t>(Second)].Y);
   Show(Round());
-  gui.MoveScan(MahjongScene::TileRect(TopB, TileLayout::Classic()), gui.ScanIndex);  // anywhere but the first tile
+  gui.MoveScan(MahjongScene::TileRect(TopB, TileLayout::Classic()), gui.ScanIndex());  // anywhere but the first tile
   Frame();
   ClickOn("Shuffle (1)");
   ASSERT_EQ(Scene->Round->ShufflesLeft, 0);
-  ASSERT_FALSE(gui.Dialog.has_value());
+  ASSERT_FALSE(gui.Dialog().has_value());
   Frame();
   Choose(true);
   EXPECT_EQ(Scene->Selected, First);

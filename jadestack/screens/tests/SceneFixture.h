@@ -112,7 +112,7 @@ class SceneTest : public ::testing::Test {
   // The dialog's button labels, top to bottom.
   std::vector<std::string> DialogLabels() const {
     std::vector<std::string> labels;
-    for (const DialogButton& button : gui.Dialog.value().Buttons) labels.push_back(button.Label);
+    for (const DialogButton& button : gui.Dialog().value().Buttons) labels.push_back(button.Label);
     return labels;
   }
 };

@@ -43,7 +43,7 @@ TEST_F(MemoryMotion, AMouseMoveThatGetsNoFrameChangesNothing) {
   frame();
   const Rectangle card = Scene().CardRect(0);
   for (const Vector2 from : {Vector2{3, 3}, Vector2{card.x + card.width / 2, card.y + card.height / 2}}) {
-    headless::SetMousePosition(GetWorldToScreen2D(from, gui.Camera));
+    headless::SetMousePosition(GetWorldToScreen2D(from, gui.Camera()));
     frame();
     frame();
     EXPECT_EQ(uitest::PointerMoveChange(gui, frame, uitest::CanvasGrid(20)), "") << from.x << ", " << from.y;
@@ -68,7 +68,7 @@ TEST_P(MemoryMotion, FramesComeWhileItMovesAndStopAfter) {
 }
 
 TEST_P(MemoryMotion, WithReducedMotionCardsTurnAtOnceAndGainsStayStill) {
-  gui.ReduceMotion = true;
+  gui.SetReduceMotion(true);
   const MemorySetup setup = pairfindertest::PlainSetup();
   Table = std::make_unique<MemoryTable>(Host, setup, MemoryRound::Start(setup, {}, Random), Random);
   const auto frame = [&] { Frame(*Table); };

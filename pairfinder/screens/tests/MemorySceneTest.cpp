@@ -8,9 +8,9 @@
 #include "pairfinder/screens/MemoryScene.h"
 #include "pairfinder/screens/MemoryTable.h"
 #include "pairfinder/screens/tests/PairfinderFixture.h"
-#include "village/ScanMode.h"
 #include "ui/tests/LatePress.h"
 #include "ui/tests/RingOrder.h"
+#include "village/ScanMode.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST_F(PlayScreen, SixNamesInTheTopBarKeepAtLeastTheNormalTextSize) {
   setup.Players[2].Name = "Bartholomew";
   for (float scale : {1.0f, 1.15f, 1.3f}) {
     SCOPED_TRACE(scale);
-    gui.Scale = scale;
+    gui.SetScale(scale);
     Deal(setup);
     const headless::Frame& frame = Frame(*Table);
     int names = 0;
@@ -118,7 +118,7 @@ TEST_F(PlayScreen, AfterAMissOnlyCarryingOnTurnsTheCardsBackAndPassesTheTurn) {
 
 TEST_F(PlayScreen, SpaceDoesNotCarryOnInOneButtonPlayWhereItChoosesTheRingsTarget) {
   Deal(PlainSetup());
-  gui.ScanSeconds = 100;
+  gui.SetScanSeconds(100);
   Miss();
   gui.MoveScan(MemoryScene::EndArea, 0);
   Frame(*Table);
@@ -151,13 +151,15 @@ TEST_F(PlayScreen, EveryFlipIsWordedAndTellsTheHostOnlyWhenItTurnedACard) {
 
 TEST_F(PlayScreen, AfterACardOrAFoundSetTheRingGoesOnToTheNextFaceDownCardNotToPeek) {
   Deal(PlainSetup());
-  gui.ScanSeconds = 100;
+  gui.SetScanSeconds(100);
   const int last = static_cast<int>(Round().Cards.size()) - 1;
   std::vector<int> set;
   for (const std::vector<int>& s : SetsOnTable(Round()))
     if (std::find(s.begin(), s.end(), last) != s.end()) set = s;
   ASSERT_EQ(set.size(), 2u);
-  const auto ringOn = [&](int card) { return gui.ScanArea && Gui::SameArea(*gui.ScanArea, Scene().CardRect(card)); };
+  const auto ringOn = [&](int card) {
+    return gui.ScanArea() && Gui::SameArea(*gui.ScanArea(), Scene().CardRect(card));
+  };
 
   // The last card in order: the ring wraps round to the first card.
   ClickCard(last);
@@ -198,7 +200,7 @@ TEST_F(PlayScreen, ClearingTheBoardShowsTheSummaryWithTheClearingBonus) {
   for (const std::vector<int>& set : SetsOnTable(Round()))
     for (int card : set) ClickCard(card);
   EXPECT_EQ(DialogTitle(), "You found every set!");
-  const std::string summary = gui.Dialog->Message;
+  const std::string summary = gui.Dialog()->Message;
   EXPECT_NE(summary.find("6 of 6 sets found in 6 tries."), std::string::npos) << summary;
   EXPECT_NE(summary.find("\nClearing bonus: "), std::string::npos) << summary;
   const auto* finished = std::get_if<RoundFinished>(&Host.Sent.back());
@@ -225,8 +227,8 @@ TEST_F(PlayScreen, ClearingAloneReportsTheMissesAndTheSummaryTellsTheNewBest) {
   alone.Alone = true;
   alone.Misses = 1;
   EXPECT_EQ(finished->Result, alone);
-  ASSERT_TRUE(gui.Dialog);
-  EXPECT_TRUE(gui.Dialog->Message.ends_with("\nA new best for the fewest misses: 1.")) << gui.Dialog->Message;
+  ASSERT_TRUE(gui.Dialog());
+  EXPECT_TRUE(gui.Dialog()->Message.ends_with("\nA new best for the fewest misses: 1.")) << gui.Dialog()->Message;
 }
 
 TEST_F(PlayScreen, EndingEarlyShowsGameOverWithoutBonusAndSaysWhenNothingWasEarned) {
@@ -236,7 +238,7 @@ TEST_F(PlayScreen, EndingEarlyShowsGameOverWithoutBonusAndSaysWhenNothingWasEarn
   EXPECT_EQ(DialogTitle(), "End this game now?");
   ClickLabel(*Table, "End the game");
   EXPECT_EQ(DialogTitle(), "Game over");
-  EXPECT_EQ(gui.Dialog->Message,
+  EXPECT_EQ(gui.Dialog()->Message,
             "0 of 6 sets found in 1 try.\nPlayer 1: 0, Player 2: 0.\nYou gathered: nothing this time.");
   const auto* finished = std::get_if<RoundFinished>(&Host.Sent.back());
   ASSERT_NE(finished, nullptr);
@@ -272,14 +274,14 @@ TEST_F(PlayScreen, TheRingReachesPeekAndEndGameOnlyPastBackAndEndingRestsOnKeepP
     EXPECT_EQ(uitest::RingOrder(gui, Frame(*Table)), c.Order) << "the cards are named by their places";
   }
   ClickLabel(*Table, "End game");
-  ASSERT_TRUE(gui.Dialog.has_value());
-  EXPECT_EQ(gui.Dialog->Buttons.back().Label, "End the game") << "ending is the last step";
-  EXPECT_EQ(gui.Dialog->Buttons.front().Label, "Keep playing");
-  EXPECT_EQ(gui.ScanIndex, 0) << "the ring starts on Keep playing";
+  ASSERT_TRUE(gui.Dialog().has_value());
+  EXPECT_EQ(gui.Dialog()->Buttons.back().Label, "End the game") << "ending is the last step";
+  EXPECT_EQ(gui.Dialog()->Buttons.front().Label, "Keep playing");
+  EXPECT_EQ(gui.ScanIndex(), 0) << "the ring starts on Keep playing";
 }
 
 TEST_F(PlayScreen, OneSwitchAtFiveSecondsWithEveryPressLateTurnsCardsAndCarriesOnButNeverPeeksOrEnds) {
-  gui.ScanSeconds = 5;
+  gui.SetScanSeconds(5);
   headless::SetFrameStep(0.05);
   Deal(PlainSetup(PlayMode::Alone));
   gui.ResetScan();
@@ -291,10 +293,10 @@ TEST_F(PlayScreen, OneSwitchAtFiveSecondsWithEveryPressLateTurnsCardsAndCarriesO
     return -1;
   };
   int turned = 0, carriedOn = 0;
-  for (int press = 0; press < 30 && !gui.Dialog; ++press) {
+  for (int press = 0; press < 30 && !gui.Dialog(); ++press) {
     SCOPED_TRACE(press);
-    ASSERT_TRUE(gui.ScanArea.has_value());
-    const Rectangle meant = *gui.ScanArea;
+    ASSERT_TRUE(gui.ScanArea().has_value());
+    const Rectangle meant = *gui.ScanArea();
     const bool carryOn = Gui::SameArea(meant, MemoryScene::CarryOnArea);
     const int card = cardAt(meant);
     ASSERT_TRUE(carryOn || (card >= 0 && !Round().IsFaceUp(card))) << "a face-down card, or carrying on";
@@ -363,8 +365,8 @@ TEST_F(PlayScreen, ACardTurnsOverInAFifthOfASecond) {
 class RingPlay : public PlayScreen, public ::testing::WithParamInterface<ScanMode> {
  protected:
   RingPlay() {
-    gui.ScanSeconds = 100;  // one-button play, too slow to step during the test
-    gui.ScanByRows = GetParam() == ScanMode::ByRows;
+    gui.SetScanSeconds(100);  // one-button play, too slow to step during the test
+    gui.SetScanByRows(GetParam() == ScanMode::ByRows);
   }
   int CardPresses() const { return GetParam() == ScanMode::ByRows ? 2 : 1; }
   void PressTimes(int presses) {
@@ -373,7 +375,7 @@ class RingPlay : public PlayScreen, public ::testing::WithParamInterface<ScanMod
   // The card the ring is on, or -1.
   int RingCard() {
     for (int card = 0; card < static_cast<int>(Round().Cards.size()); ++card)
-      if (gui.ScanArea && Gui::SameArea(*gui.ScanArea, Scene().CardRect(card))) return card;
+      if (gui.ScanArea() && Gui::SameArea(*gui.ScanArea(), Scene().CardRect(card))) return card;
     return -1;
   }
 };
@@ -382,11 +384,11 @@ TEST_P(RingPlay, AfterAMissOnePressCarriesOnAndTheRingIsOnAFaceDownCard) {
   Deal(PlainSetup());
   Miss();
   Frame(*Table);
-  ASSERT_TRUE(gui.ScanArea.has_value());
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, MemoryScene::CarryOnArea)) << "not on what held the old place";
+  ASSERT_TRUE(gui.ScanArea().has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), MemoryScene::CarryOnArea)) << "not on what held the old place";
   Press(*Table, KEY_SPACE);
   EXPECT_FALSE(Round().IsMissShowing());
-  EXPECT_FALSE(gui.Dialog.has_value());
+  EXPECT_FALSE(gui.Dialog().has_value());
   Frame(*Table);
   const int card = RingCard();
   ASSERT_GE(card, 0);

@@ -163,7 +163,7 @@ TEST_F(SetupMenu, TypedNamesAreTrimmedAndKeptToTwelveCharacters) {
 
 TEST_F(SetupMenu, AKeyboardPlayerTypesANameIntoTheFocusedBoxAsWithTheMouse) {
   Open(PlainSetup(PlayMode::TakingTurns));
-  gui.MoveScan(NameBox(1), gui.ScanIndex);
+  gui.MoveScan(NameBox(1), gui.ScanIndex());
   Press(*Table, KEY_TAB);  // shows the focus ring where it was sent
   Press(*Table, KEY_ENTER);
   ASSERT_EQ(Menu()->Typing, 1u);
@@ -175,7 +175,7 @@ TEST_F(SetupMenu, AKeyboardPlayerTypesANameIntoTheFocusedBoxAsWithTheMouse) {
   EXPECT_FALSE(Menu()->Typing) << "Enter ends typing and does not start it again";
   EXPECT_EQ(Chosen().Players[1].Name, "Jo Jo");
   Press(*Table, KEY_DOWN);
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, NameBox(2)) || Gui::SameArea(*gui.ScanArea, MenuScene::PlayerRow(2)))
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), NameBox(2)) || Gui::SameArea(*gui.ScanArea(), MenuScene::PlayerRow(2)))
       << "the arrows go on to the next row";
 }
 
@@ -196,10 +196,10 @@ TEST_F(SetupMenu, ContinuingAsksNothingWhileANewGameAsksFirst) {
     SCOPED_TRACE(label);
     ClickLabel(*Table, label);
     EXPECT_EQ(DialogTitle(), "Start a new game?");
-    ASSERT_EQ(gui.Dialog->Buttons.size(), 2u);
-    EXPECT_EQ(gui.Dialog->Buttons.back().Label, "Start a new game") << "ending the old game is the last step";
-    EXPECT_TRUE(gui.Dialog->Buttons.front().Primary) << "the ring and Enter start on Go back";
-    EXPECT_EQ(gui.ScanIndex, 0);
+    ASSERT_EQ(gui.Dialog()->Buttons.size(), 2u);
+    EXPECT_EQ(gui.Dialog()->Buttons.back().Label, "Start a new game") << "ending the old game is the last step";
+    EXPECT_TRUE(gui.Dialog()->Buttons.front().Primary) << "the ring and Enter start on Go back";
+    EXPECT_EQ(gui.ScanIndex(), 0);
     ClickLabel(*Table, "Go back");
     EXPECT_EQ(DialogTitle(), "");
     EXPECT_EQ(Table->Round.get(), round);
@@ -229,12 +229,12 @@ TEST_F(SetupMenu, ConfirmingANewGameDealsOneAndWithoutARoundPlayStartsAtOnce) {
 }
 
 TEST_F(SetupMenu, TheRingStartsOnTheMainButton) {
-  gui.ScanSeconds = 100;
+  gui.SetScanSeconds(100);
   for (bool withRound : {false, true}) {
     SCOPED_TRACE(withRound);
     Open(PlainSetup(), withRound);
-    ASSERT_TRUE(gui.ScanArea);
-    EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, withRound ? MenuScene::ContinueArea : MenuScene::PlayArea));
+    ASSERT_TRUE(gui.ScanArea());
+    EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), withRound ? MenuScene::ContinueArea : MenuScene::PlayArea));
   }
 }
 

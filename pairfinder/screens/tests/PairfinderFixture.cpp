@@ -75,6 +75,6 @@ bool PairfinderFixture::ShowsPart(const headless::Frame& frame, std::string_view
   return frame.AllText().find(part) != std::string::npos;
 }
 
-std::string PairfinderFixture::DialogTitle() const { return gui.Dialog ? gui.Dialog->Title : std::string(); }
+std::string PairfinderFixture::DialogTitle() const { return gui.Dialog() ? gui.Dialog()->Title : std::string(); }
 
 }  // namespace pairfindertest

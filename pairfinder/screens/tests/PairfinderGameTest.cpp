@@ -99,7 +99,7 @@ TEST_F(GameAdapter, EveryNewInnerScreenStartsTheRingOnItsFirstTarget) {
   // Cards shown first for looking (the default) cannot be turned: the first move is "I'm ready".
   for (const bool lookFirst : {false, true}) {
     SCOPED_TRACE(lookFirst ? "look first" : "no look");
-    gui.ScanSeconds = 100;
+    gui.SetScanSeconds(100);
     MemorySetup setup = PlainSetup();
     setup.LookFirst = lookFirst;
     Host.Stored = MemorySave::Write(setup);
@@ -108,13 +108,13 @@ TEST_F(GameAdapter, EveryNewInnerScreenStartsTheRingOnItsFirstTarget) {
     ClickLabel(*scene, "Play");
     gui.MoveScan(MemoryScene::EndArea, 0);
     Frame(*scene);
-    ASSERT_TRUE(gui.ScanArea.has_value()) << "placed anew when the play screen came";
+    ASSERT_TRUE(gui.ScanArea().has_value()) << "placed anew when the play screen came";
     EXPECT_TRUE(std::ranges::any_of(gui.Targets(),
                                     [](Rectangle target) { return Gui::SameArea(target, MemoryScene::BackArea); }));
-    EXPECT_FALSE(Gui::SameArea(*gui.ScanArea, MemoryScene::BackArea)) << "a press at once never leaves the round";
+    EXPECT_FALSE(Gui::SameArea(*gui.ScanArea(), MemoryScene::BackArea)) << "a press at once never leaves the round";
     const auto* memory = dynamic_cast<const MemoryScene*>(Table().Scene.get());
     ASSERT_NE(memory, nullptr);
-    EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, lookFirst ? MemoryScene::CarryOnArea : memory->CardRect(0)));
+    EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), lookFirst ? MemoryScene::CarryOnArea : memory->CardRect(0)));
   }
 }
 

@@ -65,15 +65,15 @@ TEST_F(Table, ChoosingARuleSetStartsAFreshRound) {
 TEST_F(Table, TheRingStartsOnEachInnerScreensFirstMove) {
   Open(std::nullopt);
   Frame();
-  EXPECT_TRUE(gui.ScanArea && Gui::SameArea(*gui.ScanArea, gui.Targets().at(2)))
+  EXPECT_TRUE(gui.ScanArea() && Gui::SameArea(*gui.ScanArea(), gui.Targets().at(2)))
       << "on the first Play button, not on the header's Back";
   gui.MoveScan(ChoiceScene::BackButton, 3);
   Click({400, 420});
   Frame();
   Frame();
   EXPECT_FALSE(Choosing());
-  ASSERT_TRUE(gui.ScanArea.has_value());
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, GridLayout::PlaceRect(table->Round->Rules().Size(), 0)))
+  ASSERT_TRUE(gui.ScanArea().has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), GridLayout::PlaceRect(table->Round->Rules().Size(), 0)))
       << "on the first free place";
 }
 

@@ -6,9 +6,9 @@
 #include "quadrille/core/tests/RoundFixture.h"
 #include "quadrille/screens/GridLayout.h"
 #include "quadrille/screens/tests/ScreenFixture.h"
-#include "village/ScanMode.h"
 #include "ui/tests/LatePress.h"
 #include "ui/tests/RingOrder.h"
+#include "village/ScanMode.h"
 
 namespace quadrille::testing {
 namespace {
@@ -26,8 +26,8 @@ class GridActions : public ScreenTest {
   const headless::Frame& ClickButton(std::string_view label) { return Click(ButtonArea(Frame(), label)); }
   // Chooses a button of the open dialog by its label.
   void Choose(std::string_view label) {
-    ASSERT_TRUE(gui.Dialog.has_value());
-    const ::Dialog dialog = *gui.Dialog;
+    ASSERT_TRUE(gui.Dialog().has_value());
+    const ::Dialog dialog = *gui.Dialog();
     for (std::size_t i = 0; i < dialog.Buttons.size(); ++i)
       if (dialog.Buttons[i].Label == label) return gui.Choose(dialog, static_cast<int>(i));
     FAIL() << "no dialog button " << label;
@@ -128,12 +128,12 @@ TEST_F(GridActions, AFullGridWaitsForNextGridAndStillAllowsUndo) {
   CardRound round = RoundWith(CardGame::Make21, {}, "2S");
   for (std::int32_t p = 0; p < 8; ++p) ASSERT_TRUE(round.Place(p, {}));
   Continue(round);
-  gui.ScanSeconds = 5;  // one-button play, slow enough not to step during the test
+  gui.SetScanSeconds(5);  // one-button play, slow enough not to step during the test
   Frame();
   ClickPlace(8);
   TakeMessages();
-  ASSERT_TRUE(gui.ScanArea.has_value());
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, GridLayout::NextGridButton)) << "the ring waits on Next grid";
+  ASSERT_TRUE(gui.ScanArea().has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), GridLayout::NextGridButton)) << "the ring waits on Next grid";
 
   const headless::Frame& full = Frame();
   EXPECT_EQ(TextCalls(full, "Next grid").size(), 1u);
@@ -146,8 +146,8 @@ TEST_F(GridActions, AFullGridWaitsForNextGridAndStillAllowsUndo) {
   EXPECT_EQ(Grid().Round->GridNumber, 1);
   EXPECT_EQ(Grid().Message, GridScene::PlaceHint);
   EXPECT_EQ(TakeMessages(), std::vector<GameMessage>{BoardChanged{}});
-  ASSERT_TRUE(gui.ScanArea.has_value());
-  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea, GridLayout::PlaceRect(3, 0))) << "the ring starts on the first place";
+  ASSERT_TRUE(gui.ScanArea().has_value());
+  EXPECT_TRUE(Gui::SameArea(*gui.ScanArea(), GridLayout::PlaceRect(3, 0))) << "the ring starts on the first place";
   const headless::Frame& next = Frame();
   EXPECT_EQ(TextCalls(next, "Make 21, grid 2 of 3").size(), 1u);
   EXPECT_TRUE(TextCalls(next, "Next grid").empty());
@@ -159,10 +159,10 @@ TEST_F(GridActions, AfterAPlacementTheRingGoesOnToTheNextFreePlaceNotToSkipOrUnd
   for (std::int32_t p : {0, 1, 2, 4, 6, 7}) ASSERT_TRUE(round.Place(p, {}));
   round.History.clear();
   Continue(round);
-  gui.ScanSeconds = 5;
+  gui.SetScanSeconds(5);
   Frame();
   const auto ringOn = [&](std::int32_t place) {
-    return gui.ScanArea && Gui::SameArea(*gui.ScanArea, GridLayout::PlaceRect(3, place));
+    return gui.ScanArea() && Gui::SameArea(*gui.ScanArea(), GridLayout::PlaceRect(3, place));
   };
   ClickPlace(3);
   EXPECT_TRUE(ringOn(5)) << "the next free place";
@@ -195,32 +195,32 @@ TEST_F(GridActions, TheRingReachesTheSpendingButtonsOnlyPastBackAndEndingRestsOn
   }
   EXPECT_EQ(Grid().Message, GridScene::FullGridHint) << "a round resumed on a full grid points to Next grid";
   ClickButton("End season");
-  ASSERT_TRUE(gui.Dialog.has_value());
+  ASSERT_TRUE(gui.Dialog().has_value());
   std::vector<std::string> labels;
-  for (const DialogButton& button : gui.Dialog->Buttons) labels.push_back(button.Label);
+  for (const DialogButton& button : gui.Dialog()->Buttons) labels.push_back(button.Label);
   EXPECT_EQ(labels, (std::vector<std::string>{"Keep playing", "End the season"})) << "ending is the last step";
-  EXPECT_EQ(gui.ScanIndex, 0) << "the ring starts on Keep playing";
+  EXPECT_EQ(gui.ScanIndex(), 0) << "the ring starts on Keep playing";
 }
 
 TEST_F(GridActions, OneSwitchAtFiveSecondsWithEveryPressLatePlaysAWholeRoundAsMeant) {
   Continue(RoundWith(CardGame::PokerHands, {}, "7C"));
-  gui.ScanSeconds = 5;
+  gui.SetScanSeconds(5);
   headless::SetFrameStep(0.05);
   Frame();
   const int undos = Grid().Round->UndosLeft;
   for (std::int32_t card = 0; card < 25; ++card) {
     SCOPED_TRACE(card);
-    ASSERT_TRUE(gui.ScanArea.has_value());
+    ASSERT_TRUE(gui.ScanArea().has_value());
     // The player wants the place the ring was sent to, and presses 0.2 s after it moved on.
-    const Rectangle meant = *gui.ScanArea;
+    const Rectangle meant = *gui.ScanArea();
     ASSERT_TRUE(Gui::SameArea(meant, GridLayout::PlaceRect(5, card))) << "the next free place, in order";
     ASSERT_TRUE(uitest::ChooseLate(
         gui, [&] { Frame(); }, meant, 0.2f));
-    if (gui.Dialog) break;  // the last card ends the season
+    if (gui.Dialog()) break;  // the last card ends the season
     EXPECT_TRUE(Grid().Round->Grid[static_cast<std::size_t>(card)].has_value());
   }
-  ASSERT_TRUE(gui.Dialog.has_value());
-  EXPECT_EQ(gui.Dialog->Title, "Well played!") << "the whole grid, nothing skipped or ended early";
+  ASSERT_TRUE(gui.Dialog().has_value());
+  EXPECT_EQ(gui.Dialog()->Title, "Well played!") << "the whole grid, nothing skipped or ended early";
   EXPECT_EQ(Grid().Round->UndosLeft, undos) << "no undo spent";
 }
 
@@ -228,11 +228,11 @@ TEST_F(GridActions, EscapeLeavesButNotThroughADialog) {
   Continue(RoundWith(CardGame::PokerHands, {}, "7C"));
   Frame();
   ClickButton("How to play");
-  ASSERT_TRUE(gui.Dialog.has_value());
-  EXPECT_EQ(gui.Dialog->Title, "Poker Hands");
+  ASSERT_TRUE(gui.Dialog().has_value());
+  EXPECT_EQ(gui.Dialog()->Title, "Poker Hands");
   Press(KEY_ESCAPE);
   EXPECT_EQ(host.Leaves, 0) << "Escape closed the dialog";
-  EXPECT_FALSE(gui.Dialog.has_value());
+  EXPECT_FALSE(gui.Dialog().has_value());
   Press(KEY_ESCAPE);
   EXPECT_EQ(host.Leaves, 1);
 }
@@ -244,8 +244,8 @@ TEST_F(GridActions, TheLastCardClosesTheSeasonInTheSameFrame) {
 
   ClickPlace(24);
 
-  ASSERT_TRUE(gui.Dialog.has_value());
-  EXPECT_EQ(gui.Dialog->Title, "Well played!");
+  ASSERT_TRUE(gui.Dialog().has_value());
+  EXPECT_EQ(gui.Dialog()->Title, "Well played!");
   std::vector<GameMessage> sent = TakeMessages();
   ASSERT_EQ(sent.size(), 2u);
   const auto* finished = std::get_if<RoundFinished>(&sent[1]);
@@ -254,7 +254,7 @@ TEST_F(GridActions, TheLastCardClosesTheSeasonInTheSameFrame) {
   // The last card, the king of hearts, ends the bottom row 9H 10H JH QH KH.
   ResourceBag earned = Bag({{Resource::Bamboo, 6}});
   earned.Add(finished->Bonus.Counts);
-  EXPECT_EQ(gui.Dialog->Message,
+  EXPECT_EQ(gui.Dialog()->Message,
             "Your last card: Straight flush. You get 6 Bamboo.\nBonus at the end: " + finished->Bonus.Describe() +
                 ".\nThis season you gathered " + earned.Describe() + ".");
   EXPECT_EQ(table->Round, nullptr) << "a finished round is no longer saved";
@@ -280,25 +280,25 @@ TEST_F(GridActions, AFullRoundReportsItsTotalAndBestLineAndItsDialogTellsTheNewB
   full.Total = 6;  // the straight flush paid 6 Bamboo, the bonus not counted
   full.BestLine = 6;
   EXPECT_EQ(finished->Result, full);
-  ASSERT_TRUE(gui.Dialog.has_value());
-  EXPECT_TRUE(gui.Dialog->Message.ends_with(".\nNew bests: Poker Hands 6 and the best single line 6."))
-      << gui.Dialog->Message;
+  ASSERT_TRUE(gui.Dialog().has_value());
+  EXPECT_TRUE(gui.Dialog()->Message.ends_with(".\nNew bests: Poker Hands 6 and the best single line 6."))
+      << gui.Dialog()->Message;
 
   // The same round again sets nothing new and its dialog says nothing of bests.
-  gui.Dialog.reset();
+  gui.DropDialog();
   Continue(PokerOneCardShort());
   Frame();
   ClickPlace(24);
-  ASSERT_TRUE(gui.Dialog.has_value());
-  EXPECT_EQ(gui.Dialog->Message.find("best"), std::string::npos) << gui.Dialog->Message;
+  ASSERT_TRUE(gui.Dialog().has_value());
+  EXPECT_EQ(gui.Dialog()->Message.find("best"), std::string::npos) << gui.Dialog()->Message;
 }
 
 TEST_F(GridActions, EndingEarlySendsAnEmptyBonusAndOffersTheWaysOn) {
   Continue(RoundWith(CardGame::PokerHands, {}, "7C"));
   Frame();
   ClickButton("End season");
-  ASSERT_TRUE(gui.Dialog.has_value());
-  EXPECT_EQ(gui.Dialog->Title, "End the season now?");
+  ASSERT_TRUE(gui.Dialog().has_value());
+  EXPECT_EQ(gui.Dialog()->Title, "End the season now?");
   TakeMessages();
 
   Choose("End the season");
@@ -307,11 +307,11 @@ TEST_F(GridActions, EndingEarlySendsAnEmptyBonusAndOffersTheWaysOn) {
   early.Variant = "Poker Hands";
   EXPECT_EQ(TakeMessages(), (std::vector<GameMessage>{RoundFinished{{}, early}}));
   EXPECT_EQ(host.Village.SeasonsPlayed, 1);
-  ASSERT_TRUE(gui.Dialog.has_value());
-  EXPECT_EQ(gui.Dialog->Title, "Season over");
-  EXPECT_EQ(gui.Dialog->Message, "This season you gathered nothing this time.");
+  ASSERT_TRUE(gui.Dialog().has_value());
+  EXPECT_EQ(gui.Dialog()->Title, "Season over");
+  EXPECT_EQ(gui.Dialog()->Message, "This season you gathered nothing this time.");
   std::vector<std::string> labels;
-  for (const DialogButton& button : gui.Dialog->Buttons) labels.push_back(button.Label);
+  for (const DialogButton& button : gui.Dialog()->Buttons) labels.push_back(button.Label);
   EXPECT_EQ(labels, (std::vector<std::string>{"Play again", "Play Make 21", "Visit the village"}));
 
   Choose("Visit the village");
@@ -333,7 +333,7 @@ TEST_F(GridActions, AFinishedScreenIsInertUntilTheNextRound) {
   EXPECT_EQ(Grid().Round->SkipsLeft, 2);
   EXPECT_TRUE(TakeMessages().empty());
   EXPECT_TRUE(TextCalls(frame, "Seven of clubs").empty()) << "no current card once the season is over";
-  EXPECT_FALSE(gui.Dialog.has_value()) << "the closing dialog is shown once";
+  EXPECT_FALSE(gui.Dialog().has_value()) << "the closing dialog is shown once";
 }
 
 TEST_F(GridActions, PlayAgainDealsAFreshRoundAndReportsItOnce) {
@@ -373,8 +373,8 @@ TEST_P(RingPlay, EachPlacementSendsTheRingToTheNextFreePlaceAndTheFullGridToNext
   for (std::int32_t p : {0, 1, 2, 6, 7}) ASSERT_TRUE(round.Place(p, {}));
   round.History.clear();
   Continue(round);
-  gui.ScanSeconds = 5;  // one-button play, slow enough not to step during the test
-  gui.ScanByRows = GetParam() == ScanMode::ByRows;
+  gui.SetScanSeconds(5);  // one-button play, slow enough not to step during the test
+  gui.SetScanByRows(GetParam() == ScanMode::ByRows);
   Frame();
   ClickPlace(3);
   Frame();

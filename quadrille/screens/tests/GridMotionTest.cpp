@@ -29,7 +29,7 @@ TEST_F(GridMotion, AMouseMoveThatGetsNoFrameChangesNothing) {
   const auto frame = [&] { Frame(); };
   frame();
   for (const Vector2 from : {Vector2{3, 3}, Vector2{800, 500}}) {
-    headless::SetMousePosition(GetWorldToScreen2D(from, gui.Camera));
+    headless::SetMousePosition(GetWorldToScreen2D(from, gui.Camera()));
     frame();
     frame();
     EXPECT_EQ(uitest::PointerMoveChange(gui, frame, uitest::CanvasGrid(20)), "") << from.x << ", " << from.y;
@@ -55,7 +55,7 @@ TEST_P(GridMotion, FramesComeWhileItMovesAndStopAfter) {
 
 TEST_P(GridMotion, WithReducedMotionTheGainIsStillAndGoesOnTime) {
   const MotionCase& c = GetParam();
-  gui.ReduceMotion = true;
+  gui.SetReduceMotion(true);
   Continue(RoundWith(CardGame::Make21, c.Grid, "7C", {{0, Resource::Sun}}));
   const auto frame = [&] { Frame(); };
   frame();

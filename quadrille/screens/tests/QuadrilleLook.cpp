@@ -18,6 +18,7 @@
 #include "quadrille/screens/tests/ScreenFixture.h"
 #include "ui/AssetFiles.h"
 #include "ui/Assets.h"
+#include "ui/ComfortSettings.h"
 #include "ui/Theme.h"
 
 namespace {
