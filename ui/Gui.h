@@ -126,7 +126,8 @@ class Gui {
   // (cutting off the one before), by the name its screen gave it.
   bool Speaking() const { return Voice != nullptr; }
   // The spoken name and state of the next target registered ("Plot 7, empty");
-  // a Button without one is named by its label.
+  // a Button without one is named by its label, any other target by its place
+  // among the targets ("Target 3 of 7").
   void Name(std::string name);
   // The same, built only while speech is on: gui.Name([&] { return PlotName(i); }).
   template <class Make>
@@ -136,7 +137,8 @@ class Gui {
   }
   // Says what happened, queued behind what is being said.
   void Say(std::string_view text);
-  // Says the screen's message line when it differs from the line said last.
+  // Says the screen's message line, worded for the input (Worded), when it differs
+  // from the line said last; the same line only worded anew is not said again.
   void SayLine(std::string_view line);
 
   // ---- Input -----------------------------------------------------------------------

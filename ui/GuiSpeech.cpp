@@ -10,9 +10,10 @@ void Gui::Say(std::string_view text) {
 }
 
 void Gui::SayLine(std::string_view line) {
+  // Keyed on the line as written: the same line worded anew for a change of input is not said again.
   if (!Voice || line == SaidLine) return;
   SaidLine = line;
-  Say(line);
+  Say(Worded(line));
 }
 
 void Gui::SpeakRing() {
@@ -25,11 +26,15 @@ void Gui::SpeakRing() {
   // By rows, the ring first goes round whole rows: a row is said by its first target.
   const bool wholeRow = ScanSeconds > 0 && ScanByRows && !InRow && RowFirst(ScanIndex) != RowLast(ScanIndex);
   const Rectangle area = wholeRow ? RowArea(ScanIndex) : ScanTargets[static_cast<std::size_t>(ScanIndex)];
-  const std::string& name = ScanNames[static_cast<std::size_t>(wholeRow ? RowFirst(ScanIndex) : ScanIndex)];
+  const int named = wholeRow ? RowFirst(ScanIndex) : ScanIndex;
+  std::string name = ScanNames[static_cast<std::size_t>(named)];
+  // A target its screen left unnamed still says what it is and where it stands.
+  if (name.empty())
+    name = "Target " + std::to_string(named + 1) + " of " + std::to_string(static_cast<int>(ScanTargets.size()));
   const std::string said =
       wholeRow ? "Row of " + std::to_string(RowLast(ScanIndex) - RowFirst(ScanIndex) + 1) + ", from " + name : name;
   if (SaidArea && SameArea(*SaidArea, area) && said == SaidMove) return;
   SaidArea = area;
   SaidMove = said;
-  if (!said.empty()) Voice->Say(said, platform::SpeechKind::Move);
+  Voice->Say(said, platform::SpeechKind::Move);
 }
