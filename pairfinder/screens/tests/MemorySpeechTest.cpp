@@ -83,6 +83,7 @@ TEST_F(SpokenTable, ASetFoundSaysTheCardAndThePay) {
 TEST_F(SpokenTable, TakingTurnsSaysWhoseTurnItIs) {
   Deal(PlainSetup(PlayMode::TakingTurns));
   const std::string first = Round().Players.at(0).Name;
+  EXPECT_EQ(Table->Whereabouts(), Scene().Whereabouts()) << "F8 asks the table";
   EXPECT_TRUE(Scene().Whereabouts().starts_with("Pairfinder, 0 of ")) << Scene().Whereabouts();
   EXPECT_NE(Scene().Whereabouts().find(first + "'s turn"), std::string::npos) << Scene().Whereabouts();
   const Lines said = heard.Events();
@@ -124,6 +125,7 @@ TEST_F(SpokenMenu, EachOptionSaysItsQuestionAndWhetherItIsChosenAndPlaySaysTheDe
   MemoryTable table(Host, pairfindertest::PlainSetup(), std::nullopt, Random);
   headless::SetMousePosition({1590, 990});
   Frame(table);
+  EXPECT_EQ(table.Whereabouts(), "Pairfinder, setting up a game") << "F8";
   Press(table, KEY_TAB);
   heard.Take();
   // One whole round of the ring, from the first target after the one it starts on.

@@ -87,6 +87,7 @@ class RuleChoiceSpeech : public ScreenTest {
 TEST_F(RuleChoiceSpeech, EachPlayButtonSaysTheRulesOfItsCard) {
   table = std::dynamic_pointer_cast<CardTable>(game.Open(host, std::nullopt));
   ASSERT_NE(dynamic_cast<ChoiceScene*>(table->Scene.get()), nullptr);
+  EXPECT_EQ(table->Whereabouts(), "Quadrille, choose the rules") << "F8";
   headless::SetMousePosition({1590, 990});
   Frame();
   heard.Take();
@@ -107,6 +108,9 @@ TEST_F(RuleChoiceSpeech, EachPlayButtonSaysTheRulesOfItsCard) {
     Press(c.Key);
     EXPECT_EQ(heard.Moves(), Lines{c.Said}) << "key " << c.Key;
   }
+  table->Start(CardGame::Make21);
+  Frame();
+  EXPECT_TRUE(table->Whereabouts().starts_with("Quadrille, Make 21, ")) << "F8: " << table->Whereabouts();
 }
 
 }  // namespace
