@@ -357,6 +357,7 @@ class Gui {
   std::string NextName;
   std::string SaidMove;
   std::optional<Rectangle> SaidArea;
+  bool RingReset = false;  // ResetScan in this frame: the targets are those of the screen that goes
   std::string SaidLine;
 };
 

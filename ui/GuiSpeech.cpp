@@ -1,5 +1,7 @@
 // What the interface says while speech is on: the target the ring or focus
 // is on, named by its screen, and the lines the screens and dialogs hand it.
+#include <utility>
+
 #include "platform/Speech.h"
 #include "ui/Gui.h"
 
@@ -17,7 +19,14 @@ void Gui::SayLine(std::string_view line) {
 }
 
 void Gui::SpeakRing() {
+  const bool reset = std::exchange(RingReset, false);
   if (!Voice) return;
+  // The ring put back on a screen's start rests on the screen that goes for
+  // this frame: the next frame, with the new screen's targets, says it.
+  if (reset) {
+    WakeAt(Time);
+    return;
+  }
   // The mouse in use: nothing is said, and the next ring shown is said again.
   if (!RingShown() || ScanTargets.empty() || ScanNames.size() != ScanTargets.size()) {
     SaidArea.reset();

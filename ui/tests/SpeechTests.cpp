@@ -104,6 +104,35 @@ TEST_F(SpokenRing, TheOneButtonRingSaysEachStepAndARowByItsFirstTarget) {
   EXPECT_EQ(heard.Moves(), Lines{"Row of 2, from Bamboo 3"});
 }
 
+TEST_F(GuiFixture, ARingPutBackOnANewScreensStartSaysOnlyTheNewScreensFirstMove) {
+  uitest::HeardSpeech heard(gui);
+  MoveMouse({1500, 950});
+  const auto going = [](Gui& g) {
+    g.Button({100, 100, 200, 80}, "Records", false, true);
+    g.Button({320, 100, 200, 80}, "Play", true, true);
+  };
+  RunFrame(going);
+  for (int i = 0; i < 2; ++i) {
+    headless::PressKey(KEY_TAB);
+    RunFrame(going);
+  }
+  EXPECT_EQ(heard.Moves(), (Lines{"Records", "Play"}));
+  // "Play" replaces the screen in the middle of its frame.
+  RunFrame([&](Gui& g) {
+    going(g);
+    g.ResetScan();
+  });
+  EXPECT_EQ(heard.Moves(), Lines{}) << "not the going screen's first target";
+  ASSERT_TRUE(gui.NextWake().has_value()) << "the frame that says the new screen's";
+  RunFrame([](Gui& g) {
+    g.Button({100, 100, 200, 80}, "Records", false, true);
+    g.FirstMove({540, 300, 120, 120});
+    g.Name("Bamboo tile");
+    g.Clickable({540, 300, 120, 120}, true, true);
+  });
+  EXPECT_EQ(heard.Moves(), Lines{"Bamboo tile"});
+}
+
 TEST_F(GuiFixture, ADialogSaysItsTitleAndMessageThenItsFirstButton) {
   uitest::HeardSpeech heard(gui);
   MoveMouse({1500, 950});
