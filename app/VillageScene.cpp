@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "platform/raylib.h"
 #include "ui/Theme.h"
+#include "village/Buildings.h"
 
 VillageScene::VillageScene(::App& app, std::string message) : App(app), Message(std::move(message)) {
   // The first frame's pictures, decoded side by side instead of one after
@@ -62,6 +63,7 @@ void VillageScene::Frame(Gui& gui) {
   if (Undo.Offered()) {
     const bool ctrlZ = gui.Enabled() && !gui.Dialog() && IsKeyPressed(KEY_Z) &&
                        (IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL));
+    gui.Name([&] { return "Put it back, " + Buildings::Get(Undo.Offered()->Kind).Name; });
     if (gui.Button(PutBackArea, "Put it back", false, true) || ctrlZ) PutBack();
   }
   if (Tab == ::Tab::Games) DrawGames(gui);

@@ -119,7 +119,7 @@ void GameWindow::Frame() {
 void GameWindow::Save() {
   KeepBoard();
   // A failed write is retried by the next change or the exit; the notice shows meanwhile.
-  if (Notice.Saved(Storage.Save(Data)) && Gui) Gui->WakeAt(Gui->Time());
+  if (Notice.Saved(Storage.Save(Data)) && Gui) Notice.Tell(*Gui);
   SaveDue = false;
 }
 

@@ -21,7 +21,11 @@ void GameWindow::WatchSpeech() {
   if (!Voice || SpeechTold) return;
   switch (Voice->State()) {
     case platform::SpeechState::Opening: Gui->WakeAt(Gui->Time() + OpeningCheck); return;
-    case platform::SpeechState::Ready: SpeechTold = true; return;
+    case platform::SpeechState::Ready:
+      SpeechTold = true;
+      // What became of the save file is on screen from the start: said once the service answers.
+      if (!Notice.Text().empty()) Gui->Say(Notice.Text());
+      return;
     case platform::SpeechState::Missing:
       SpeechTold = true;
       Gui->SetVoice(nullptr);
@@ -38,5 +42,6 @@ void GameWindow::SayWhere(const IScene& scene) {
   where += ". " + SeasonText() + ".";
   const std::string store = Data.Village.Resources.Describe();
   where += store.empty() ? " The store is empty." : " In store: " + store + ".";
+  if (!Notice.Text().empty()) where += " " + Notice.Text();
   Gui->Say(where);
 }

@@ -164,7 +164,8 @@ class Gui {
   // (cutting off the one before), by the name its screen gave it.
   bool Speaking() const { return VoiceOut != nullptr; }
   // The spoken name and state of the next target registered ("Plot 7, empty");
-  // a Button without one is named by its label.
+  // a Button without one is named by its label, any other target by its place
+  // among the targets ("Target 3 of 7").
   void Name(std::string name);
   // The same, built only while speech is on: gui.Name([&] { return PlotName(i); }).
   template <class Make>
@@ -174,7 +175,8 @@ class Gui {
   }
   // Says what happened, queued behind what is being said.
   void Say(std::string_view text);
-  // Says the screen's message line when it differs from the line said last.
+  // Says the screen's message line, worded for the input (Worded), when it differs
+  // from the line said last; the same line only worded anew is not said again.
   void SayLine(std::string_view line);
 
   // ---- Input -----------------------------------------------------------------------
@@ -416,6 +418,7 @@ class Gui {
   std::string NextName;
   std::string SaidMove;
   std::optional<Rectangle> SaidArea;
+  bool RingReset = false;  // ResetScan in this frame: the targets are those of the screen that goes
   std::string SaidLine;
 };
 

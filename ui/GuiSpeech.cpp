@@ -1,5 +1,7 @@
 // What the interface says while speech is on: the target the ring or focus
 // is on, named by its screen, and the lines the screens and dialogs hand it.
+#include <utility>
+
 #include "platform/Speech.h"
 #include "ui/Gui.h"
 
@@ -10,13 +12,21 @@ void Gui::Say(std::string_view text) {
 }
 
 void Gui::SayLine(std::string_view line) {
+  // Keyed on the line as written: the same line worded anew for a change of input is not said again.
   if (!VoiceOut || line == SaidLine) return;
   SaidLine = line;
-  Say(line);
+  Say(Worded(line));
 }
 
 void Gui::SpeakRing() {
+  const bool reset = std::exchange(RingReset, false);
   if (!VoiceOut) return;
+  // The ring put back on a screen's start rests on the screen that goes for
+  // this frame: the next frame, with the new screen's targets, says it.
+  if (reset) {
+    WakeAt(Now);
+    return;
+  }
   // The mouse in use: nothing is said, and the next ring shown is said again.
   if (!RingShown() || ScanTargets.empty() || ScanNames.size() != ScanTargets.size()) {
     SaidArea.reset();
@@ -25,7 +35,11 @@ void Gui::SpeakRing() {
   // By rows, the ring first goes round whole rows: a row is said by its first target.
   const bool wholeRow = StepSeconds > 0 && RowsFirst && !InRow && RowFirst(RingIndex) != RowLast(RingIndex);
   const Rectangle area = wholeRow ? RowArea(RingIndex) : ScanTargets[static_cast<std::size_t>(RingIndex)];
-  const std::string& name = ScanNames[static_cast<std::size_t>(wholeRow ? RowFirst(RingIndex) : RingIndex)];
+  const int named = wholeRow ? RowFirst(RingIndex) : RingIndex;
+  std::string name = ScanNames[static_cast<std::size_t>(named)];
+  // A target its screen left unnamed still says what it is and where it stands.
+  if (name.empty())
+    name = "Target " + std::to_string(named + 1) + " of " + std::to_string(static_cast<int>(ScanTargets.size()));
   const std::string said =
       wholeRow ? "Row of " + std::to_string(RowLast(RingIndex) - RowFirst(RingIndex) + 1) + ", from " + name : name;
   if (SaidArea && SameArea(*SaidArea, area) && said == SaidMove) return;

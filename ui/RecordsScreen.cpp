@@ -77,6 +77,16 @@ std::vector<RecordsScreen::Section> RecordsScreen::Sections(const Records& recor
   return {jadestack, quadrille, pairfinder, home};
 }
 
+std::string RecordsScreen::Spoken(const Section& section) {
+  std::string said = section.Title + " records.";
+  // A line that ends in a colon runs on into the next.
+  for (const std::string& line : section.Lines) {
+    said += " " + line;
+    if (!line.ends_with(':')) said += '.';
+  }
+  return said;
+}
+
 Rectangle RecordsScreen::SectionArea(int index) {
   constexpr float left = 32, top = 152, gap = 16, width = (1536 - gap) / 2, height = (1000 - 24 - top - gap) / 2;
   return {left + static_cast<float>(index % 2) * (width + gap), top + static_cast<float>(index / 2) * (height + gap),
@@ -114,7 +124,17 @@ void RecordsScreen::Frame(Gui& gui) {
   const std::vector<Section> sections = Sections(Window.Data.Records, Window.Data.Village);
   for (int i = 0; i < static_cast<int>(sections.size()); ++i)
     DrawSection(gui, sections[static_cast<std::size_t>(i)], SectionArea(i));
-  if (gui.Button(BackButton, "Back", true, true) || (!gui.Dialog() && gui.EscapePressed())) GoBack();
+  if (gui.Button(BackButton, "Back", true, true) || (!gui.Dialog() && gui.EscapePressed())) {
+    GoBack();
+    return;
+  }
+  // By ear the cards are read one by one; choosing one reads it again.
+  if (!gui.Speaking()) return;
+  for (int i = 0; i < static_cast<int>(sections.size()); ++i) {
+    const std::string said = Spoken(sections[static_cast<std::size_t>(i)]);
+    gui.Name(said);
+    if (gui.Clickable(SectionArea(i), true, false)) gui.Say(said);
+  }
 }
 
 void GameWindow::OpenRecords() {
@@ -122,4 +142,5 @@ void GameWindow::OpenRecords() {
   if (std::dynamic_pointer_cast<RecordsScreen>(Scene)) return;
   Scene = std::make_shared<RecordsScreen>(*this, Scene);
   Gui->ResetScan();
+  if (Gui->Speaking()) Gui->Say("Records. A card each for Jadestack, Quadrille, Pairfinder and the village.");
 }

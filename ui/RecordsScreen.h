@@ -1,7 +1,8 @@
 // The records screen: a title card with "Back", one card per game and one for
 // the village, each best with the season it was set in. It shows over the
 // screen it was opened from, which "Back" (or Escape, or a gamepad's B) brings
-// back as it was.
+// back as it was. While speech is on, each card is a target after "Back" that
+// the ring reads out whole.
 #pragma once
 
 #include <memory>
@@ -25,9 +26,12 @@ class RecordsScreen final : public IScene {
 
   RecordsScreen(GameWindow& window, std::shared_ptr<IScene> under);
   void Frame(Gui& gui) override;
+  std::string Whereabouts() const override { return "Records"; }
 
   // The four cards' contents: Jadestack, Quadrille, Pairfinder, the village.
   static std::vector<Section> Sections(const Records& records, const VillageState& village);
+  // A card as speech says it: "Jadestack records. Seasons played: 3. …".
+  static std::string Spoken(const Section& section);
   // Where card index (0 to 3) lies: two columns of two.
   static Rectangle SectionArea(int index);
   // The one button, where the header's Settings button stands.

@@ -72,6 +72,11 @@ bool SaveNotice::Saved(SaveOutcome outcome) {
   return true;
 }
 
+void SaveNotice::Tell(Gui& gui) const {
+  gui.WakeAt(gui.Time());
+  gui.Say(failed_.empty() ? SavedAgain : failed_);
+}
+
 void SaveNotice::Reserve(Gui& gui) const {
   const std::string& text = Text();
   if (text.empty()) {

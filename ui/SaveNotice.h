@@ -18,6 +18,9 @@ class SaveNotice {
   // The outcome of a save: a failure is shown until a save succeeds. True when
   // the text shown changed.
   bool Saved(SaveOutcome outcome);
+  // After Saved changed the text: asks for the frame that shows it and says it
+  // while speech is on; a save that works again after failing says so.
+  void Tell(Gui& gui) const;
   // The text shown now; empty when there is nothing to tell.
   const std::string& Text() const { return failed_.empty() ? started_ : failed_; }
 
@@ -31,6 +34,8 @@ class SaveNotice {
   // What the player is told about a failed save; empty for a save that was written, and for a
   // store that writes nothing in this run (the start's notice says so).
   static std::string ForSave(SaveFailure failure);
+  // Said when a save works again after failing: the line under the screen goes away.
+  static constexpr const char* SavedAgain = "Your progress is saved again.";
 
  private:
   std::string started_;

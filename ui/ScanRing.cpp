@@ -27,6 +27,7 @@ void Gui::ResetScan() {
   InRow = false;
   MoveScan(std::nullopt, 0);
   ScanFresh = true;
+  RingReset = true;
 }
 
 void Gui::GridRow(int key) {

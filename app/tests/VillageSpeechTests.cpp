@@ -73,6 +73,17 @@ TEST_F(VillageSpeechTest, ABuildingCardSaysItsCostAndTheAdviceLineIsSaidWhenItCh
   EXPECT_EQ(events, Lines{"Now click an empty spot for the Tea house. Click the card again to cancel."});
 }
 
+TEST_F(VillageSpeechTest, AfterARemovalPutItBackNamesTheBuildingAndEveryTargetHasAName) {
+  ClickPlot(6);
+  ClickOn("Remove it");
+  headless::SetMousePosition({1590, 990});
+  Frame();
+  const Lines moves = RoundOfTabs();
+  EXPECT_TRUE(Has(moves, "Put it back, Tea house")) << ::testing::PrintToString(moves);
+  EXPECT_TRUE(Has(moves, "Records"));
+  for (const std::string& move : moves) EXPECT_FALSE(move.starts_with("Target ")) << "unnamed: " << move;
+}
+
 TEST_F(VillageSpeechTest, F8SaysTheVillageTheRankTheSeasonAndTheStore) {
   const std::size_t before = headless::SpokenLines().size();
   Press(KEY_F8);

@@ -41,6 +41,8 @@ class LayoutPicker final : public IScene {
 
   // The picker, or the play screen once a layout was chosen.
   void Frame(Gui& gui) override;
+  // F8: the play screen's account once a layout was chosen.
+  std::string Whereabouts() const override { return Play ? Play->Whereabouts() : "Jadestack, choose a board"; }
 
   IGameHost& Host;
   std::mt19937& Random;

@@ -30,6 +30,11 @@ class MemoryTable final : public IScene {
 
   // Resets one-button scanning when the inner scene changed, then draws it.
   void Frame(Gui& gui) override;
+  // F8: the inner scene's account; the setup menu has none of its own.
+  std::string Whereabouts() const override {
+    const std::string inner = Scene ? Scene->Whereabouts() : std::string();
+    return inner.empty() ? "Pairfinder, setting up a game" : inner;
+  }
 
   // Deals a new round for the setup, replacing any current one, tells the host
   // the board changed and shows the round.

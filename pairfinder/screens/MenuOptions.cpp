@@ -19,6 +19,12 @@ std::size_t IndexOf(E value) {
   return static_cast<std::size_t>(value);
 }
 
+// What the setup deals: "12 cards: 6 sets of 2."
+std::string Summary(const MemorySetup& setup) {
+  return std::to_string(setup.CardCount()) + " cards: " + std::to_string(setup.SetCount()) + " sets of " +
+         std::to_string(setup.SetSize) + ".";
+}
+
 }  // namespace
 
 void MenuScene::DrawOptions(Gui& gui) {
@@ -41,8 +47,7 @@ void MenuScene::DrawOptions(Gui& gui) {
   DrawChoices(gui, y, "Cards in a set", {"2", "3", "4", "5"}, static_cast<std::size_t>(setup.SetSize - 2),
               [&setup](std::size_t i) { setup.SetSize = static_cast<int>(i) + 2; });
 
-  const std::string summary = std::to_string(setup.CardCount()) + " cards: " + std::to_string(setup.SetCount()) +
-                              " sets of " + std::to_string(setup.SetSize) + ".";
+  const std::string summary = Summary(setup);
   gui.Text(gui.Assets.Bold, summary, {60, y + RowHeight + 2}, gui.FitSize(gui.Assets.Bold, summary, 26, 844),
            Theme::Ink);
   DrawButtons(gui);
@@ -56,6 +61,7 @@ void MenuScene::DrawChoices(Gui& gui, float y, std::string_view question, const 
   const float width = (554 - 12 * (n - 1)) / n;
   for (std::size_t i = 0; i < answers.size(); ++i) {
     const Rectangle area{350 + static_cast<float>(i) * (width + 12), y, width, RowHeight};
+    gui.Name([&] { return std::string(question) + ", " + answers[i] + (i == current ? ", chosen" : ""); });
     if (gui.Button(area, answers[i], i == current, true)) Change([&] { choose(i); });
   }
 }
@@ -64,6 +70,8 @@ void MenuScene::DrawButtons(Gui& gui) {
   MemoryTable& table = Table;
   const bool hasRound = Table.Round != nullptr;
   if (hasRound && gui.Button(ContinueArea, "Continue playing", true, true)) Change([&table] { table.ContinueRound(); });
+  // By ear the start says what it deals: "Play, 12 cards: 6 sets of 2."
+  gui.Name([&] { return std::string(hasRound ? "New game" : "Play") + ", " + Summary(Table.Setup); });
   if (gui.Button(PlayArea, hasRound ? "New game" : "Play", !hasRound, true))
     StartNew(gui, [&table] { table.StartRound(); });
   if (gui.Button(SurpriseArea, "Surprise me", false, true)) StartNew(gui, [&table] { table.SurpriseMe(); });

@@ -29,7 +29,9 @@ std::vector<std::string> HelpLines(PlayMode mode) {
 void MenuScene::DrawSide(Gui& gui) {
   gui.Card({952, 338, 616, 642}, 18);
   const bool turns = Table.Setup.Mode == PlayMode::TakingTurns;
+  gui.Name([&] { return std::string(turns ? "Players" : "How to play") + (ShowMore ? " tab" : " tab, chosen"); });
   if (gui.Button(MainTab, turns ? "Players" : "How to play", !ShowMore, true)) Change([this] { ShowMore = false; });
+  gui.Name([&] { return std::string(ShowMore ? "More options tab, chosen" : "More options tab"); });
   if (gui.Button(MoreTab, "More options", ShowMore, true)) Change([this] { ShowMore = true; });
   if (ShowMore)
     DrawMore(gui);
@@ -54,6 +56,7 @@ float MenuScene::DrawQuestion(Gui& gui, float y, std::string_view question, bool
   const float width = (568 - 12) / 2.0f;
   for (bool answer : {true, false}) {
     const Rectangle area{answer ? 976 : 976 + width + 12, top, width, 54};
+    gui.Name([&] { return std::string(question) + ", " + YesNo(answer) + (answer == value ? ", chosen" : ""); });
     if (gui.Button(area, YesNo(answer), answer == value, true)) Change([&] { set(answer); });
   }
   return top + 54 + 16;
@@ -83,8 +86,11 @@ void MenuScene::DrawPlayer(Gui& gui, std::size_t player, Rectangle area) {
     Change({});
     Typing = player;
   }
-  if (setup.Players.size() > 2 && gui.Button({box.x + box.width + 10, area.y + 2, h, h - 8}, "X", false, true))
-    Change([&setup, player] { setup.RemovePlayer(player); });
+  if (setup.Players.size() > 2) {
+    gui.Name([&] { return "Remove " + setup.Players[player].Name; });
+    if (gui.Button({box.x + box.width + 10, area.y + 2, h, h - 8}, "X", false, true))
+      Change([&setup, player] { setup.RemovePlayer(player); });
+  }
 }
 
 void MenuScene::DrawHelp(Gui& gui) {

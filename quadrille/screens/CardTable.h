@@ -38,6 +38,11 @@ class CardTable final : public IScene {
   // Puts the one-button ring back on the first target when the inner screen
   // changed since the last frame, then runs the inner screen.
   void Frame(Gui& gui) override;
+  // F8: the inner screen's account; the rule choice has none of its own.
+  std::string Whereabouts() const override {
+    const std::string inner = Scene ? Scene->Whereabouts() : std::string();
+    return inner.empty() ? Title + ", choose the rules" : inner;
+  }
   // Deals a fresh round of the rule set, shows it on a new grid and reports the new board.
   void Start(CardGame game);
   // Pays the round's end bonus, drops the round so that it is no longer saved,

@@ -77,6 +77,8 @@ void ChoiceScene::DrawChoice(Gui& gui, int column, CardGame game, const std::vec
   gui.Paragraph(description, x + 32, y + ExampleHeight + 28, w - 64, 26, Theme::Ink, false);
   const Rectangle button{x + 32, card.y + card.height - 84 - 28, w - 64, 84};
   gui.FirstMove(button);
+  // By ear the button carries its card: the rules' name and what they ask.
+  gui.Name([&] { return "Play " + name + ". " + std::string(description); });
   if (gui.Button(button, "Play " + name, true, true) || gui.Clickable(card, false, true)) Table.Start(game);
 }
 

@@ -32,10 +32,14 @@ void GridScene::DrawSide(Gui& gui) {
   DrawPanel(gui, GridLayout::SidePanel(count));
   if (gui.Button(next(), "How to play", false, true)) ShowHelp(gui);
   if (gui.Button(next(), "Back to village", Finished, true)) Table.Host.Leave();
+  gui.Name([&] { return "Undo, " + std::to_string(Round->UndosLeft) + " left"; });
   if (gui.Button(next(), "Undo (" + std::to_string(Round->UndosLeft) + ")", false, CanUndo())) Undo(gui);
-  if (Round->Rules().Skips() > 0 && gui.Button(next(), "Skip this card (" + std::to_string(Round->SkipsLeft) + ")",
-                                               false, !Finished && Round->CanSkip()))
-    Skip(gui);
+  if (Round->Rules().Skips() > 0) {
+    gui.Name([&] { return "Skip this card, " + std::to_string(Round->SkipsLeft) + " left"; });
+    if (gui.Button(next(), "Skip this card (" + std::to_string(Round->SkipsLeft) + ")", false,
+                   !Finished && Round->CanSkip()))
+      Skip(gui);
+  }
   if (gui.Button(next(), "End season", false, !Finished)) ConfirmEnd(gui);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/ComfortSettings.h"
 #include "ui/RecordsScreen.h"
 #include "ui/Theme.h"
+#include "ui/tests/HeardSpeech.h"
 #include "ui/tests/TestWindow.h"
 
 namespace shelltest {
@@ -117,6 +118,40 @@ TEST_F(RecordsWindow, SectionsNameEveryBestWithItsSeasonAndSayWhatIsMissing) {
   ASSERT_GE(home.size(), 2u);
   EXPECT_EQ(home[home.size() - 2], "3 Bamboo, 1 Stone, 2 Water, 4 Sun,");
   EXPECT_EQ(home.back(), "5 Lantern");
+}
+
+TEST_F(RecordsWindow, ByEarTheOpeningTellsTheCardsAndTheRingReadsEachAfterBack) {
+  window->Data.Records.BestLine = Best{5, 9};
+  window->Data.Records.Earned = ResourceBag::Of({{Resource::Bamboo, 3}, {Resource::Stone, 2}});
+  headless::SetMousePosition({1590, 990});
+  uitest::HeardSpeech heard(*window->Gui);
+  window->OpenRecords();
+  window->Frame();
+  EXPECT_EQ(heard.Take(),
+            std::vector<std::string>{"Records. A card each for Jadestack, Quadrille, Pairfinder and the village."});
+  const char* cycle[] = {
+      "Back",
+      "Jadestack records. Seasons played: 0. Boards cleared: none yet. Longest streak: none yet. Fewest hints on a "
+      "cleared board: none yet. Fewest shuffles on a cleared board: none yet.",
+      "Quadrille records. Seasons played: 0. Best total: none yet. Best single line: 5 (Summer, year 3).",
+      "Pairfinder records. Seasons played: 0. Every set found: none yet. Fewest misses alone: none yet.",
+      "The village records. Seasons played in all: 0. Rank: Hamlet. Buildings placed: 0. Earned over all time: 3 "
+      "Bamboo, 2 Stone.",
+      "Back",
+  };
+  for (const char* said : cycle) {
+    headless::PressKey(KEY_TAB);
+    window->Frame();
+    EXPECT_EQ(heard.Moves(), std::vector<std::string>{said});
+  }
+  // Choosing a card reads it again.
+  headless::PressKey(KEY_TAB);
+  window->Frame();
+  heard.Take();
+  headless::PressKey(KEY_ENTER);
+  window->Frame();
+  EXPECT_EQ(heard.Events(), std::vector<std::string>{cycle[1]});
+  EXPECT_TRUE(std::dynamic_pointer_cast<RecordsScreen>(window->Scene)) << "a card leads nowhere";
 }
 
 TEST_F(RecordsWindow, TheWindowNotesAppliedMessagesUnderTheGamesKeyAndTellsTheNewBest) {

@@ -48,13 +48,10 @@ TEST_F(SpokenRing, EachFocusMoveSaysTheTargetItLandsOnOnce) {
   };
   const Case cases[] = {
       {KEY_TAB, {"Play"}},  // the first key shows the ring where it is
-      {KEY_TAB, {"Rules"}},
-      {KEY_TAB, {"Plot 7, empty"}},
-      {KEY_TAB, {}},  // an unnamed target says nothing
-      {KEY_TAB, {"Well, 2 Water"}},
-      {KEY_TAB, {"Hint"}},  // the disabled button is no target, and its name went with it
-      {KEY_TAB, {"Play"}},
-      {KEY_LEFT, {}},  // nothing lies that way: the ring stays and says nothing again
+      {KEY_TAB, {"Rules"}},         {KEY_TAB, {"Plot 7, empty"}},
+      {KEY_TAB, {"Target 4 of 6"}},                       // an unnamed target says its place
+      {KEY_TAB, {"Well, 2 Water"}}, {KEY_TAB, {"Hint"}},  // the disabled button is no target, and its name went with it
+      {KEY_TAB, {"Play"}},          {KEY_LEFT, {}},  // nothing lies that way: the ring stays and says nothing again
       {KEY_RIGHT, {"Rules"}},
   };
   Frame();
@@ -86,9 +83,9 @@ TEST_F(SpokenRing, TheOneButtonRingSaysEachStepAndARowByItsFirstTarget) {
   gui.SetScanSeconds(1);
   Frame();
   EXPECT_EQ(heard.Moves(), Lines{"Play"});
-  // Each step is said once, in the ring's order (the unnamed target silently).
+  // Each step is said once, in the ring's order (the unnamed target by its place).
   Harness.Wait(3.5f, [&](Gui&) { Frame(); });
-  const Lines cycle{"Rules", "Plot 7, empty", "Well, 2 Water", "Hint", "Play"};
+  const Lines cycle{"Rules", "Plot 7, empty", "Target 4 of 6", "Well, 2 Water", "Hint", "Play"};
   const Lines moves = heard.Moves();
   ASSERT_GE(moves.size(), 2u);
   EXPECT_EQ(moves, Lines(cycle.begin(), cycle.begin() + static_cast<long>(moves.size())));
@@ -105,6 +102,35 @@ TEST_F(SpokenRing, TheOneButtonRingSaysEachStepAndARowByItsFirstTarget) {
       g.Button({100, 300, 200, 80}, "Wind east", false, true);
     });
   EXPECT_EQ(heard.Moves(), Lines{"Row of 2, from Bamboo 3"});
+}
+
+TEST_F(GuiFixture, ARingPutBackOnANewScreensStartSaysOnlyTheNewScreensFirstMove) {
+  uitest::HeardSpeech heard(gui);
+  MoveMouse({1500, 950});
+  const auto going = [](Gui& g) {
+    g.Button({100, 100, 200, 80}, "Records", false, true);
+    g.Button({320, 100, 200, 80}, "Play", true, true);
+  };
+  RunFrame(going);
+  for (int i = 0; i < 2; ++i) {
+    headless::PressKey(KEY_TAB);
+    RunFrame(going);
+  }
+  EXPECT_EQ(heard.Moves(), (Lines{"Records", "Play"}));
+  // "Play" replaces the screen in the middle of its frame.
+  RunFrame([&](Gui& g) {
+    going(g);
+    g.ResetScan();
+  });
+  EXPECT_EQ(heard.Moves(), Lines{}) << "not the going screen's first target";
+  ASSERT_TRUE(gui.NextWake().has_value()) << "the frame that says the new screen's";
+  RunFrame([](Gui& g) {
+    g.Button({100, 100, 200, 80}, "Records", false, true);
+    g.FirstMove({540, 300, 120, 120});
+    g.Name("Bamboo tile");
+    g.Clickable({540, 300, 120, 120}, true, true);
+  });
+  EXPECT_EQ(heard.Moves(), Lines{"Bamboo tile"});
 }
 
 TEST_F(GuiFixture, ADialogSaysItsTitleAndMessageThenItsFirstButton) {
@@ -137,6 +163,27 @@ TEST_F(GuiFixture, NoticesAndChangedMessageLinesAreEventsSaidOnce) {
   gui.ShowNotice("Speech is on.", 10);
   frame();
   EXPECT_EQ(heard.Events(), (Lines{"Choose two tiles that match.", "+2 Water", "Speech is on."}));
+}
+
+TEST_F(GuiFixture, TheMessageLineIsSaidWordedForTheInputAndNotAgainForTheWordingAlone) {
+  uitest::HeardSpeech heard(gui);
+  MoveMouse({1500, 950});
+  std::string line = "Click two tiles that match.";
+  const auto frame = [&] {
+    RunFrame([&](Gui& g) {
+      g.Button({100, 100, 200, 80}, "Play", true, true);
+      g.SayLine(line);
+    });
+  };
+  frame();
+  EXPECT_EQ(heard.Events(), Lines{"Click two tiles that match."}) << "the mouse: as written";
+  headless::PressKey(KEY_TAB);
+  frame();
+  frame();
+  EXPECT_EQ(heard.Events(), Lines{}) << "only the wording changed: not said again";
+  line = "Click a plot to build there.";
+  frame();
+  EXPECT_EQ(heard.Events(), Lines{"Choose a plot to build there."}) << "keys in use: as the screen words it";
 }
 
 TEST_F(GuiFixture, SpeechOffNamesNothingAndSaysNothing) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,16 @@ class SpeechWindowTest : public WindowTest {
     return said;
   }
 
+  // The lines said since the last look.
+  std::vector<std::string> Heard() {
+    std::vector<std::string> said = Said();
+    said.erase(said.begin(), said.begin() + static_cast<long>(std::min(Looked, said.size())));
+    Looked += said.size();
+    return said;
+  }
+
   std::unique_ptr<TestWindow> window;
+  std::size_t Looked = 0;
 };
 
 TEST_F(SpeechWindowTest, OffOpensNoServiceAndSaysNothing) {
@@ -113,6 +124,48 @@ TEST_F(SpeechWindowTest, AServiceStillOpeningAsksForFramesAndTellsNothingYet) {
   ASSERT_TRUE(window->Gui->NextWake().has_value()) << "the frame that looks again";
   EXPECT_LE(*window->Gui->NextWake(), window->Gui->Time() + 0.5f);
   EXPECT_EQ(FramesShowing("no speech service answered", 2), 0);
+}
+
+TEST_F(SpeechWindowTest, AFailedSaveIsHeardOnceAndSoIsTheSaveThatWorksAgain) {
+  StartWith(true);
+  window->Frame();
+  EXPECT_EQ(Heard(), std::vector<std::string>{}) << "a save read well: nothing to tell";
+  const std::string blocked = SaveNotice::ForSave(SaveFailure::InTheWay);
+  struct Case {
+    bool Blocked;                   // a folder stands where the save file goes
+    std::vector<std::string> Said;  // what the save then says
+  };
+  const Case cases[] = {
+      {true, {blocked}},
+      {true, {}},  // failing again the same way: the line under the screen is as it was
+      {false, {SaveNotice::SavedAgain}},
+      {false, {}},  // saving as usual says nothing
+      {true, {blocked}},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(SavePath);
+    if (c.Blocked) std::filesystem::create_directories(SavePath / "in the way");
+    window->SaveDue = true;
+    window->Frame();
+    EXPECT_EQ(Heard(), c.Said) << (c.Blocked ? "blocked" : "free");
+  }
+}
+
+TEST_F(SpeechWindowTest, TheStartsNoticeIsSaidOnceTheServiceAnswersAndWithF8) {
+  headless::UseSpeech(SpeechState::Ready);
+  std::ofstream(SavePath) << R"({"Version": 99, "Settings": {"Speech": true, "Maximized": false}})";
+  window = Start(1600, 1000);
+  const std::string told = SaveNotice::ForStart(LoadOutcome::ReadFromNewer, SavePath);
+  ASSERT_EQ(window->Notice.Text(), told);
+  window->Frame();
+  window->Frame();
+  EXPECT_EQ(Heard(), std::vector<std::string>{told});
+  headless::PressKey(KEY_F8);
+  window->Frame();
+  const std::vector<std::string> where = Heard();
+  ASSERT_EQ(where.size(), 1u);
+  EXPECT_TRUE(where[0].starts_with("Village. ")) << where[0];
+  EXPECT_TRUE(where[0].ends_with(" " + told)) << where[0];
 }
 
 }  // namespace

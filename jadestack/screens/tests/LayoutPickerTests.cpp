@@ -81,6 +81,7 @@ TEST_F(LayoutPickerTest, AClickOnACardDealsThatLayoutRemembersItAndHandsOverToTh
   Show();
   for (const headless::DrawCall& call : headless::LastFrame().OfKind(headless::DrawKind::Text))
     EXPECT_NE(call.Text, "64 tiles left");
+  EXPECT_EQ(Picker->Whereabouts(), "Jadestack, choose a board") << "F8";
   EXPECT_TRUE(shelltest::Drew(headless::LastFrame(), "Moon Pond"));
   const int index = 2;
   uitest::TestUi::ClickAt(MiddleOf(LayoutPicker::CardArea(index)));
@@ -90,6 +91,8 @@ TEST_F(LayoutPickerTest, AClickOnACardDealsThatLayoutRemembersItAndHandsOverToTh
   EXPECT_EQ(Host.Stored, Json({{"Layout", TileLayout::All()[index].Name}}));
   EXPECT_TRUE(shelltest::Drew(Frame(), "64 tiles left"));
   EXPECT_EQ(Started.size(), 1u);
+  EXPECT_TRUE(Picker->Whereabouts().starts_with("Jadestack, " + TileLayout::All()[index].Name + ", 64 tiles left"))
+      << "F8: " << Picker->Whereabouts();
 }
 
 TEST_F(LayoutPickerTest, TheRingStartsOnTheRememberedChoiceAndTheKeyChoosesIt) {

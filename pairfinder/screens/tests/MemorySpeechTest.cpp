@@ -83,6 +83,7 @@ TEST_F(SpokenTable, ASetFoundSaysTheCardAndThePay) {
 TEST_F(SpokenTable, TakingTurnsSaysWhoseTurnItIs) {
   Deal(PlainSetup(PlayMode::TakingTurns));
   const std::string first = Round().Players.at(0).Name;
+  EXPECT_EQ(Table->Whereabouts(), Scene().Whereabouts()) << "F8 asks the table";
   EXPECT_TRUE(Scene().Whereabouts().starts_with("Pairfinder, 0 of ")) << Scene().Whereabouts();
   EXPECT_NE(Scene().Whereabouts().find(first + "'s turn"), std::string::npos) << Scene().Whereabouts();
   const Lines said = heard.Events();
@@ -118,6 +119,65 @@ TEST_F(SpokenMenu, TheModesSayWhichIsChosenAndEachPlayerHasABadgeAndAName) {
   const std::string first = setup.Players.at(0).Name;
   EXPECT_TRUE(has(first + "'s badge, change it"));
   EXPECT_TRUE(has("Name, " + first));
+}
+
+TEST_F(SpokenMenu, EachOptionSaysItsQuestionAndWhetherItIsChosenAndPlaySaysTheDeal) {
+  MemoryTable table(Host, pairfindertest::PlainSetup(), std::nullopt, Random);
+  headless::SetMousePosition({1590, 990});
+  Frame(table);
+  EXPECT_EQ(table.Whereabouts(), "Pairfinder, setting up a game") << "F8";
+  Press(table, KEY_TAB);
+  heard.Take();
+  // One whole round of the ring, from the first target after the one it starts on.
+  const std::size_t targets = gui.Targets().size();
+  std::vector<std::string> cycle;
+  for (std::size_t i = 0; i < targets; ++i) {
+    Press(table, KEY_TAB);
+    for (const std::string& move : heard.Moves()) cycle.push_back(move);
+  }
+  EXPECT_EQ(cycle, (std::vector<std::string>{"Surprise me",
+                                             "How to play tab, chosen",
+                                             "More options tab",
+                                             "Records",
+                                             "Settings",
+                                             "Village",
+                                             "On my own, chosen",
+                                             "Taking turns",
+                                             "Call it out",
+                                             "Find cards that, Belong together, chosen",
+                                             "Find cards that, Are the same",
+                                             "Cards show, Pictures, chosen",
+                                             "Cards show, Words",
+                                             "Cards show, Letters",
+                                             "Category, Nature, chosen",
+                                             "Category, Food",
+                                             "Cards in a set, 2, chosen",
+                                             "Cards in a set, 3",
+                                             "Cards in a set, 4",
+                                             "Cards in a set, 5",
+                                             "Play, 12 cards: 6 sets of 2."}));
+
+  // A choice made is said in place; the ring goes on from it.
+  const struct {
+    int Key;
+    std::vector<std::string> Said;
+  } cases[] = {
+      {KEY_TAB, {"Surprise me"}},
+      {KEY_TAB, {"How to play tab, chosen"}},
+      {KEY_TAB, {"More options tab"}},
+      {KEY_ENTER, {"More options tab, chosen"}},
+      {KEY_TAB, {"Look at the cards first, Yes"}},
+      {KEY_TAB, {"Look at the cards first, No, chosen"}},
+      {KEY_TAB, {"Surprises under some cards, Yes"}},
+      {KEY_ENTER, {"Surprises under some cards, Yes, chosen"}},
+      {KEY_LEFT, {"Cards in a set, 5"}},
+      {KEY_ENTER, {"Cards in a set, 5, chosen"}},
+  };
+  for (const auto& c : cases) {
+    Press(table, c.Key);
+    Frame(table);  // a choice shows in the frame after it
+    EXPECT_EQ(heard.Moves(), c.Said) << "key " << c.Key;
+  }
 }
 
 }  // namespace
