@@ -44,27 +44,35 @@ TEST_F(VillageMotion, StillScreensAskForNoFrame) {
 // A mouse move that the loop draws no frame for leaves the screen as it was:
 // the empty and the full village, the Amenities tab and the settings dialog,
 // each with the mouse in a corner and on the first thing it was asked about.
-TEST_F(VillageMotion, AMouseMoveThatGetsNoFrameChangesNothing) {
+// One village screen a case, so that each sweep runs as a test of its own.
+enum class SweptScreen { Empty, Settings, Full, Amenities };
+
+class VillagePointerSweep : public VillageMotion, public ::testing::WithParamInterface<SweptScreen> {};
+
+TEST_P(VillagePointerSweep, AMouseMoveThatGetsNoFrameChangesNothing) {
+  const SweptScreen screen = GetParam();
+  if (screen == SweptScreen::Full || screen == SweptScreen::Amenities) {
+    Start([](SaveData& data) {
+      Build(data, K::Fence, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+    });
+  } else {
+    Start();
+  }
+  if (screen == SweptScreen::Settings) app->OpenSettings();
+  if (screen == SweptScreen::Amenities) ClickOn("Amenities");
   const auto frame = [&] { Frame(); };
-  const auto sweep = [&](const char* what) {
-    for (const Vector2 from : {Vector2{3, 3}, Vector2{800, 60}, Vector2{400, 500}, Vector2{1300, 400}}) {
-      headless::SetMousePosition(GetWorldToScreen2D(from, app->Gui->Camera()));
-      Frame();
-      Frame();
-      EXPECT_EQ(uitest::PointerMoveChange(*app->Gui, frame, uitest::CanvasGrid(20)), "")
-          << what << " from " << from.x << ", " << from.y;
-    }
-  };
-  Start();
-  sweep("the empty village");
-  app->OpenSettings();
-  sweep("the settings dialog");
-  app.reset();
-  Start([](SaveData& data) { Build(data, K::Fence, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}); });
-  sweep("the full village");
-  ClickOn("Amenities");
-  sweep("the Amenities tab");
+  for (const Vector2 from : {Vector2{3, 3}, Vector2{800, 60}, Vector2{400, 500}, Vector2{1300, 400}}) {
+    headless::SetMousePosition(GetWorldToScreen2D(from, app->Gui->Camera()));
+    Frame();
+    Frame();
+    EXPECT_EQ(uitest::PointerMoveChange(*app->Gui, frame, uitest::CanvasGrid(20)), "")
+        << "from " << from.x << ", " << from.y;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, VillagePointerSweep,
+                         ::testing::Values(SweptScreen::Empty, SweptScreen::Settings, SweptScreen::Full,
+                                           SweptScreen::Amenities));
 
 // The opacity of the empty plots' outline in a frame (the first one drawn on the meadow).
 std::optional<int> PlotOutlineAlpha(const headless::Frame& frame) {
