@@ -51,7 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       [](MahjongRound& r) { r.UseHint(); },
       [](MahjongRound& r) { r.Undo(); },
       [&](MahjongRound& r) {
-        if (r.Undo()) Require(r.Redo(help).has_value(), "an undone match can be redone at once");
+        // A stored history is taken on trust, so its last match may not be a legal one to take
+        // again: a redo then changes nothing.
+        if (!r.Undo()) return;
+        const MahjongRound undone = r;
+        if (!r.Redo(help)) Require(r == undone, "a redo that is refused leaves the round as it was");
       },
       [&](MahjongRound& r) { r.UseShuffle(random); },
       [&](MahjongRound& r) { r.Finish(random); },
