@@ -14,7 +14,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
-source "$here/sox-measure.sh"
+source "$here/real-window.sh"
 game=${1:-$repo/build/cc/app/hollowmere}
 away=${AWAY_SECONDS:-5}
 for tool in pulseaudio pactl parec Xvfb xdotool sox; do
@@ -65,23 +65,14 @@ first_sound() {
   awk -v t="$total" -v r="${rest:-0}" 'BEGIN { if (r + 0 == 0) print "none"; else printf "%.3f", t - r }'
 }
 
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb
 
 start_server "$work/before.wav"
 cp "$repo/tools/screenshots/village.json" "$work/save.json"
 ALSOFT_DRIVERS=pulse ALSOFT_LOGLEVEL=2 "$game" "$work/save.json" > "$work/game.log" 2>&1 &
 game_pid=$!
 pids+=("$game_pid")
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Hollowmere$' 2> /dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || { echo "FAILED: the game opened no window: $(cat "$work/game.log")"; exit 1; }
-sleep 2
+wait_for_window "$work/game.log"
 
 # The player: the Amenities and Games tabs in turn, each click a button's tick.
 (

@@ -11,7 +11,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
-source "$here/sox-measure.sh"
+source "$here/real-window.sh"
 game=${1:-$repo/build/cc/app/hollowmere}
 recording=${2:-$PWD/session.wav}
 sounds="$(dirname "$game")/../assets/baked/Sounds"
@@ -31,10 +31,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAILED: $*"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb
 
 save="$work/save.json"
 # Starts the game recording into FILE, through a mono float output at the
@@ -46,13 +43,7 @@ start_game() {
   ALSOFT_DRIVERS=wave ALSOFT_CONF="$work/alsoft.conf" "$game" "$save" > "$work/game.log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --name '^Hollowmere$' 2> /dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.2
-  done
-  [ -n "$window" ] || fail "the game opened no window: $(cat "$work/game.log")"
-  sleep 2
+  wait_for_window "$work/game.log"
 }
 click() {
   kill -0 "$game_pid" 2> /dev/null || fail "the game stopped: $(cat "$work/game.log")"
@@ -133,23 +124,25 @@ node "$here/sounds-in.mjs" "$recording" "$sounds" > "$work/heard.txt"
 printf '%s\n' "${expected[@]}" | grep -v '^nothing' > "$work/expected.txt"
 tail=$(peak_db "$recording" reverse trim 0 0.005)
 click=$(click_db "$recording")
-length=$(soxi -D "$recording")
+length=$(soxi -D "$recording" 2> /dev/null)
 # Each sound heard beside the one expected: the same cue, at its gain and
 # pitch; a varied touch within 20 cents and 1.5 dB of its note and level, and
 # never twice the same; the sound cut by the end of the game faded, not cut.
-paste -d ' ' "$work/heard.txt" "$work/expected.txt" | awk -v pieces="$(wc -l < "$work/heard.txt")" \
-  -v wanted="$(wc -l < "$work/expected.txt")" -v tail="$tail" -v click="$click" -v length="$length" '
+awk -v tail="$tail" -v click="$click" -v total="$length" '
   function bad(what) { printf "FAILED at %.2f s: %s\n", $1, what; failed = 1 }
   function abs(x) { return x < 0 ? -x : x }
+  FNR == NR { wants[++wanted] = $1; levels[wanted] = $2; next }
   {
-    start = $1; cue = $2; gain = $3; cents = $4; left = $5; best = $6; want = $7; level = $8
+    start = $1; cue = $2; gain = $3; cents = $4; left = $5; best = $6; want = wants[FNR]; level = levels[FNR]
+    pieces = FNR
     if (level == "end") {
       if (best != want) bad("the last sound is " best ", not " want)
-      printf "%8.2f s  %-13s the end of the game, %.0f ms after it began\n", start, best, 1000 * (length - start)
+      printf "%8.2f s  %-13s the end of the game, %.0f ms after it began\n", start, best, 1000 * (total - start)
       next
     }
     printf "%8.2f s  %-13s %7.2f dB %7.2f cents  (left %s dB)\n", start, cue, gain, cents, left
-    if (cue != want) { bad("heard " cue ", expected " want); next }
+    if (lost) next
+    if (cue != want) { bad("heard " cue ", expected " want "; what follows is not compared"); lost = 1; next }
     if (level == "varied") {
       if (abs(gain + 4.44) > 1.55 || abs(cents) > 20.5) bad(cue " beyond its variety")
       if (cue in last && abs(cents - lastCents[cue]) < 0.5 && abs(gain - lastGain[cue]) < 0.05)
@@ -166,4 +159,4 @@ paste -d ' ' "$work/heard.txt" "$work/expected.txt" | awk -v pieces="$(wc -l < "
     if ((click == "-inf" ? -1000 : click) > -50) { print "FAILED: the recording clicks"; failed = 1 }
     if (!failed) print "ok: every sound as expected"
     exit failed
-  }'
+  }' "$work/expected.txt" "$work/heard.txt"
