@@ -62,7 +62,7 @@ first_sound() {
   local total rest
   total=$(soxi -D "$1")
   rest=$(sox "$1" -n silence 1 1s -50d stats 2>&1 | awk '/^Length s/ { print $3 }')
-  awk -v t="$total" -v r="${rest:-0}" 'BEGIN { if (r + 0 == 0) print "none"; else printf "%.3f", t - r }'
+  awk -v t="$total" -v r="${rest:-0}" 'BEGIN { if (r + 0 == 0) print "none"; else printf "%.3f", t > r ? t - r : 0 }'
 }
 
 start_xvfb
@@ -87,8 +87,10 @@ pids+=($!)
 
 sleep 35
 stop_recorder
-kill -KILL "$server_pid"
-wait "$server_pid" 2> /dev/null || true
+{
+  kill -KILL "$server_pid"
+  wait "$server_pid"
+} 2> /dev/null || true
 lost_at=$(now)
 sleep "$away"
 start_server "$work/after.wav"
@@ -106,8 +108,8 @@ if [ "$heard" = none ]; then
   echo "after it nothing was heard in 6 s"
   status=1
 else
-  printf 'heard again %s s after the server came back, peak %s dB, click %s dB\n' "$heard" \
-    "$(peak_db "$work/after.wav")" "$(click_db "$work/after.wav")"
+  # The recording starts when parec does, maybe in the middle of a sound: no click is measured.
+  printf 'heard again %s s after the server came back, peak %s dB\n' "$heard" "$(peak_db "$work/after.wav")"
   awk -v s="$heard" 'BEGIN { exit !(s <= 3) }' || { echo "FAILED: later than 3 s"; status=1; }
 fi
 grep -i -m 1 "disconnect\|failure" "$work/game.log" | sed 's/^/OpenAL Soft said: /' || true
