@@ -62,7 +62,7 @@ first_sound() {
   local total rest
   total=$(soxi -D "$1")
   rest=$(sox "$1" -n silence 1 1s -50d stats 2>&1 | awk '/^Length s/ { print $3 }')
-  awk -v t="$total" -v r="${rest:-0}" 'BEGIN { if (r + 0 == 0) print "none"; else printf "%.3f", t > r ? t - r : 0 }'
+  awk -v t="$total" -v r="${rest:-0}" 'BEGIN { if (r + 0 == 0) print "none"; else printf "%.3f", (t > r ? t - r : 0) }'
 }
 
 start_xvfb

@@ -2,10 +2,11 @@
 // falls silent, and each piece is matched against every baked sound, played
 // at a pitch within 40 cents and at any gain, as the mixer would play it. One
 // line per piece:
-//   START_SECONDS CUE GAIN_DB CENTS LEFT_DB
+//   START_SECONDS CUE GAIN_DB CENTS LEFT_DB BEST_MATCH
 // LEFT_DB is what the best match leaves unexplained, against the piece: a
-// single sound leaves -30 dB or less; sounds on top of one another, or one cut
-// short, leave much more, and the piece is named "mixed" above -20 dB.
+// single sound leaves -35 dB or less; sounds on top of one another, or one cut
+// short, leave much more, and above -20 dB the piece's CUE is "mixed" (its
+// BEST_MATCH still names the closest sound).
 //   node sounds-in.mjs RECORDING.wav FOLDER_OF_BAKED_SOUNDS
 import { readFileSync, readdirSync } from "node:fs";
 import { basename, join } from "node:path";
@@ -135,7 +136,6 @@ for (const [from, to] of pieces(samples, rate)) {
     for (let fine = c - 2; fine <= c + 2; fine += 0.25)
       for (let l = lag - 2; l <= lag + 2; ++l) {
         const { gain, left } = fit(samples, begin + l, played(t.samples, t.start, cents(fine), length));
-        // What lies before the template's onset in the piece counts as unexplained as well.
         if (!best || left < best.left) best = { t, c: fine, gain, left };
       }
   }
