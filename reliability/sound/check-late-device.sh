@@ -7,15 +7,10 @@
 #   reliability/sound/check-late-device.sh build/test/bench/hollowmere_sound_start
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/sox-measure.sh"
+source "$here/openal-wave.sh"
 program=${1:?usage: check-late-device.sh HOLLOWMERE_SOUND_START}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-printf '[general]\ndrivers = wave\n[wave]\nfile = %s/later/played.wav\n' "$work" > "$work/alsoft.conf"
 (sleep 1; mkdir "$work/later") &
-ALSOFT_CONF="$work/alsoft.conf" "$program" --plays 20
+play_into "$work/later/played.wav" "$program" --plays 20
 wait
-[ -s "$work/later/played.wav" ] || { echo "FAILED: nothing was written once the device was there"; exit 1; }
-peak=$(peak_db "$work/later/played.wav")
-at_most "$peak" -40 && { echo "FAILED: the device came, but what was played is silent (peak $peak dB)"; exit 1; }
+require_heard "$work/later/played.wav" "once the device was there"
 "$here/check-recording.sh" "$work/later/played.wav"

@@ -5,15 +5,11 @@
 #   reliability/sound/check-quit-fade.sh build/test/bench/hollowmere_sound_start
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/sox-measure.sh"
+source "$here/openal-wave.sh"
 program=${1:?usage: check-quit-fade.sh HOLLOWMERE_SOUND_START}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-printf '[general]\ndrivers = wave\n[wave]\nfile = %s/played.wav\n' "$work" > "$work/alsoft.conf"
-ALSOFT_CONF="$work/alsoft.conf" "$program" --plays 1 --quit-sounding
-[ -s "$work/played.wav" ] || { echo "FAILED: nothing was written"; exit 1; }
+play_into "$work/played.wav" "$program" --plays 1 --quit-sounding
+require_heard "$work/played.wav" "before the end"
 peak=$(peak_db "$work/played.wav")
-at_most "$peak" -40 && { echo "FAILED: the sound was not heard before the end (peak $peak dB)"; exit 1; }
 # The last 5 ms, and clicks anywhere (a voice cut off at the close shows as one).
 tail=$(peak_db "$work/played.wav" reverse trim 0 0.005)
 click=$(click_db "$work/played.wav")
