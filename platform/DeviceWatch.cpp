@@ -20,7 +20,9 @@ std::optional<DeviceWatch::Time> DeviceWatch::Next() const {
   return PauseAt ? std::min(NextCheck, *PauseAt) : NextCheck;
 }
 
-bool DeviceWatch::LookOnPlay(Time now) const { return Started && !Open && !Flaky && now - LastLook >= FirstRetry; }
+bool DeviceWatch::LookOnPlay(Time now) const {
+  return Started && !Open && QuickLosses < 2 && now - LastLook >= FirstRetry;
+}
 
 void DeviceWatch::Opened(Time now) {
   Started = true;
@@ -43,10 +45,10 @@ void DeviceWatch::Lost(Time now) {
   Open = false;
   Asleep = false;
   if (now - OpenedAt >= StableAfter) {
-    Flaky = false;
+    QuickLosses = 0;
     Wait = FirstRetry;
   } else {
-    Flaky = true;
+    ++QuickLosses;
   }
   LookLater(now);
 }
@@ -54,7 +56,7 @@ void DeviceWatch::Lost(Time now) {
 void DeviceWatch::Checked(Time now) {
   NextCheck = now + CheckEvery;
   if (now - OpenedAt >= StableAfter) {
-    Flaky = false;
+    QuickLosses = 0;
     Wait = FirstRetry;
   }
 }

@@ -13,9 +13,9 @@
 // lost device is looked for after FirstRetry, then after twice as long each
 // time up to LastRetry; while the player keeps asking for sounds it is also
 // looked for at each sound at most every FirstRetry, so that a device that
-// comes back is heard again within that. A device that fails soon after it
-// opens keeps its growing wait (and gets no early looks) until one stays
-// connected StableAfter.
+// comes back is heard again within that. A device lost soon after it opened
+// is looked for early once; one that does so twice in a row keeps its growing
+// wait (and gets no early looks) until one stays connected StableAfter.
 #pragma once
 
 #include <chrono>
@@ -77,7 +77,7 @@ class DeviceWatch {
   bool Started = false;  // a device has been asked for
   bool Open = false;
   bool Asleep = false;
-  bool Flaky = false;  // the last device failed before it was stable
+  int QuickLosses = 0;  // devices lost in a row before they were stable
   Time OpenedAt{};
   Time NextCheck{};
   std::optional<Time> PauseAt;

@@ -51,9 +51,10 @@ TEST(DeviceWatch, APlayingDeviceIsCheckedEveryTwoSecondsWhateverIsPlayed) {
 TEST(DeviceWatch, ADeviceThatComesBackIsHeardWithinThreeSecondsWhileThePlayerPlays) {
   struct Case {
     const char* What;
-    double ComesBack;  // seconds after the loss
-    double Click;      // seconds between sounds; 0: no sounds
-    double HeardBy;    // the device is open again by then
+    double ComesBack;     // seconds after the loss
+    double Click;         // seconds between sounds; 0: no sounds
+    double HeardBy;       // the device is open again by then
+    double OpenFor = 40;  // seconds it had been open when it was lost
   };
   const Case cases[] = {
       {"back soon, no one playing", 1, 0, 3.01},
@@ -61,12 +62,14 @@ TEST(DeviceWatch, ADeviceThatComesBackIsHeardWithinThreeSecondsWhileThePlayerPla
       {"back late, a click every half second", 25, 0.5, 28.01},
       // Unattended, the looks grow rarer: 3, 6, 12, 24 and 48 s after the loss.
       {"back late, no one playing", 25, 0, 45.01},
+      // A device lost soon after it opened is still looked for at the next sounds.
+      {"lost 6 s after opening, back 5 s later, a click every 0.4 s", 5, 0.4, 8.01, 6},
   };
   for (const Case& c : cases) {
     Script clock;
     DeviceWatch watch;
     watch.Opened(clock.Now);
-    clock.Now += seconds(40);  // connected long enough to count as a good device
+    clock.Now += seconds(static_cast<long>(c.OpenFor));
     watch.Checked(clock.Now);
     watch.Lost(clock.Now);
     const DeviceWatch::Time lost = clock.Now;
@@ -100,7 +103,8 @@ TEST(DeviceWatch, ADeviceThatFailsAtOnceIsLookedForLessAndLessOftenUntilOneStays
     clock.Now += DeviceWatch::CheckEvery;
     ASSERT_EQ(watch.Due(clock.Now), Task::Check);
     watch.Lost(clock.Now);
-    EXPECT_FALSE(watch.LookOnPlay(clock.Now + seconds(5))) << "no early looks for a failing device";
+    // A first quick loss may be a cable pulled once; from the second on, no early looks.
+    EXPECT_EQ(watch.LookOnPlay(clock.Now + seconds(5)), attempt == 0) << "attempt " << attempt;
     const DeviceWatch::Time lost = clock.Now;
     clock.Now = watch.Next().value();
     waits.push_back(clock.At(lost));

@@ -4,11 +4,12 @@
 # user PulseAudio server with a null sink, whose monitor parec records. While
 # xdotool clicks a tab every 0.4 s, the server is killed, stays away for a few
 # seconds and is started again; the game's first sound recorded from the new
-# server must come within 3 s of the server answering again. The device plays
-# 35 s before it goes, longer than the game waits before it trusts a device
-# (a device lost sooner is looked for after a growing wait instead).
+# server must come within 3 s of the server answering again.
 #   reliability/sound/check-device-return.sh [HOLLOWMERE]
-# AWAY_SECONDS (default 5) sets how long the server stays away.
+# AWAY_SECONDS (default 5) sets how long the server stays away, PLAYED_SECONDS
+# (default 35) how long the device plays before it goes: past the 30 s after
+# which the game trusts a device, or, below it, a device lost soon after it
+# opened, which is looked for early once.
 # Needs pulseaudio and pulseaudio-utils (pulseaudio, pactl, parec), Xvfb,
 # xdotool and sox; not run by ctest, since it starts a sound server.
 set -euo pipefail
@@ -17,6 +18,7 @@ repo=$(cd "$here/../.." && pwd)
 source "$here/real-window.sh"
 game=${1:-$repo/build/cc/app/hollowmere}
 away=${AWAY_SECONDS:-5}
+played=${PLAYED_SECONDS:-35}
 for tool in pulseaudio pactl parec Xvfb xdotool sox; do
   command -v "$tool" > /dev/null || { echo "check-device-return: $tool is missing"; exit 2; }
 done
@@ -85,7 +87,7 @@ wait_for_window "$work/game.log"
 ) &
 pids+=($!)
 
-sleep 35
+sleep "$played"
 stop_recorder
 {
   kill -KILL "$server_pid"
