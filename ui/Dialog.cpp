@@ -32,14 +32,17 @@ void Gui::ShowDialog(std::string title, std::string message, std::vector<DialogB
 
 void Gui::DrawDialog(const ::Dialog& dialog) {
   constexpr float Margin = 24, RowStep = 90, ButtonHeight = 76;
+  // A list of choices this long goes in two columns at every text size, so that a page of
+  // settings keeps its shape when the size changes.
+  constexpr int MostInOneColumn = 6;
   const int count = static_cast<int>(dialog.Buttons.size());
-  // One column of buttons while it fits the canvas; else two side by side on a
-  // wider card, read down the first column and then the second.
+  // One column of a few buttons while it fits the canvas; else two side by side
+  // on a wider card, read down the first column and then the second.
   const auto heightFor = [&](int rows, float textWidth) {
     return LineHeight(32) + 80 + 12 + ParagraphHeight(dialog.Message, 26, textWidth) + 28 +
            RowStep * static_cast<float>(rows) - 14;
   };
-  const bool twoColumns = count > 1 && heightFor(count, 680) > CanvasHeight - 2 * Margin;
+  const bool twoColumns = count > MostInOneColumn || (count > 1 && heightFor(count, 680) > CanvasHeight - 2 * Margin);
   const float cardWidth = twoColumns ? 1240 : 760, inner = cardWidth - 80;
   const int rows = twoColumns ? (count + 1) / 2 : count;
   const float columnWidth = twoColumns ? (inner - 24) / 2 : inner;

@@ -28,19 +28,33 @@ class RecordsScreen final : public IScene {
   void Frame(Gui& gui) override;
   std::string Whereabouts() const override { return "Records"; }
 
-  // The four cards' contents: Jadestack, Quadrille, Pairfinder, the village.
+  // The cards as drawn at the interface's text size: where each lies and its lines wrapped to
+  // its width. Every line of every card has the one base size.
+  struct Page {
+    std::vector<Rectangle> Areas;
+    std::vector<std::vector<std::string>> Rows;
+    float LineBase = 0;
+  };
+
+  // The four cards' contents: Jadestack, Quadrille, Pairfinder, the village. A list is one line
+  // ("Classic: 3, Moon Pond: 1") under its label's line ("Boards cleared:").
   static std::vector<Section> Sections(const Records& records, const VillageState& village);
   // A card as speech says it: "Jadestack records. Seasons played: 3. …".
   static std::string Spoken(const Section& section);
-  // Where card index (0 to 3) lies: two columns of two.
-  static Rectangle SectionArea(int index);
+  // The cards in two columns, Jadestack over Quadrille and Pairfinder over the village, each
+  // card as tall as its lines need. The rows of cards line up where both columns allow it;
+  // only when a column cannot hold its two cards do all the lines get smaller together.
+  static Page LayOut(Gui& gui, const std::vector<Section>& sections);
   // The one button, where the header's Settings button stands.
   static constexpr Rectangle BackButton{1344, 42, 196, 72};
-  // The base size of a line; a card with many lines draws them smaller so that they fit.
+  // The base size of a line, kept unless the cards cannot hold their lines.
   static constexpr float LineSize = 26;
+  // The base size of a card's heading.
+  static constexpr float HeadingSize = 34;
 
  private:
-  void DrawSection(Gui& gui, const Section& section, Rectangle area);
+  static void DrawSection(Gui& gui, const Section& section, const std::vector<std::string>& rows, Rectangle area,
+                          float lineBase);
   void GoBack();
 
   GameWindow& Window;

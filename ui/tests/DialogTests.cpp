@@ -191,27 +191,36 @@ TEST_F(SettingsLikeDialog, SameTitleKeepsTheRowAndClosingRestoresTheRing) {
 }
 
 TEST_F(Dialogs, ManyButtonsGoInTwoColumnsThatFitTheCanvasReadDownTheFirstColumnFirst) {
-  for (const float scale : {1.0f, 1.15f, 1.3f}) {
-    SCOPED_TRACE(scale);
-    gui.SetScale(scale);
-    std::vector<DialogButton> buttons;
-    for (int i = 0; i < 9; ++i) buttons.push_back({"Row " + std::to_string(i), {}, i == 8});
-    gui.ShowDialog("Settings", "Version 2.", std::move(buttons));
-    Screen();
-    const std::vector<Rectangle>& targets = gui.Targets();
-    ASSERT_EQ(targets.size(), 9u);
-    for (const Rectangle& target : targets) {
-      EXPECT_GE(target.y, 0);
-      EXPECT_LE(target.y + target.height, 1000) << "on the canvas";
+  // Seven buttons take two columns even where one would fit: the shape is the same at every size.
+  for (const int count : {7, 9})
+    for (const float scale : {1.0f, 1.15f, 1.3f}) {
+      SCOPED_TRACE(std::to_string(count) + " buttons at " + std::to_string(scale));
+      gui.SetScale(scale);
+      std::vector<DialogButton> buttons;
+      for (int i = 0; i < count; ++i) buttons.push_back({"Row " + std::to_string(i), {}, i + 1 == count});
+      gui.ShowDialog("Settings", "Version 2.", std::move(buttons));
+      Screen();
+      const std::vector<Rectangle>& targets = gui.Targets();
+      ASSERT_EQ(targets.size(), static_cast<std::size_t>(count));
+      for (const Rectangle& target : targets) {
+        EXPECT_GE(target.y, 0);
+        EXPECT_LE(target.y + target.height, 1000) << "on the canvas";
+      }
+      const std::size_t bottom = static_cast<std::size_t>(count - 1) / 2;  // the first column's last
+      EXPECT_LT(targets[bottom].x, targets[bottom + 1].x) << "down the first column, then the second";
+      EXPECT_FLOAT_EQ(targets[0].x, targets[bottom].x);
+      EXPECT_FLOAT_EQ(targets[0].y, targets[bottom + 1].y);
+      gui.DropDialog();
     }
-    EXPECT_LT(targets[4].x, targets[5].x) << "five down the first column, then the second";
-    EXPECT_FLOAT_EQ(targets[0].x, targets[4].x);
-    EXPECT_FLOAT_EQ(targets[0].y, targets[5].y);
+  gui.SetScale(1);
+  for (const int count : {2, 6}) {
+    std::vector<DialogButton> buttons;
+    for (int i = 0; i < count; ++i) buttons.push_back({"Row " + std::to_string(i), {}, i + 1 == count});
+    gui.ShowDialog("A few", "", std::move(buttons));
+    Screen();
+    EXPECT_FLOAT_EQ(gui.Targets().front().x, gui.Targets().back().x) << count << ": a few stay in one column";
     gui.DropDialog();
   }
-  gui.ShowDialog("Two", "", {{"One", {}, false}, {"Two", {}, true}});
-  Screen();
-  EXPECT_FLOAT_EQ(gui.Targets()[0].x, gui.Targets()[1].x) << "a few stay in one column";
 }
 
 TEST_F(Dialogs, GrowsWithItsTextAndFitsItsTitle) {

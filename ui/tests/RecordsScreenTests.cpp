@@ -2,6 +2,9 @@
 // that the window shows in the village.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "ui/ComfortSettings.h"
 #include "ui/RecordsScreen.h"
 #include "ui/Theme.h"
@@ -15,9 +18,10 @@ class RecordsWindow : public WindowTest {
  protected:
   void SetUp() override { window = StartPlain(); }
 
-  // Records with every list long: every layout cleared and one with a long name, both rule
-  // sets, four set sizes, every kind earned.
-  static Records Full() {
+  // Records with every list long: every layout cleared, both rule sets, four set sizes, every
+  // kind earned. The longest also has a thirteenth layout of a long name and bests set a hundred
+  // years in; the other's bests are of the first years.
+  static Records Full(bool longest = true) {
     Records r;
     r.SeasonsPlayed = {{"jadestack", 120}, {"quadrille", 98}, {"pairfinder", 77}};
     int cleared = 1;
@@ -25,13 +29,15 @@ class RecordsWindow : public WindowTest {
          {"Classic", "Rice Fields", "Moon Pond", "Twin Hills", "Misty Peak", "Stepping Stones", "Old Bridge",
           "Garden Gate", "Crossroads", "Lantern", "Long Table", "Ripples", "Turtle of the long eastern shore"})
       r.BoardsCleared[layout] = cleared++;
-    r.LongestStreak = Best{14, 401};
-    r.FewestHints = Best{0, 402};
-    r.FewestShuffles = Best{0, 403};
-    r.BestTotal = {{"Make 21", Best{18, 404}}, {"Poker Hands", Best{412, 405}}};
-    r.BestLine = Best{6, 406};
+    if (!longest) r.BoardsCleared.erase("Turtle of the long eastern shore");
+    const int season = longest ? 401 : 1;
+    r.LongestStreak = Best{14, season};
+    r.FewestHints = Best{0, season + 1};
+    r.FewestShuffles = Best{0, season + 2};
+    r.BestTotal = {{"Make 21", Best{18, season + 3}}, {"Poker Hands", Best{412, season + 4}}};
+    r.BestLine = Best{6, season + 5};
     r.RoundsCompleted = {{"2", 10}, {"3", 11}, {"4", 12}, {"5", 13}};
-    r.FewestMisses = Best{2, 407};
+    r.FewestMisses = Best{2, season + 6};
     for (Resource kind : AllMembers<Resource>()) r.Earned.Add(kind, 123456);
     r.BuildingsPlaced = 2000;
     return r;
@@ -61,31 +67,71 @@ TEST_F(RecordsWindow, BackIsTheOnlyTargetAndReturnsToTheScreenItCameFrom) {
   EXPECT_EQ(window->Scene, village);
 }
 
-TEST_F(RecordsWindow, EveryLineFitsItsCardAtEveryTextSize) {
-  window->Data.Records = Full();
-  for (TextSize size : AllMembers<TextSize>()) {
-    window->Gui->SetScale(Theme::Scale(size));
-    window->OpenRecords();
-    window->Frame();
-    const headless::Frame& frame = headless::LastFrame();
-    int lines = 0;
-    for (const headless::DrawCall& text : frame.OfKind(headless::DrawKind::Text)) {
-      if (text.Design.y < RecordsScreen::SectionArea(0).y) continue;  // the title card
-      bool inside = false;
-      for (int i = 0; i < 4; ++i) {
-        const Rectangle card = RecordsScreen::SectionArea(i);
-        inside |= text.Design.x >= card.x && text.Design.x + text.Design.width <= card.x + card.width &&
-                  text.Design.y >= card.y && text.Design.y + text.Size <= card.y + card.height;
+TEST_F(RecordsWindow, EveryLineFitsItsCardAtOneSizeForAllCardsAtEveryTextSize) {
+  // The twelve layouts leave every line its full size; the longest records may make them all a
+  // little smaller, but never one card alone.
+  const struct {
+    const char* Name;
+    Records Kept;
+    bool FullSize;
+  } cases[] = {{"the twelve layouts", Full(false), true}, {"the longest", Full(), false}};
+  for (const auto& [name, kept, fullSize] : cases)
+    for (TextSize size : AllMembers<TextSize>()) {
+      SCOPED_TRACE(std::string(name) + ", " + std::string(MemberName(size)));
+      window->Data.Records = kept;
+      window->Gui->SetScale(Theme::Scale(size));
+      window->OpenRecords();
+      window->Frame();
+      const std::vector<RecordsScreen::Section> sections =
+          RecordsScreen::Sections(window->Data.Records, window->Data.Village);
+      const RecordsScreen::Page page = RecordsScreen::LayOut(*window->Gui, sections);
+      const std::vector<Rectangle>& cards = page.Areas;
+      ASSERT_EQ(cards.size(), 4u);
+      for (std::size_t i = 0; i < cards.size(); ++i) {
+        EXPECT_GE(cards[i].y, 132.0f) << "under the title card";
+        EXPECT_LE(cards[i].y + cards[i].height, Gui::CanvasHeight);
+        for (std::size_t j = 0; j < i; ++j)
+          EXPECT_TRUE(cards[i].x >= cards[j].x + cards[j].width || cards[j].x >= cards[i].x + cards[i].width ||
+                      cards[i].y >= cards[j].y + cards[j].height || cards[j].y >= cards[i].y + cards[i].height)
+              << sections[i].Title << " over " << sections[j].Title;
       }
-      EXPECT_TRUE(inside) << MemberName(size) << ": \"" << text.Text << "\" leaves its card";
-      // Shrunk to fit, but still readable.
-      EXPECT_GE(text.Size, 16.0f) << MemberName(size) << ": " << text.Text;
-      ++lines;
+      const headless::Frame& frame = headless::LastFrame();
+      int lines = 0;
+      bool inBoards = false;
+      float lineSize = 0;  // the size of the first line
+      for (const headless::DrawCall& text : frame.OfKind(headless::DrawKind::Text)) {
+        if (text.Design.y < cards[0].y) continue;  // the title card
+        bool inside = false;
+        for (const Rectangle& card : cards)
+          inside |= text.Design.x >= card.x && text.Design.x + text.Design.width <= card.x + card.width &&
+                    text.Design.y >= card.y && text.Design.y + text.Size <= card.y + card.height;
+        EXPECT_TRUE(inside) << "\"" << text.Text << "\" leaves its card";
+        const bool heading = std::any_of(sections.begin(), sections.end(),
+                                         [&](const RecordsScreen::Section& s) { return s.Title == text.Text; });
+        if (heading) continue;
+        // No card draws its lines smaller than the others do.
+        if (lineSize == 0) lineSize = text.Size;
+        EXPECT_FLOAT_EQ(text.Size, lineSize) << text.Text;
+        EXPECT_GE(text.Size, 16.0f) << "still readable: " << text.Text;
+        if (fullSize) {
+          EXPECT_FLOAT_EQ(text.Size, RecordsScreen::LineSize * Theme::Scale(size)) << text.Text;
+        }
+        // The list of boards breaks between its items, never inside a layout's name.
+        if (text.Text.starts_with("Longest streak")) inBoards = false;
+        if (inBoards) {
+          const std::string count = text.Text.ends_with(",") ? text.Text.substr(0, text.Text.size() - 1) : text.Text;
+          EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(count.back()))) << text.Text;
+        }
+        if (text.Text == "Boards cleared:") inBoards = true;
+        ++lines;
+      }
+      std::size_t rows = 0;
+      for (const std::vector<std::string>& card : page.Rows) rows += card.size();
+      EXPECT_EQ(static_cast<std::size_t>(lines), rows) << "every row drawn";
+      EXPECT_TRUE(Drew(frame, "Best total, Poker Hands: 412 (" +
+                                  Records::SeasonText(kept.BestTotal.at("Poker Hands").Season) + ")"));
+      window->Scene = window->Village;
     }
-    EXPECT_GE(lines, 25) << MemberName(size);
-    EXPECT_TRUE(Drew(frame, "Best total, Poker Hands: 412 (Summer, year 102)")) << MemberName(size);
-    window->Scene = window->Village;
-  }
 }
 
 TEST_F(RecordsWindow, SectionsNameEveryBestWithItsSeasonAndSayWhatIsMissing) {
@@ -107,17 +153,18 @@ TEST_F(RecordsWindow, SectionsNameEveryBestWithItsSeasonAndSayWhatIsMissing) {
   EXPECT_EQ(sections[2].Lines[1], "Every set found, sets of 3: 2");
   EXPECT_EQ(sections[3].Lines.back(), "3 Bamboo");
 
-  // Long lists go a few to a line, and a line the list goes on after ends with a comma.
+  // A list is one line under its label; the card wraps it between items.
   some.BoardsCleared = {{"Classic", 3}, {"Moon Pond", 1}, {"Ripples", 2}, {"Twin Hills", 1}};
   const std::vector<std::string> jadestack = RecordsScreen::Sections(some, VillageState{})[0].Lines;
   EXPECT_EQ(std::vector<std::string>(jadestack.begin() + 1, jadestack.begin() + 4),
-            (std::vector<std::string>{"Boards cleared:", "Classic: 3, Moon Pond: 1, Ripples: 2,", "Twin Hills: 1"}));
+            (std::vector<std::string>{"Boards cleared:", "Classic: 3, Moon Pond: 1, Ripples: 2, Twin Hills: 1",
+                                      "Longest streak: none yet"}));
   some.Earned = ResourceBag::Of(
       {{Resource::Bamboo, 3}, {Resource::Stone, 1}, {Resource::Water, 2}, {Resource::Sun, 4}, {Resource::Lantern, 5}});
   const std::vector<std::string> home = RecordsScreen::Sections(some, VillageState{})[3].Lines;
   ASSERT_GE(home.size(), 2u);
-  EXPECT_EQ(home[home.size() - 2], "3 Bamboo, 1 Stone, 2 Water, 4 Sun,");
-  EXPECT_EQ(home.back(), "5 Lantern");
+  EXPECT_EQ(home[home.size() - 2], "Earned over all time:");
+  EXPECT_EQ(home.back(), "3 Bamboo, 1 Stone, 2 Water, 4 Sun, 5 Lantern");
 }
 
 TEST_F(RecordsWindow, ByEarTheOpeningTellsTheCardsAndTheRingReadsEachAfterBack) {

@@ -1,6 +1,8 @@
 // The settings dialog: its message, rows that step, wrap and apply at once,
 // full screen, and quitting.
+#include <algorithm>
 #include <regex>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +226,43 @@ TEST_F(SettingsDialogTest, PacePageRowsStepApplyAndSave) {
   ChooseRow(Row("One-button play:"));
   EXPECT_EQ(window->Data.Settings.Dwell, 0) << "a speed chosen sets the time again";
   EXPECT_FLOAT_EQ(window->Gui->ScanSeconds(), Theme::ScanSeconds(ScanSpeed::Medium));
+}
+
+TEST_F(SettingsDialogTest, BothPagesKeepTwoColumnsAndWholeLabelsAtEveryTextSize) {
+  // The longest labels each row can show.
+  window->Data.Settings = ::Settings{.TextSize = TextSize::ExtraLarge,
+                                     .OneButton = ScanSpeed::Medium,
+                                     .Dwell = 2.5f,
+                                     .FirstTargetExtra = true,
+                                     .AcceptDelay = 0.5f,
+                                     .LateGrace = 0.8f};
+  for (TextSize size : AllMembers<TextSize>()) {
+    window->Gui->SetScale(Theme::Scale(size));
+    for (const bool pace : {false, true}) {
+      SCOPED_TRACE(std::string(MemberName(size)) + (pace ? ", the pace page" : ", the first page"));
+      if (pace)
+        window->OpenPaceSettings();
+      else
+        window->OpenSettings();
+      window->Frame();
+      const std::vector<Rectangle>& rows = window->Gui->Targets();
+      const std::vector<std::string> labels = Labels();
+      ASSERT_EQ(rows.size(), labels.size());
+      std::set<float> columns;
+      for (const Rectangle& row : rows) columns.insert(row.x);
+      EXPECT_EQ(columns.size(), 2u) << "two columns, on both pages at every size";
+      const std::vector<headless::DrawCall> texts = headless::LastFrame().OfKind(headless::DrawKind::Text);
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        const auto label = std::find_if(texts.begin(), texts.end(),
+                                        [&](const headless::DrawCall& text) { return text.Text == labels[i]; });
+        ASSERT_NE(label, texts.end()) << labels[i];
+        EXPECT_FLOAT_EQ(label->Size, 26 * Theme::Scale(size)) << labels[i] << " is drawn smaller to fit";
+        EXPECT_GE(label->Design.x, rows[i].x) << labels[i];
+        EXPECT_LE(label->Design.x + label->Design.width, rows[i].x + rows[i].width) << labels[i];
+      }
+      window->Gui->DropDialog();
+    }
+  }
 }
 
 TEST_F(SettingsDialogTest, F11WithSettingsOpenShowsTheNewStateOnTheSameRow) {

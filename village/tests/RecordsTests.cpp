@@ -28,31 +28,15 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.Name; }
 RoundFinished Round(RoundResult result, ResourceBag bonus = {}) { return RoundFinished{bonus, std::move(result)}; }
 
 RoundResult Jade(bool cleared, int streak, int hints, int shuffles) {
-  RoundResult r;
-  r.Variant = "Classic";
-  r.Completed = cleared;
-  r.LongestStreak = streak;
-  r.Hints = hints;
-  r.Shuffles = shuffles;
-  return r;
+  return {.Variant = "Classic", .Completed = cleared, .LongestStreak = streak, .Hints = hints, .Shuffles = shuffles};
 }
 
 RoundResult Grid(const char* rules, bool complete, int total, int line) {
-  RoundResult r;
-  r.Variant = rules;
-  r.Completed = complete;
-  r.Total = total;
-  r.BestLine = line;
-  return r;
+  return {.Variant = rules, .Completed = complete, .Total = total, .BestLine = line};
 }
 
 RoundResult Memory(const char* size, bool found, bool alone, int misses) {
-  RoundResult r;
-  r.Variant = size;
-  r.Completed = found;
-  r.Alone = alone;
-  r.Misses = misses;
-  return r;
+  return {.Variant = size, .Completed = found, .Alone = alone, .Misses = misses};
 }
 
 const ResourceBag Bamboo3 = ResourceBag::Of({{Resource::Bamboo, 3}});

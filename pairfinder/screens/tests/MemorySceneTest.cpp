@@ -221,12 +221,7 @@ TEST_F(PlayScreen, ClearingAloneReportsTheMissesAndTheSummaryTellsTheNewBest) {
     for (int card : set) ClickCard(card);
   const auto* finished = std::get_if<RoundFinished>(&Host.Sent.back());
   ASSERT_NE(finished, nullptr);
-  RoundResult alone;
-  alone.Variant = "2";
-  alone.Completed = true;
-  alone.Alone = true;
-  alone.Misses = 1;
-  EXPECT_EQ(finished->Result, alone);
+  EXPECT_EQ(finished->Result, (RoundResult{.Variant = "2", .Completed = true, .Alone = true, .Misses = 1}));
   ASSERT_TRUE(gui.Dialog());
   EXPECT_TRUE(gui.Dialog()->Message.ends_with("\nA new best for the fewest misses: 1.")) << gui.Dialog()->Message;
 }
@@ -378,6 +373,15 @@ class RingPlay : public PlayScreen, public ::testing::WithParamInterface<ScanMod
       if (gui.ScanArea() && Gui::SameArea(*gui.ScanArea(), Scene().CardRect(card))) return card;
     return -1;
   }
+  // After the next frame the ring is on a face-down card, which the presses of one card turn.
+  void ExpectTheRingTurnsAFaceDownCard() {
+    Frame(*Table);
+    const int card = RingCard();
+    ASSERT_GE(card, 0);
+    EXPECT_FALSE(Round().IsFaceUp(card));
+    PressTimes(CardPresses());
+    EXPECT_TRUE(Round().IsFaceUp(card));
+  }
 };
 
 TEST_P(RingPlay, AfterAMissOnePressCarriesOnAndTheRingIsOnAFaceDownCard) {
@@ -389,12 +393,7 @@ TEST_P(RingPlay, AfterAMissOnePressCarriesOnAndTheRingIsOnAFaceDownCard) {
   Press(*Table, KEY_SPACE);
   EXPECT_FALSE(Round().IsMissShowing());
   EXPECT_FALSE(gui.Dialog().has_value());
-  Frame(*Table);
-  const int card = RingCard();
-  ASSERT_GE(card, 0);
-  EXPECT_FALSE(Round().IsFaceUp(card));
-  PressTimes(CardPresses());
-  EXPECT_TRUE(Round().IsFaceUp(card));
+  ExpectTheRingTurnsAFaceDownCard();
 }
 
 TEST_P(RingPlay, AfterAFoundSetTheRingChoosesTheNextFaceDownCard) {
@@ -402,12 +401,7 @@ TEST_P(RingPlay, AfterAFoundSetTheRingChoosesTheNextFaceDownCard) {
   const std::vector<int> set = SetsOnTable(Round()).at(0);
   for (int card : set) ClickCard(card);
   ASSERT_TRUE(Round().IsFaceUp(set[0]) && Round().IsFaceUp(set[1]));
-  Frame(*Table);
-  const int card = RingCard();
-  ASSERT_GE(card, 0);
-  EXPECT_FALSE(Round().IsFaceUp(card));
-  PressTimes(CardPresses());
-  EXPECT_TRUE(Round().IsFaceUp(card));
+  ExpectTheRingTurnsAFaceDownCard();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScanMode, RingPlay, ::testing::ValuesIn(AllMembers<ScanMode>()),

@@ -35,6 +35,10 @@ class SetupMenu : public pairfindertest::PairfinderFixture {
     const Rectangle row = MenuScene::PlayerRow(player);
     return {row.x + row.height + 10, row.y, row.width - 2 * row.height - 20, row.height};
   }
+  // Backspace over the eight characters of a "Player N" name being typed.
+  void EraseName() {
+    for (int i = 0; i < 8; ++i) Press(*Table, KEY_BACKSPACE);
+  }
   int Count(std::string_view label) {
     int n = 0;
     for (const auto& c : Frame(*Table).OfKind(headless::DrawKind::Text)) n += c.Text == label;
@@ -138,7 +142,7 @@ TEST_F(SetupMenu, AClearedNameBecomesPlayerNOnEnterOrOnAnyOtherClick) {
     Open(PlainSetup(PlayMode::TakingTurns));
     Click(*Table, NameBox(1));
     ASSERT_EQ(Menu()->Typing, 1u);
-    for (int i = 0; i < 8; ++i) Press(*Table, KEY_BACKSPACE);
+    EraseName();
     Type(*Table, "  ");
     EXPECT_EQ(Chosen().Players[1].Name, "  ");
     ending.End();
@@ -150,7 +154,7 @@ TEST_F(SetupMenu, AClearedNameBecomesPlayerNOnEnterOrOnAnyOtherClick) {
 TEST_F(SetupMenu, TypedNamesAreTrimmedAndKeptToTwelveCharacters) {
   Open(PlainSetup(PlayMode::TakingTurns));
   Click(*Table, NameBox(0));
-  for (int i = 0; i < 8; ++i) Press(*Table, KEY_BACKSPACE);
+  EraseName();
   Type(*Table, " Åsa ");
   Press(*Table, KEY_ENTER);
   EXPECT_EQ(Chosen().Players[0].Name, "Åsa");
@@ -167,7 +171,7 @@ TEST_F(SetupMenu, AKeyboardPlayerTypesANameIntoTheFocusedBoxAsWithTheMouse) {
   Press(*Table, KEY_TAB);  // shows the focus ring where it was sent
   Press(*Table, KEY_ENTER);
   ASSERT_EQ(Menu()->Typing, 1u);
-  for (int i = 0; i < 8; ++i) Press(*Table, KEY_BACKSPACE);
+  EraseName();
   headless::PressKey(KEY_SPACE);  // a space typed into the name chooses nothing
   Type(*Table, "Jo Jo");
   EXPECT_EQ(Menu()->Typing, 1u);
