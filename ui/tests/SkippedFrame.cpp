@@ -100,8 +100,8 @@ bool AskedForTheNextRefresh(const Gui& gui) {
 }
 
 // Moves the mouse to the position (window pixels) and runs `frame`, which answers the move; then,
-// unless the frame asked for the next refresh, runs `frame` again without input, as the loop no
-// longer does, and describes the first difference from the answer ("" when none).
+// unless the frame asked for the next refresh, runs `frame` again without input (a frame the loop
+// does not draw) and describes the first difference from the answer ("" when none).
 std::string SecondFrameChange(const Gui& gui, const std::function<void()>& frame, Vector2 pointer) {
   headless::SetMousePosition(pointer);
   frame();
