@@ -10,8 +10,9 @@
 // GTK, not GLFW). One screen is watched with a
 // resting gamepad played by a second preloaded probe (bench/RestingGamepad.cpp).
 //
-//   hollowmere_idle [--check-budgets] [--seconds=N] [--shots=FOLDER] [--game=PATH]
-//   (--game measures another build of the game, such as an older one, the same way)
+//   hollowmere_idle [--check-budgets] [--seconds=N] [--shots=FOLDER] [--game=PATH] [--filter=TEXT]
+//   (--game measures another build of the game, such as an older one, the same way;
+//   --filter measures only the screens whose name holds TEXT, and nothing beside them)
 //   (needs a display of 1920 x 1200, xdotool, and ImageMagick for --shots: run.sh uses Xvfb)
 #include <fcntl.h>
 #include <signal.h>
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -269,7 +271,8 @@ std::string Frames(long long frames) { return frames < 0 ? "—" : std::to_strin
 int main(int argc, char** argv) {
   bool check = false;
   long seconds = 10;
-  std::string shots;  // a folder for a picture of each screen as measured
+  std::string shots;   // a folder for a picture of each screen as measured
+  std::string filter;  // only the screens whose name holds it
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--check-budgets")
@@ -280,6 +283,8 @@ int main(int argc, char** argv) {
       shots = std::string(arg.substr(8));
     else if (arg.starts_with("--game="))
       GamePath = std::string(arg.substr(7));
+    else if (arg.starts_with("--filter="))
+      filter = std::string(arg.substr(9));
   }
   const std::chrono::seconds window{seconds};
   const std::vector<IdleScreen> screens{
@@ -304,23 +309,29 @@ int main(int argc, char** argv) {
     bool holds = true;
     std::vector<std::pair<std::string, Measured>> results;
     for (const IdleScreen& screen : screens) {
+      if (std::string_view(screen.Name).find(filter) == std::string_view::npos) continue;
       const Measured m = MeasureHollowmere(screen, ScanSpeed::Off, window, shots);
       std::printf("  %-28s %10.2f %8s\n", screen.Name, m.CpuPercent, Frames(m.Frames).c_str());
       results.emplace_back(screen.Name, m);
     }
     // One-button play at the middle pace (1.6 s a step): a frame for each step of the ring.
     const double step = 1.6;
-    const Measured ring = MeasureHollowmere(screens.front(), ScanSpeed::Medium, window, "");
     const double steps = std::ceil(static_cast<double>(seconds) / step);
-    std::printf("  %-28s %10.2f %8s   (at most %.0f ring steps)\n", "village, one-button play", ring.CpuPercent,
-                Frames(ring.Frames).c_str(), steps);
+    std::optional<Measured> ring;
+    if (std::string_view("village, one-button play").find(filter) != std::string_view::npos) {
+      ring = MeasureHollowmere(screens.front(), ScanSpeed::Medium, window, "");
+      std::printf("  %-28s %10.2f %8s   (at most %.0f ring steps)\n", "village, one-button play", ring->CpuPercent,
+                  Frames(ring->Frames).c_str(), steps);
+    }
+    // Only the screens asked for when filtered; otherwise the peer beside them.
     Measured peer, peerMoving;
-    if (MeasurePeer(window, shots, peer, peerMoving)) {
+    if (filter.empty() && MeasurePeer(window, shots, peer, peerMoving)) {
       std::printf("  %-28s %10.2f %8s\n", "GNOME Mahjongg (peer)", peer.CpuPercent, Frames(peer.Frames).c_str());
       std::printf("  %-28s %10.2f %8s\n", "GNOME Mahjongg, mouse moving", peerMoving.CpuPercent,
                   Frames(peerMoving.Frames).c_str());
-    } else
+    } else if (filter.empty()) {
       std::printf("  GNOME Mahjongg is not installed (apt-get install gnome-mahjongg): no peer figure\n");
+    }
     if (!check) return 0;
     std::printf("\nBudgets\n");
     for (const auto& [name, m] : results) {
@@ -333,8 +344,9 @@ int main(int argc, char** argv) {
                              pointer ? PointerCpuBudgetPercent : CpuBudgetPercent);
       holds &= budgets::Line("Idle/" + name, "frames_presented", static_cast<double>(m.Frames), 0);
     }
-    holds &=
-        budgets::Line("Idle/village, one-button play", "frames_presented", static_cast<double>(ring.Frames), steps + 1);
+    if (ring)
+      holds &= budgets::Line("Idle/village, one-button play", "frames_presented", static_cast<double>(ring->Frames),
+                             steps + 1);
     return holds ? 0 : 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

@@ -64,9 +64,8 @@ bool WaitEventsTimeout(double seconds);
 bool LastFrameHadEvents();
 
 // Whether the frame finished by the last EndDrawing saw no event but the mouse
-// moving, and showed nothing new for it: not a pixel, nor the cursor's shape,
-// changed (hover, cursor and ring all as they were). Such a frame needs no
-// second one.
+// moving. Whatever the move changed (a hover, the cursor's shape) that frame
+// drew already: it needs no second one.
 bool LastFrameOnlyMovedThePointer();
 
 // Whether the frame being drawn has seen an input or window event so far.

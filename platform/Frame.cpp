@@ -30,10 +30,7 @@ void EndDrawing() {
   layer.Window->Present();
   if (layer.TargetFps > 0) layer.Window->Pace(1.0 / layer.TargetFps);
   layer.LastFrameHadEvents = layer.Input.Woken;
-  const platform::RedrawReport redraw = layer.Window->LastRedraw();
-  layer.LastFrameOnlyMovedThePointer = layer.Input.Woken && !layer.Input.WokenBeyondPointer && !redraw.DrawnWhole &&
-                                       redraw.RedrawnPixels == 0 && layer.Cursor == layer.CursorOfLastFrame;
-  layer.CursorOfLastFrame = layer.Cursor;
+  layer.LastFrameOnlyMovedThePointer = layer.Input.Woken && !layer.Input.WokenBeyondPointer;
   layer.Input.ClearFrameEvents();
   layer.Window->PollEvents();
   const double now = layer.Window->Now();

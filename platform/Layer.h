@@ -37,7 +37,6 @@ struct LayerState {
   double PreviousFrameEnd = 0;
   bool LastFrameHadEvents = false;
   bool LastFrameOnlyMovedThePointer = false;
-  int CursorOfLastFrame = MOUSE_CURSOR_DEFAULT;
 
   // Borderless full screen and the windowed state it replaced.
   bool Borderless = false;

@@ -62,7 +62,8 @@ void GameWindow::WaitForNextFrame() {
   // EndDrawing.
   // A frame that answered input shows some of the outcome only in the frame
   // after it (a widget drawn before the one that took the click): one more,
-  // unless the mouse only moved and nothing on screen changed for it.
+  // unless the mouse only moved. Every screen answers a hover in the frame
+  // that sees the pointer there, so a move gets one frame at most.
   RaiseWindowIfAsked();
   if (LastFrameHadEvents() && !LastFrameOnlyMovedThePointer()) return;
   // A wait may end early with nothing to show (an event that changes nothing,

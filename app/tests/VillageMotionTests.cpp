@@ -41,7 +41,8 @@ TEST_F(VillageMotion, StillScreensAskForNoFrame) {
   ExpectStill("the full village");
 }
 
-// A mouse move that the loop draws no frame for leaves the screen as it was:
+// A mouse move that the loop draws no frame for leaves the screen as it was,
+// and one it draws a frame for shows all it changes in that frame:
 // the empty and the full village, the Amenities tab and the settings dialog,
 // each with the mouse in a corner and on the first thing it was asked about.
 // One village screen a case, so that each sweep runs as a test of its own.
@@ -49,7 +50,7 @@ enum class SweptScreen { Empty, Settings, Full, Amenities };
 
 class VillagePointerSweep : public VillageMotion, public ::testing::WithParamInterface<SweptScreen> {};
 
-TEST_P(VillagePointerSweep, AMouseMoveThatGetsNoFrameChangesNothing) {
+TEST_P(VillagePointerSweep, AMouseMoveNeedsNoFrameBeyondTheOneItGets) {
   const SweptScreen screen = GetParam();
   if (screen == SweptScreen::Full || screen == SweptScreen::Amenities) {
     Start([](SaveData& data) {

@@ -365,10 +365,10 @@ TEST_F(RealWindow, AFrameAfterAResizeIsDrawnWhole) {
   ASSERT_EQ(GetScreenWidth(), 800);
 }
 
-// A frame that saw only the mouse moving and changed nothing on screen (no
-// pixel, not the cursor) needs no second frame; any other event, a pixel
-// changed or a new cursor shape does.
-TEST_F(RealWindow, OnlyAMouseMoveThatChangesNothingOnScreenIsTold) {
+// A frame that saw only the mouse moving needs no second frame, whatever it
+// changed on screen for the move (pixels, the cursor's shape): it drew that
+// already. Any other event in the frame, with the move or alone, does.
+TEST_F(RealWindow, AFrameThatSawOnlyTheMouseMovingIsTold) {
   const ChangingScene scene;
   using State = ChangingScene::State;
   struct Case {
@@ -379,22 +379,17 @@ TEST_F(RealWindow, OnlyAMouseMoveThatChangesNothingOnScreenIsTold) {
     bool OnlyThePointer;
   };
   float x = 10;
+  const auto move = [&] { platform::Layer().Input.MoveMouse({x += 7, 30}); };
   const std::vector<Case> cases = {
-      {"the mouse moves",
+      {"the mouse moves", move, [](State&) {}, false, true},
+      {"the mouse moves and the ring lights up", move, [](State& s) { s.Ring = Fill; }, false, true},
+      {"the mouse moves onto something clickable", move, [](State&) {}, true, true},
+      {"the mouse moves and a key is pressed",
        [&] {
-         platform::Layer().Input.MoveMouse({x += 7, 30});
+         move();
+         platform::Layer().Input.Press(KEY_A);
        },
-       [](State&) {}, false, true},
-      {"the mouse moves and the ring lights up",
-       [&] {
-         platform::Layer().Input.MoveMouse({x += 7, 30});
-       },
-       [](State& s) { s.Ring = Fill; }, false, false},
-      {"the mouse moves onto something clickable",
-       [&] {
-         platform::Layer().Input.MoveMouse({x += 7, 30});
-       },
-       [](State&) {}, true, false},
+       [](State&) {}, false, false},
       {"a key is pressed", [] { platform::Layer().Input.Press(KEY_A); }, [](State&) {}, false, false},
       {"the window is exposed", [] { platform::Layer().Input.Notice(); }, [](State&) {}, false, false},
   };

@@ -188,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.Name); });
 
 // The mouse moving, with nothing else happening: a frame only when it crosses
-// the edge of an area that the last frame drew differently under the pointer.
+// the edge of an area that the last frame drew differently under the pointer,
+// and one frame then (it shows the new hover), not the two that a key gets.
 struct MoveCase {
   const char* Name;
   std::function<void(Gui&)> Draw;
@@ -220,32 +221,32 @@ constexpr Vector2 OnTheButton{200, 140}, ElsewhereOnIt{390, 175}, AwayFromIt{800
 
 INSTANTIATE_TEST_SUITE_P(
     FramesOnDemand, MoveLoop,
-    ::testing::Values(
-        MoveCase{"OverNothingDrawsNothing", Nothing, {{4, AwayFromIt}, {5, FurtherAway}}, {0}, {}},
-        MoveCase{"BesideAButtonDrawsNothing", OneButton, {{4, AwayFromIt}, {5, FurtherAway}}, {0}, {}},
-        MoveCase{"OntoAButtonDrawsIt", OneButton, {{4, OnTheButton}}, {0, 4, 4 + Step}, {}},
-        MoveCase{"WithinAButtonDrawsNothing", OneButton, {{4, OnTheButton}, {5, ElsewhereOnIt}}, {0, 4, 4 + Step}, {}},
-        MoveCase{
-            "OffAButtonDrawsIt", OneButton, {{4, OnTheButton}, {5, AwayFromIt}}, {0, 4, 4 + Step, 5, 5 + Step}, {}},
-        // An area asked about directly, as a board asks about its tiles.
-        MoveCase{"OntoAnAreaAskedAboutDrawsIt",
-                 [](Gui& gui) {
-                   if (gui.PointerIn({700, 400, 200, 200})) DrawRectangleRec({700, 400, 200, 200}, Theme::Accent);
-                 },
-                 {{4, FurtherAway}, {5, AwayFromIt}},
-                 {0, 5, 5 + Step},
-                 {}},
-        MoveCase{"OverAScreenWatchingThePointerDrawsIt",
-                 [](Gui& gui) { gui.WatchPointer(); },
-                 {{4, AwayFromIt}},
-                 {0, 4, 4 + Step},
-                 {}},
-        // The mouse in use hides the keyboard focus that Tab showed.
-        MoveCase{"WhileTheFocusShowsDrawsIt",
-                 OneButton,
-                 {{4, AwayFromIt}},
-                 {0, 3, 3 + Step, 4, 4 + Step},
-                 [] { headless::PressKey(KEY_TAB); }}),
+    ::testing::Values(MoveCase{"OverNothingDrawsNothing", Nothing, {{4, AwayFromIt}, {5, FurtherAway}}, {0}, {}},
+                      MoveCase{"BesideAButtonDrawsNothing", OneButton, {{4, AwayFromIt}, {5, FurtherAway}}, {0}, {}},
+                      MoveCase{"OntoAButtonDrawsIt", OneButton, {{4, OnTheButton}}, {0, 4}, {}},
+                      MoveCase{
+                          "WithinAButtonDrawsNothing", OneButton, {{4, OnTheButton}, {5, ElsewhereOnIt}}, {0, 4}, {}},
+                      MoveCase{"OffAButtonDrawsIt", OneButton, {{4, OnTheButton}, {5, AwayFromIt}}, {0, 4, 5}, {}},
+                      // An area asked about directly, as a board asks about its tiles.
+                      MoveCase{"OntoAnAreaAskedAboutDrawsIt",
+                               [](Gui& gui) {
+                                 if (gui.PointerIn({700, 400, 200, 200}))
+                                   DrawRectangleRec({700, 400, 200, 200}, Theme::Accent);
+                               },
+                               {{4, FurtherAway}, {5, AwayFromIt}},
+                               {0, 5},
+                               {}},
+                      MoveCase{"OverAScreenWatchingThePointerDrawsIt",
+                               [](Gui& gui) { gui.WatchPointer(); },
+                               {{4, AwayFromIt}},
+                               {0, 4},
+                               {}},
+                      // The mouse in use hides the keyboard focus that Tab showed.
+                      MoveCase{"WhileTheFocusShowsDrawsIt",
+                               OneButton,
+                               {{4, AwayFromIt}},
+                               {0, 3, 3 + Step, 4},
+                               [] { headless::PressKey(KEY_TAB); }}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(WindowTest, TheScanRingWakesTheLoopForEachStepOnly) {

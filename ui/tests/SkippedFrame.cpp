@@ -91,19 +91,49 @@ std::string SkippedFrameChange(const Gui& gui, const std::function<void()>& fram
   return out.str();
 }
 
+namespace {
+
+// Whether the last frame asked for the next refresh itself (motion): the loop draws it, input or not.
+bool AskedForTheNextRefresh(const Gui& gui) {
+  const std::optional<float> wake = gui.NextWake();
+  return wake && *wake <= GetTime() + Step;
+}
+
+// Moves the mouse to the position (window pixels) and runs `frame`, which answers the move; then,
+// unless the frame asked for the next refresh, runs `frame` again without input (a frame the loop
+// does not draw) and describes the first difference from the answer ("" when none).
+std::string SecondFrameChange(const Gui& gui, const std::function<void()>& frame, Vector2 pointer) {
+  headless::SetMousePosition(pointer);
+  frame();
+  if (AskedForTheNextRefresh(gui)) return "";
+  const headless::Frame answer = headless::LastFrame();
+  frame();
+  return FirstChange(answer, headless::LastFrame());
+}
+
+}  // namespace
+
 std::string PointerMoveChange(const Gui& gui, const std::function<void()>& frame, const std::vector<Vector2>& points) {
   if (NextFrameDue(gui)) return "";
   const Vector2 from = GetMousePosition();
   const Camera2D camera = gui.Camera();
   for (const Vector2 point : points) {
     const Vector2 pointer = GetWorldToScreen2D(point, camera);
-    if (!gui.PointerMoveChangesNothing(pointer)) continue;
-    const headless::Frame last = headless::LastFrame();
-    headless::SetMousePosition(pointer);
-    frame();
-    headless::SetMousePosition(from);
-    const std::string change = FirstChange(last, headless::LastFrame());
-    frame();  // back where the pointer was
+    std::string change;
+    if (gui.PointerMoveChangesNothing(pointer)) {
+      const headless::Frame last = headless::LastFrame();
+      headless::SetMousePosition(pointer);
+      frame();
+      headless::SetMousePosition(from);
+      change = FirstChange(last, headless::LastFrame());
+      frame();  // back where the pointer was
+    } else {
+      change = SecondFrameChange(gui, frame, pointer);
+      if (!change.empty()) change = "the frame after the one that answered it: " + change;
+      if (const std::string back = SecondFrameChange(gui, frame, from); change.empty() && !back.empty())
+        change = "moved back, the frame after the one that answered it: " + back;
+      SecondsOfMotion(gui, frame);  // whatever the moves started has ended
+    }
     if (!change.empty()) {
       std::ostringstream out;
       out << "the mouse moved to " << point.x << ", " << point.y << " and " << change;

@@ -24,11 +24,14 @@ namespace uitest {
 // "" when they match, or when the loop would draw the next frame at once.
 std::string SkippedFrameChange(const Gui& gui, const std::function<void()>& frame);
 
-// After the last frame, for each point (canvas units) where the interface
-// says a mouse move shows nothing new (Gui::PointerMoveChangesNothing): moves
-// the mouse there, runs `frame` and describes the first difference from the
-// last frame, then moves it back and runs `frame` again. "" when no move
-// changed anything, or when the loop would draw the next frame at once.
+// After the last frame, for each point (canvas units): moves the mouse there
+// and back, running `frame` as the loop would, and describes the first
+// difference the loop would miss. Where the interface says a mouse move shows
+// nothing new (Gui::PointerMoveChangesNothing), the loop draws no frame: one
+// drawn anyway must equal the last. Elsewhere the loop draws one frame for the
+// move (and one for the move back), and no more unless it asked for motion: a
+// second frame drawn anyway must equal it. "" when the loop misses nothing, or
+// when it would draw the next frame at once.
 std::string PointerMoveChange(const Gui& gui, const std::function<void()>& frame, const std::vector<Vector2>& points);
 
 // Points every `step` canvas units over the canvas.

@@ -9,6 +9,7 @@
 #include "ui/ComfortSettings.h"
 #include "ui/Theme.h"
 #include "ui/tests/HeardSpeech.h"
+#include "ui/tests/SkippedFrame.h"
 #include "village/MemberNames.h"
 #include "village/TextSize.h"
 
@@ -193,6 +194,34 @@ TEST(EveryLayout, LiesOnTheBoardAreaWithItsEdgesShadowsAndALiftedTile) {
       const Rectangle drawn{r.x, r.y - 8, r.width + 10 + 5 * z, r.height + 8 + 12 + 5 * z};
       EXPECT_TRUE(Inside(drawn, board)) << layout.Name << " tile " << tile;
     }
+  }
+}
+
+// A mouse move over the picker that the loop draws no frame for leaves it as it
+// was, and one it draws a frame for shows all it changes in that frame: onto
+// and off every card and button (the middle of each and a point beyond each
+// side; a frame of twelve boards' pictures is too dear for a sweep of the
+// whole canvas), with the mouse in a corner and on the first layout's card.
+TEST_F(LayoutPickerTest, AMouseMoveNeedsNoFrameBeyondTheOneItGets) {
+  Show();
+  const auto frame = [&] { Frame(); };
+  frame();
+  const std::vector<Rectangle> targets = gui.Targets();
+  ASSERT_FALSE(targets.empty());
+  std::vector<Vector2> points;
+  for (const Rectangle t : targets) {
+    const Vector2 middle = MiddleOf(t);
+    points.insert(points.end(), {middle,
+                                 {t.x - 4, middle.y},
+                                 {t.x + t.width + 4, middle.y},
+                                 {middle.x, t.y - 4},
+                                 {middle.x, t.y + t.height + 4}});
+  }
+  for (const Vector2 from : {Vector2{3, 3}, MiddleOf(targets.front())}) {
+    headless::SetMousePosition(GetWorldToScreen2D(from, gui.Camera()));
+    frame();
+    frame();
+    EXPECT_EQ(uitest::PointerMoveChange(gui, frame, points), "") << from.x << ", " << from.y;
   }
 }
 

@@ -60,8 +60,9 @@ TEST_P(MahjongMotion, WithReducedMotionTheChangeIsStillAndEndsOnTime) {
 }
 
 // A mouse move that the loop draws no frame for leaves the board as it was,
+// and one it draws a frame for shows all it changes in that frame,
 // with the mouse beside the board, on a free tile and on a covered one.
-TEST_F(MahjongMotion, AMouseMoveThatGetsNoFrameChangesNothing) {
+TEST_F(MahjongMotion, AMouseMoveNeedsNoFrameBeyondTheOneItGets) {
   ShowBoard();
   const auto frame = [&] { Frame(); };
   for (const Vector2 from : {Vector2{5, 5}, Middle(TopA), Middle(SlotAt(2, 4, 0))}) {

@@ -35,8 +35,9 @@ class MemoryMotion : public pairfindertest::PairfinderFixture, public ::testing:
 };
 
 // A mouse move that the loop draws no frame for leaves the table as it was,
+// and one it draws a frame for shows all it changes in that frame,
 // with the mouse beside the cards and on one.
-TEST_F(MemoryMotion, AMouseMoveThatGetsNoFrameChangesNothing) {
+TEST_F(MemoryMotion, AMouseMoveNeedsNoFrameBeyondTheOneItGets) {
   const MemorySetup setup = pairfindertest::PlainSetup();
   Table = std::make_unique<MemoryTable>(Host, setup, MemoryRound::Start(setup, {}, Random), Random);
   const auto frame = [&] { Frame(*Table); };

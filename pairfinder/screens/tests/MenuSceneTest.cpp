@@ -11,6 +11,7 @@
 #include "pairfinder/screens/tests/PairfinderFixture.h"
 #include "ui/Focus.h"
 #include "ui/tests/RingOrder.h"
+#include "ui/tests/SkippedFrame.h"
 
 namespace {
 
@@ -286,6 +287,21 @@ TEST_F(SetupMenu, ArrowsGoAlongARowOrAColumnBeforeAnother) {
   for (const Case& c : cases) {
     const int to = Focus::Neighbour(gui.Targets(), index(c.From), c.Move);
     EXPECT_EQ(names.at(static_cast<std::size_t>(to)), c.To) << c.From << " " << static_cast<int>(c.Move);
+  }
+}
+
+// A mouse move over the menu that the loop draws no frame for leaves it as it
+// was, and one it draws a frame for shows all it changes in that frame, with
+// the mouse in a corner and on a player's name.
+TEST_F(SetupMenu, AMouseMoveNeedsNoFrameBeyondTheOneItGets) {
+  Open(PlainSetup());
+  const auto frame = [&] { Frame(*Table); };
+  const Rectangle name = NameBox(0);
+  for (const Vector2 from : {Vector2{3, 3}, Vector2{name.x + name.width / 2, name.y + name.height / 2}}) {
+    headless::SetMousePosition(GetWorldToScreen2D(from, gui.Camera()));
+    frame();
+    frame();
+    EXPECT_EQ(uitest::PointerMoveChange(gui, frame, uitest::CanvasGrid(20)), "") << from.x << ", " << from.y;
   }
 }
 

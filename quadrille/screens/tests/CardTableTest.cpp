@@ -6,6 +6,7 @@
 #include "quadrille/screens/GridLayout.h"
 #include "quadrille/screens/QuadrilleGame.h"
 #include "quadrille/screens/tests/ScreenFixture.h"
+#include "ui/tests/SkippedFrame.h"
 
 namespace quadrille::testing {
 namespace {
@@ -96,6 +97,22 @@ TEST_F(Table, BackToVillageByButtonOrEscape) {
   Press(KEY_ESCAPE);
   EXPECT_EQ(host.Leaves, 2);
   EXPECT_TRUE(Choosing());
+}
+
+// A mouse move over the rule choice that the loop draws no frame for leaves it
+// as it was, and one it draws a frame for shows all it changes in that frame,
+// with the mouse in a corner and on the Make 21 card.
+TEST_F(Table, AMouseMoveOverTheRuleChoiceNeedsNoFrameBeyondTheOneItGets) {
+  Open(std::nullopt);
+  const auto frame = [&] { Frame(); };
+  frame();
+  ASSERT_TRUE(Choosing());
+  for (const Vector2 from : {Vector2{3, 3}, Vector2{1000, 420}}) {
+    headless::SetMousePosition(GetWorldToScreen2D(from, gui.Camera()));
+    frame();
+    frame();
+    EXPECT_EQ(uitest::PointerMoveChange(gui, frame, uitest::CanvasGrid(20)), "") << from.x << ", " << from.y;
+  }
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ struct MotionCase {
 class GridMotion : public ScreenTest, public ::testing::WithParamInterface<MotionCase> {};
 
 // A mouse move that the loop draws no frame for leaves the grid as it was,
+// and one it draws a frame for shows all it changes in that frame,
 // with the mouse beside the grid and on a free place.
-TEST_F(GridMotion, AMouseMoveThatGetsNoFrameChangesNothing) {
+TEST_F(GridMotion, AMouseMoveNeedsNoFrameBeyondTheOneItGets) {
   Continue(RoundWith(CardGame::Make21, {{0, "2H"}}, "7C", {{0, Resource::Sun}}));
   const auto frame = [&] { Frame(); };
   frame();
