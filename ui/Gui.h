@@ -331,6 +331,7 @@ class Gui {
   int RowFirst(int index) const;
   int RowLast(int index) const;
   Rectangle RowArea(int index) const;
+  bool RingAwaitsTarget() const;
   void DrawScanRing();
   void DrawNotice();
   void SpeakRing();
@@ -378,6 +379,7 @@ class Gui {
   bool RingChose = false;              // the last choice came from a ring, not the mouse
   int RowPassCount = 0;                // by rows: passes made through the row the ring is in
   bool RowOffered = false;             // by rows: the next frame enters the row of the ring's area
+  bool RingPlaced = false;             // a screen or a dialog placed the ring after this frame's step
   // Where the ring stood before the clock's last step, for a press that comes just late.
   struct StepBack {
     float At = -1;  // the Time of the step; -1: no clock step to go back over

@@ -13,6 +13,16 @@ void Gui::MoveScan(std::optional<Rectangle> area, int index) {
   ScanDue = Now + StepSeconds * (PlayerPace.FirstTargetExtra ? 2.0f : 1.0f);
   ScanFresh = false;
   LastStep.At = -1;
+  RingPlaced = true;
+}
+
+bool Gui::RingAwaitsTarget() const {
+  // A screen that acts on a choice in the middle of its targets (a card placed,
+  // a card turned) sends the ring to a target it has not registered in this
+  // frame: the ring's place is known from the next frame, not by its index now.
+  return RingPlaced && RingArea && std::none_of(ScanTargets.begin(), ScanTargets.end(), [&](Rectangle target) {
+           return SameArea(target, *RingArea);
+         });
 }
 
 void Gui::OfferScan(Rectangle area) {
@@ -99,6 +109,7 @@ void Gui::StepScan() {
     }
   }
   RowOffered = false;
+  RingPlaced = false;  // from here on, only the frame's own screen and dialog place the ring
   ScanTargets.clear();
   ScanRows.clear();
   ScanNames.clear();
@@ -120,6 +131,11 @@ void Gui::DrawScanRing() {
   else
     RingIndex = std::clamp(RingIndex, 0, count - 1);
   if (!RingShown()) return;
+  // Drawn from the next frame, where its target is, rather than on another for one frame.
+  if (RingAwaitsTarget()) {
+    WakeAt(Now);
+    return;
+  }
 
   // By rows, the ring goes round the whole row until the row is chosen.
   const bool wholeRow = StepSeconds > 0 && RowsFirst && !InRow;

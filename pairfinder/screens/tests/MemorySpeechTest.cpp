@@ -53,6 +53,31 @@ TEST_F(SpokenTable, TheRingSaysEachFaceDownCardByItsPlace) {
   }
 }
 
+TEST_F(SpokenTable, ACardTurnedByKeySaysOnlyTheCardTheRingGoesOnTo) {
+  Deal(PlainSetup());
+  const std::vector<std::vector<int>> sets = SetsOnTable(Round());
+  const bool tryIsASet = std::any_of(sets.begin(), sets.end(), [](const std::vector<int>& set) {
+    return std::find(set.begin(), set.end(), 1) != set.end() && std::find(set.begin(), set.end(), 2) != set.end();
+  });
+  heard.Take();
+  // Each key, then one more frame: everything the ring said in between. The
+  // card after the one turned is not yet drawn when it turns.
+  const struct {
+    int Key;
+    std::string Said;
+  } cases[] = {
+      {KEY_TAB, Round().LabelOf(0) + ", face down"},
+      {KEY_TAB, Round().LabelOf(1) + ", face down"},
+      {KEY_ENTER, Round().LabelOf(2) + ", face down"},
+      {KEY_ENTER, tryIsASet ? Round().LabelOf(3) + ", face down" : "Flip them back"},
+  };
+  for (const auto& c : cases) {
+    Press(*Table, c.Key);
+    Frame(*Table);
+    EXPECT_EQ(heard.Moves(), Lines{c.Said}) << "key " << c.Key;
+  }
+}
+
 TEST_F(SpokenTable, ATurnedCardSaysWhatItShowsAndAMissNamesItsSecondCard) {
   Deal(PlainSetup());
   const auto [a, b] = TwoStrangers(Round());

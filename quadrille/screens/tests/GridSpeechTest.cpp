@@ -50,6 +50,26 @@ TEST_F(GridSpeech, TheRingSaysTheEmptyPlacesByRowAndColumn) {
   }
 }
 
+TEST_F(GridSpeech, ACardPlacedByKeySaysOnlyThePlaceTheRingGoesOnTo) {
+  // Each key, then one more frame: everything the ring said in between. The
+  // next free place may come after the chosen one in the frame's targets (not
+  // yet there when the card goes down) or before it (round the grid).
+  const struct {
+    int Key;
+    const char* Said;
+  } cases[] = {
+      {KEY_TAB, "Row 1, column 3, empty"},   {KEY_ENTER, "Row 2, column 1, empty"},
+      {KEY_ENTER, "Row 2, column 2, empty"}, {KEY_DOWN, "Row 3, column 2, empty"},
+      {KEY_RIGHT, "Row 3, column 3, empty"}, {KEY_ENTER, "Row 2, column 2, empty"},
+  };
+  heard.Take();
+  for (const auto& c : cases) {
+    Press(c.Key);
+    Frame();
+    EXPECT_EQ(heard.Moves(), Lines{c.Said}) << "key " << c.Key;
+  }
+}
+
 TEST_F(GridSpeech, APlacementSaysWhatItPaidAndTheNextCard) {
   heard.Take();
   ClickPlace(2);
