@@ -294,7 +294,8 @@ class Gui {
 
   // ---- Dialogs ---------------------------------------------------------------------------
   // Opens a modal dialog (replacing an open one) and blocks input to the rest of
-  // the frame; the ring starts on its first button.
+  // the frame; the ring starts on its first button. With an irreversible button
+  // (the last), one-button play rests two steps on each other button and one on it.
   void ShowDialog(std::string title, std::string message, std::vector<DialogButton> buttons);
   // Closes the open dialog without running any button, and puts the ring on the
   // first target (its screen has gone).
@@ -327,6 +328,7 @@ class Gui {
   void ReadOneKey();
   void StepScan();
   void StepOneButton(bool choose, bool stepNow);
+  int StepsOn(int index) const;
   void TakeBackLateStep();
   int RowFirst(int index) const;
   int RowLast(int index) const;

@@ -10,10 +10,19 @@ void Gui::MoveScan(std::optional<Rectangle> area, int index) {
   RingArea = area;
   RingIndex = index;
   // Placed rather than stepped: the first target may get one more step's time.
-  ScanDue = Now + StepSeconds * (PlayerPace.FirstTargetExtra ? 2.0f : 1.0f);
+  ScanDue = Now + StepSeconds * static_cast<float>(StepsOn(index) + (PlayerPace.FirstTargetExtra ? 1 : 0));
   ScanFresh = false;
   LastStep.At = -1;
   RingPlaced = true;
+}
+
+int Gui::StepsOn(int index) const {
+  // A dialog's buttons are its only targets, in order. Beside an irreversible
+  // choice the others are safe: the ring rests on them and passes over it.
+  if (!OpenDialog || index < 0 || index >= static_cast<int>(OpenDialog->Buttons.size())) return 1;
+  const std::vector<DialogButton>& buttons = OpenDialog->Buttons;
+  const bool risky = std::any_of(buttons.begin(), buttons.end(), [](const DialogButton& b) { return b.Irreversible; });
+  return risky && !buttons[static_cast<std::size_t>(index)].Irreversible ? 2 : 1;
 }
 
 bool Gui::RingAwaitsTarget() const {
