@@ -12,6 +12,7 @@
 #include "pairfinder/screens/MemoryTable.h"
 #include "pairfinder/screens/tests/PairfinderFixture.h"
 #include "ui/tests/HeardSpeech.h"
+#include "ui/tests/Listening.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ using pairfindertest::PlainSetup;
 using pairfindertest::SetsOnTable;
 using pairfindertest::TwoStrangers;
 
-class SpokenTable : public pairfindertest::PairfinderFixture {
+class SpokenTable : public uitest::Listening<pairfindertest::PairfinderFixture, uitest::HeardSpeech> {
  protected:
   void Deal(MemorySetup setup) {
     gui.ResetScan();
     Table = std::make_unique<MemoryTable>(Host, setup, MemoryRound::Start(setup, {}, Random), Random);
-    headless::SetMousePosition({1590, 990});
+    PointerAway();
     Frame(*Table);
     Frame(*Table);
   }
@@ -35,7 +36,6 @@ class SpokenTable : public pairfindertest::PairfinderFixture {
   // What card `index` shows, as said: "B3, Oak leaf".
   std::string Shows(int index) { return Round().LabelOf(index) + ", " + Round().FrontOf(index).Name(); }
 
-  uitest::HeardSpeech heard{gui};
   std::unique_ptr<MemoryTable> Table;
 };
 
@@ -122,15 +122,12 @@ namespace {
 
 using namespace pairfinder;
 
-class SpokenMenu : public pairfindertest::PairfinderFixture {
- protected:
-  uitest::HeardSpeech heard{gui};
-};
+using SpokenMenu = uitest::Listening<pairfindertest::PairfinderFixture, uitest::HeardSpeech>;
 
 TEST_F(SpokenMenu, TheModesSayWhichIsChosenAndEachPlayerHasABadgeAndAName) {
   MemorySetup setup = pairfindertest::PlainSetup(PlayMode::TakingTurns);
   MemoryTable table(Host, setup, std::nullopt, Random);
-  headless::SetMousePosition({1590, 990});
+  PointerAway();
   Frame(table);
   std::vector<std::string> moves;
   for (int i = 0; i < 30; ++i) {
@@ -148,7 +145,7 @@ TEST_F(SpokenMenu, TheModesSayWhichIsChosenAndEachPlayerHasABadgeAndAName) {
 
 TEST_F(SpokenMenu, EachOptionSaysItsQuestionAndWhetherItIsChosenAndPlaySaysTheDeal) {
   MemoryTable table(Host, pairfindertest::PlainSetup(), std::nullopt, Random);
-  headless::SetMousePosition({1590, 990});
+  PointerAway();
   Frame(table);
   EXPECT_EQ(table.Whereabouts(), "Pairfinder, setting up a game") << "F8";
   Press(table, KEY_TAB);

@@ -13,20 +13,20 @@
 #include "quadrille/screens/QuadrilleGame.h"
 #include "quadrille/screens/tests/ScreenFixture.h"
 #include "ui/tests/HeardSpeech.h"
+#include "ui/tests/Listening.h"
 
 namespace quadrille::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class GridSpeech : public ScreenTest {
+class GridSpeech : public uitest::Listening<ScreenTest, uitest::HeardSpeech> {
  protected:
-  uitest::HeardSpeech heard{gui};
   void SetUp() override {
     gui.ResetScan();
     // Make 21 on its grid of 3 by 3 with two places of the first row taken.
     Continue(RoundWith(CardGame::Make21, {{0, "KH"}, {1, "4S"}}, "7C", {}));
-    headless::SetMousePosition({1590, 990});
+    PointerAway();
     Frame();
     Frame();
   }
@@ -98,9 +98,8 @@ TEST_F(GridSpeech, TheSideButtonsSayWhatTheySpendAndWhatIsLeft) {
 }
 
 // The rule choice: each Play button says its card, the rules and what they ask.
-class RuleChoiceSpeech : public ScreenTest {
+class RuleChoiceSpeech : public uitest::Listening<ScreenTest, uitest::HeardSpeech> {
  protected:
-  uitest::HeardSpeech heard{gui};
   QuadrilleGame game{random};
 };
 
@@ -108,7 +107,7 @@ TEST_F(RuleChoiceSpeech, EachPlayButtonSaysTheRulesOfItsCard) {
   table = std::dynamic_pointer_cast<CardTable>(game.Open(host, std::nullopt));
   ASSERT_NE(dynamic_cast<ChoiceScene*>(table->Scene.get()), nullptr);
   EXPECT_EQ(table->Whereabouts(), "Quadrille, choose the rules") << "F8";
-  headless::SetMousePosition({1590, 990});
+  PointerAway();
   Frame();
   heard.Take();
   const struct {
