@@ -67,17 +67,32 @@ TEST_F(RingPace, APressJustAfterAStepChoosesTheTargetLeftAndAShortOneChoosesNoth
       {"a press as long as the delay", 0, 0.3f, 0.4, 0.35, {1}},
       {"late and long enough", 0.3f, 0.2f, 0.1, 0.25, {0}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
-    ::RingPace pace = gui.Pace();
-    pace.LateGrace = c.LateGrace;
-    pace.AcceptDelay = c.AcceptDelay;
-    gui.SetPace(pace);
-    const double step = Start();
-    headless::At(step + c.After, [] { headless::HoldKey(KEY_SPACE); });
-    headless::At(step + c.After + c.Lasts, [] { headless::ReleaseKey(KEY_SPACE); });
-    EXPECT_EQ(FramesUntil(step + c.After + c.Lasts + 0.1), c.Chosen);
+  // The one key is Space, Enter or a gamepad's A: the pace is the same for each.
+  struct OneKey {
+    const char* Name;
+    void (*Down)();
+    void (*Up)();
+  };
+  const OneKey keys[] = {
+      {"Space", [] { headless::HoldKey(KEY_SPACE); }, [] { headless::ReleaseKey(KEY_SPACE); }},
+      {"the gamepad's A", [] { headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true); },
+       [] { headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false); }},
+  };
+  headless::ConnectGamepad(0, true);
+  for (const OneKey& key : keys) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(key.Name) + ", " + c.Name);
+      ::RingPace pace = gui.Pace();
+      pace.LateGrace = c.LateGrace;
+      pace.AcceptDelay = c.AcceptDelay;
+      gui.SetPace(pace);
+      const double step = Start();
+      headless::At(step + c.After, key.Down);
+      headless::At(step + c.After + c.Lasts, key.Up);
+      EXPECT_EQ(FramesUntil(step + c.After + c.Lasts + 0.1), c.Chosen);
+    }
   }
+  headless::ConnectGamepad(0, false);
 }
 
 TEST_F(RingPace, TheGraceGoesBackOverTheClocksStepOnlyNotOverAPlacingOrATab) {
