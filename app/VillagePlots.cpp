@@ -79,14 +79,15 @@ void VillageScene::AskToClear(int plot, const BuildingSpec& spec) {
                       "+" + std::to_string(spec.Beauty) + " beauty. " + spec.Perk +
                           ".\nIf you remove it, you do not get the resources back.",
                       {{"Keep it", [] {}, true},
-                       {"Remove it",
-                        [this, plot, name] {
-                          if (!Undo.Remove(App.Data.Village, plot)) return;
-                          App.Gui->Play(Cue::BuildingRemoved);
-                          Message = name + " removed.";
-                          App.SaveDue = true;
-                        },
-                        false}});
+                       {.Label = "Remove it",
+                        .OnClick =
+                            [this, plot, name] {
+                              if (!Undo.Remove(App.Data.Village, plot)) return;
+                              App.Gui->Play(Cue::BuildingRemoved);
+                              Message = name + " removed.";
+                              App.SaveDue = true;
+                            },
+                        .Irreversible = true}});
 }
 
 void VillageScene::PutBack() {

@@ -13,6 +13,9 @@ struct DialogButton {
   std::string Label;              // the button's text
   std::function<void()> OnClick;  // run when the button is chosen; may open the next dialog
   bool Primary = false;           // drawn in the accent colour; Enter chooses it (one-button play off)
+  // Cannot be taken back (removing, ending, quitting): it comes last, and in
+  // one-button play every other button holds the ring for two steps.
+  bool Irreversible = false;
 };
 
 // The contents of one open dialog.

@@ -294,7 +294,8 @@ class Gui {
 
   // ---- Dialogs ---------------------------------------------------------------------------
   // Opens a modal dialog (replacing an open one) and blocks input to the rest of
-  // the frame; the ring starts on its first button.
+  // the frame; the ring starts on its first button. With an irreversible button
+  // (the last), one-button play rests two steps on each other button and one on it.
   void ShowDialog(std::string title, std::string message, std::vector<DialogButton> buttons);
   // Closes the open dialog without running any button, and puts the ring on the
   // first target (its screen has gone).
@@ -327,10 +328,12 @@ class Gui {
   void ReadOneKey();
   void StepScan();
   void StepOneButton(bool choose, bool stepNow);
+  int StepsOn(int index) const;
   void TakeBackLateStep();
   int RowFirst(int index) const;
   int RowLast(int index) const;
   Rectangle RowArea(int index) const;
+  bool RingAwaitsTarget() const;
   void DrawScanRing();
   void DrawNotice();
   void SpeakRing();
@@ -378,6 +381,7 @@ class Gui {
   bool RingChose = false;              // the last choice came from a ring, not the mouse
   int RowPassCount = 0;                // by rows: passes made through the row the ring is in
   bool RowOffered = false;             // by rows: the next frame enters the row of the ring's area
+  bool RingPlaced = false;             // a screen or a dialog placed the ring after this frame's step
   // Where the ring stood before the clock's last step, for a press that comes just late.
   struct StepBack {
     float At = -1;  // the Time of the step; -1: no clock step to go back over

@@ -23,7 +23,9 @@ void Gui::SpeakRing() {
   if (!VoiceOut) return;
   // The ring put back on a screen's start rests on the screen that goes for
   // this frame: the next frame, with the new screen's targets, says it.
-  if (reset) {
+  // Sent to a target that comes later in the frame, it is said from the next
+  // frame too, never as whatever target its index falls on now.
+  if (reset || RingAwaitsTarget()) {
     WakeAt(Now);
     return;
   }

@@ -10,9 +10,28 @@ void Gui::MoveScan(std::optional<Rectangle> area, int index) {
   RingArea = area;
   RingIndex = index;
   // Placed rather than stepped: the first target may get one more step's time.
-  ScanDue = Now + StepSeconds * (PlayerPace.FirstTargetExtra ? 2.0f : 1.0f);
+  ScanDue = Now + StepSeconds * static_cast<float>(StepsOn(index) + (PlayerPace.FirstTargetExtra ? 1 : 0));
   ScanFresh = false;
   LastStep.At = -1;
+  RingPlaced = true;
+}
+
+int Gui::StepsOn(int index) const {
+  // A dialog's buttons are its only targets, in order. Beside an irreversible
+  // choice the others are safe: the ring rests on them and passes over it.
+  if (!OpenDialog || index < 0 || index >= static_cast<int>(OpenDialog->Buttons.size())) return 1;
+  const std::vector<DialogButton>& buttons = OpenDialog->Buttons;
+  const bool risky = std::any_of(buttons.begin(), buttons.end(), [](const DialogButton& b) { return b.Irreversible; });
+  return risky && !buttons[static_cast<std::size_t>(index)].Irreversible ? 2 : 1;
+}
+
+bool Gui::RingAwaitsTarget() const {
+  // A screen that acts on a choice in the middle of its targets (a card placed,
+  // a card turned) sends the ring to a target it has not registered in this
+  // frame: the ring's place is known from the next frame, not by its index now.
+  return RingPlaced && RingArea && std::none_of(ScanTargets.begin(), ScanTargets.end(), [&](Rectangle target) {
+           return SameArea(target, *RingArea);
+         });
 }
 
 void Gui::OfferScan(Rectangle area) {
@@ -99,6 +118,7 @@ void Gui::StepScan() {
     }
   }
   RowOffered = false;
+  RingPlaced = false;  // from here on, only the frame's own screen and dialog place the ring
   ScanTargets.clear();
   ScanRows.clear();
   ScanNames.clear();
@@ -120,6 +140,11 @@ void Gui::DrawScanRing() {
   else
     RingIndex = std::clamp(RingIndex, 0, count - 1);
   if (!RingShown()) return;
+  // Drawn from the next frame, where its target is, rather than on another for one frame.
+  if (RingAwaitsTarget()) {
+    WakeAt(Now);
+    return;
+  }
 
   // By rows, the ring goes round the whole row until the row is chosen.
   const bool wholeRow = StepSeconds > 0 && RowsFirst && !InRow;

@@ -93,8 +93,10 @@ void GameWindow::OpenSettings() {
            QuitRequested = true;
            return;
          }
-         Gui->ShowDialog("Save and quit?", "Everything is saved, and the window closes.",
-                         {{"Keep playing", [] {}, true}, {"Save and quit", [this] { QuitRequested = true; }, false}});
+         Gui->ShowDialog(
+             "Save and quit?", "Everything is saved, and the window closes.",
+             {{"Keep playing", [] {}, true},
+              {.Label = "Save and quit", .OnClick = [this] { QuitRequested = true; }, .Irreversible = true}});
        },
        false},
       {"Close", [] {}, true},

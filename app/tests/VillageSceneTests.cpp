@@ -266,6 +266,15 @@ TEST_F(VillageTest, RemovingABuildingAsksFirstAndRefundsNothing) {
   Press(KEY_ESCAPE);
   EXPECT_EQ(app->Data.Village.Plots[3], K::KoiPond);
 
+  app->Gui->SetScanSeconds(1);
+  ClickPlot(3);
+  EXPECT_EQ(uitest::DialogSteps(
+                *app->Gui, [&] { Frame(); }, 4),
+            (std::vector<std::string>{"Keep it", "Keep it", "Remove it", "Keep it"}))
+      << "the ring rests on Keep it";
+  Press(KEY_ESCAPE);
+  app->Gui->SetScanSeconds(0);
+
   ClickPlot(3);
   ClickOn("Remove it");
   EXPECT_FALSE(app->Data.Village.Plots[3].has_value());

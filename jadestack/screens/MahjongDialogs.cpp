@@ -16,7 +16,10 @@ void MahjongScene::ShowStuck(Gui& gui) {
     buttons.push_back(
         {"Shuffle the tiles (" + std::to_string(Round->ShufflesLeft) + " left)", [this, &gui] { Shuffle(gui); }, true});
   if (CanUndo()) buttons.push_back({"Undo my last match", [this, &gui] { Undo(gui); }, false});
-  buttons.push_back({"End the season", [this, &gui] { Finish(gui); }, buttons.empty()});
+  buttons.push_back({.Label = "End the season",
+                     .OnClick = [this, &gui] { Finish(gui); },
+                     .Primary = buttons.empty(),
+                     .Irreversible = true});
   gui.ShowDialog("No more matches",
                  "None of the free tiles match. You can shuffle the tiles, undo your last match, or end the season "
                  "and keep everything you gathered.",
@@ -25,7 +28,8 @@ void MahjongScene::ShowStuck(Gui& gui) {
 
 void MahjongScene::ConfirmEnd(Gui& gui) {
   gui.ShowDialog("End the season now?", "You keep everything you gathered. The rest of the tiles will be cleared.",
-                 {{"Keep playing", nullptr, true}, {"End the season", [this, &gui] { Finish(gui); }, false}});
+                 {{"Keep playing", nullptr, true},
+                  {.Label = "End the season", .OnClick = [this, &gui] { Finish(gui); }, .Irreversible = true}});
 }
 
 void MahjongScene::Finish(Gui& gui) {

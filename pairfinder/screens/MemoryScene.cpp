@@ -113,9 +113,13 @@ void MemoryScene::PeekAtCards(Gui& gui) {
 void MemoryScene::ConfirmEnd(Gui& gui) {
   std::weak_ptr<MemoryScene> self = weak_from_this();
   gui.ShowDialog("End this game now?", "You keep everything you gathered.",
-                 {{"Keep playing", {}, true}, {"End the game", [self, &gui] {
-                                                 if (auto scene = self.lock()) scene->Finish(gui);
-                                               }}});
+                 {{"Keep playing", {}, true},
+                  {.Label = "End the game",
+                   .OnClick =
+                       [self, &gui] {
+                         if (auto scene = self.lock()) scene->Finish(gui);
+                       },
+                   .Irreversible = true}});
 }
 
 void MemoryScene::Finish(Gui& gui) {

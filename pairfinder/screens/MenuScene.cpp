@@ -74,7 +74,7 @@ void MenuScene::StartNew(Gui& gui, const std::function<void()>& action) {
       return;
     }
     gui.ShowDialog("Start a new game?", "Your unfinished game will end. You keep everything you gathered.",
-                   {{"Go back", {}, true}, {"Start a new game", action}});
+                   {{"Go back", {}, true}, {.Label = "Start a new game", .OnClick = action, .Irreversible = true}});
   });
 }
 

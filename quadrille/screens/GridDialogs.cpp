@@ -34,7 +34,8 @@ void GridScene::ShowHelp(Gui& gui) {
 void GridScene::ConfirmEnd(Gui& gui) {
   gui.ShowDialog("End the season now?",
                  "You keep everything you gathered. Only a game played to its end gets the bonus.",
-                 {{"Keep playing", nullptr, true}, {"End the season", [this, &gui] { Finish(gui); }, false}});
+                 {{"Keep playing", nullptr, true},
+                  {.Label = "End the season", .OnClick = [this, &gui] { Finish(gui); }, .Irreversible = true}});
 }
 
 void GridScene::Finish(Gui& gui) {

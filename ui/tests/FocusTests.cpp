@@ -108,6 +108,30 @@ TEST_F(FocusRing, ArrowsMoveToTheNeighbourAndEnterOrSpaceChooses) {
   EXPECT_FALSE(GuiInside::Hovering(gui));
 }
 
+TEST_F(FocusRing, SentOnToATargetNotYetDrawnItShowsThereFromTheNextFrame) {
+  // A chosen button sends the ring to the next one and draws no more targets
+  // in its frame, as a board does when a card goes down.
+  const std::vector<Rectangle> grid = Grid();
+  const auto board = [&](Gui& g) {
+    for (std::size_t i = 0; i < grid.size(); ++i)
+      if (g.Button(grid[i], "Pick", false, true)) {
+        g.MoveScan(grid[(i + 1) % grid.size()], 0);
+        return;
+      }
+  };
+  Frame();
+  Press(KEY_TAB);
+  Press(KEY_RIGHT);
+  Press(KEY_RIGHT);
+  headless::PressKey(KEY_ENTER);
+  last = &RunFrame(board);
+  EXPECT_FALSE(RingDrawn()) << "not on the first target for a frame";
+  ASSERT_TRUE(gui.NextWake().has_value()) << "the next frame, which draws it, is asked for";
+  last = &RunFrame(board);
+  EXPECT_TRUE(RingDrawn());
+  EXPECT_EQ(gui.ScanIndex(), 3);
+}
+
 TEST_F(FocusRing, HiddenFocusLeavesEnterAloneAndTheMouseHidesIt) {
   EXPECT_EQ(Press(KEY_ENTER), -1);
   Press(KEY_TAB);

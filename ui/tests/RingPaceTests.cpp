@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ui/GuiInternal.h"
 #include "ui/tests/GuiFixture.h"
+#include "ui/tests/RingOrder.h"
 
 namespace {
 
@@ -65,17 +67,32 @@ TEST_F(RingPace, APressJustAfterAStepChoosesTheTargetLeftAndAShortOneChoosesNoth
       {"a press as long as the delay", 0, 0.3f, 0.4, 0.35, {1}},
       {"late and long enough", 0.3f, 0.2f, 0.1, 0.25, {0}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
-    ::RingPace pace = gui.Pace();
-    pace.LateGrace = c.LateGrace;
-    pace.AcceptDelay = c.AcceptDelay;
-    gui.SetPace(pace);
-    const double step = Start();
-    headless::At(step + c.After, [] { headless::HoldKey(KEY_SPACE); });
-    headless::At(step + c.After + c.Lasts, [] { headless::ReleaseKey(KEY_SPACE); });
-    EXPECT_EQ(FramesUntil(step + c.After + c.Lasts + 0.1), c.Chosen);
+  // The one key is Space, Enter or a gamepad's A: the pace is the same for each.
+  struct OneKey {
+    const char* Name;
+    void (*Down)();
+    void (*Up)();
+  };
+  const OneKey keys[] = {
+      {"Space", [] { headless::HoldKey(KEY_SPACE); }, [] { headless::ReleaseKey(KEY_SPACE); }},
+      {"the gamepad's A", [] { headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, true); },
+       [] { headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false); }},
+  };
+  headless::ConnectGamepad(0, true);
+  for (const OneKey& key : keys) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(key.Name) + ", " + c.Name);
+      ::RingPace pace = gui.Pace();
+      pace.LateGrace = c.LateGrace;
+      pace.AcceptDelay = c.AcceptDelay;
+      gui.SetPace(pace);
+      const double step = Start();
+      headless::At(step + c.After, key.Down);
+      headless::At(step + c.After + c.Lasts, key.Up);
+      EXPECT_EQ(FramesUntil(step + c.After + c.Lasts + 0.1), c.Chosen);
+    }
   }
+  headless::ConnectGamepad(0, false);
 }
 
 TEST_F(RingPace, TheGraceGoesBackOverTheClocksStepOnlyNotOverAPlacingOrATab) {
@@ -108,6 +125,90 @@ TEST_F(RingPace, TheFirstTargetAfterAPlacingMayGetOneMoreStep) {
     FramesUntil(first + 0.05);
     EXPECT_EQ(gui.ScanIndex(), 1);
     EXPECT_NEAR(GuiInside::ScanDue(gui) - first, 1, 0.05) << "the ring's own steps keep the plain time";
+  }
+}
+
+// A dialog of buttons by label; the irreversible one's label ends in "!".
+std::vector<DialogButton> Choices(const std::vector<std::string>& labels, std::vector<std::string>* log = nullptr) {
+  std::vector<DialogButton> buttons;
+  for (const std::string& label : labels) {
+    const bool irreversible = label.ends_with('!');
+    buttons.push_back({.Label = irreversible ? label.substr(0, label.size() - 1) : label,
+                       .OnClick =
+                           [log, label] {
+                             if (log) log->push_back(label);
+                           },
+                       .Primary = buttons.empty(),
+                       .Irreversible = irreversible});
+  }
+  return buttons;
+}
+
+TEST_F(RingPace, ADialogWithAnIrreversibleChoiceRestsTwoStepsOnEachOtherAndOneOnIt) {
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Buttons;
+    bool FirstTargetExtra;
+    std::vector<std::string> Steps;  // the button under the ring in each step of the clock
+  };
+  const Case cases[] = {
+      {"a confirmation",
+       {"Keep it", "Remove it!"},
+       false,
+       {"Keep it", "Keep it", "Remove it", "Keep it", "Keep it", "Remove it", "Keep it"}},
+      {"more time on the first target",
+       {"Keep it", "Remove it!"},
+       true,
+       {"Keep it", "Keep it", "Keep it", "Remove it", "Keep it", "Keep it", "Remove it"}},
+      {"three choices",
+       {"Shuffle", "Undo", "End!"},
+       false,
+       {"Shuffle", "Shuffle", "Undo", "Undo", "End", "Shuffle", "Shuffle"}},
+      {"nothing irreversible",
+       {"Play again", "Visit"},
+       false,
+       {"Play again", "Visit", "Play again", "Visit", "Play again", "Visit", "Play again"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ::RingPace pace = gui.Pace();
+    pace.FirstTargetExtra = c.FirstTargetExtra;
+    gui.SetPace(pace);
+    Frame();
+    gui.ShowDialog("Question", "", Choices(c.Buttons));
+    EXPECT_EQ(uitest::DialogSteps(
+                  gui, [&] { Frame(); }, 7),
+              c.Steps);
+    gui.DropDialog();
+  }
+}
+
+TEST_F(RingPace, ALatePressInADialogChoosesTheButtonJustLeftEitherWay) {
+  struct Case {
+    const char* Name;
+    double After;  // seconds after the dialog opened
+    std::vector<std::string> Chosen;
+  };
+  const Case cases[] = {
+      {"just after the ring left Keep it", 2.1, {"Keep it"}},
+      {"just after it left Remove it", 3.1, {"Remove it!"}},
+      {"on Keep it's second step", 1.5, {"Keep it"}},
+  };
+  ::RingPace pace = gui.Pace();
+  pace.LateGrace = 0.3f;
+  gui.SetPace(pace);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<std::string> log;
+    Frame();
+    gui.ShowDialog("Question", "", Choices({"Keep it", "Remove it!"}, &log));
+    const double opened = gui.Time();
+    headless::At(opened + c.After, [] { headless::HoldKey(KEY_SPACE); });
+    headless::At(opened + c.After + 0.1, [] { headless::ReleaseKey(KEY_SPACE); });
+    FramesUntil(opened + c.After + 0.2);
+    EXPECT_EQ(log, c.Chosen);
+    EXPECT_FALSE(gui.Dialog().has_value());
+    gui.DropDialog();
   }
 }
 

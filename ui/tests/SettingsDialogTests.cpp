@@ -9,6 +9,7 @@
 #include "ui/ComfortSettings.h"
 #include "ui/SettingsDialog.h"
 #include "ui/Theme.h"
+#include "ui/tests/RingOrder.h"
 #include "ui/tests/TestWindow.h"
 
 namespace shelltest {
@@ -160,6 +161,12 @@ TEST_F(SettingsDialogTest, SaveAndQuitByARingAsksAgainOnTheSafeChoiceFirst) {
     EXPECT_EQ(window->Gui->Dialog()->Title, "Save and quit?");
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Keep playing", "Save and quit"})) << "quitting is the last step";
     EXPECT_EQ(window->Gui->ScanIndex(), 0) << "the ring starts on Keep playing";
+    if (c.ScanSeconds > 0) {
+      EXPECT_EQ(uitest::DialogSteps(
+                    *window->Gui, [&] { window->Frame(); }, 4),
+                (std::vector<std::string>{"Keep playing", "Keep playing", "Save and quit", "Keep playing"}))
+          << "the ring rests on Keep playing";
+    }
     window->Frame();
     headless::PressKey(KEY_ENTER);
     window->Frame();

@@ -187,12 +187,15 @@ TEST_F(MahjongSceneTest, TheStuckDialogOffersWhatIsLeftAndEndingTheSeasonAlways)
     bool Undoable;
     std::vector<std::string> Labels;
     std::vector<bool> Primary;
+    std::vector<std::string> Steps;  // one-button play: the button under the ring in each step
   };
+  const std::string shuffle = "Shuffle the tiles (1 left)", undo = "Undo my last match", end = "End the season";
   const Case cases[] = {
-      {1, true, {"Shuffle the tiles (1 left)", "Undo my last match", "End the season"}, {true, false, false}},
-      {0, true, {"Undo my last match", "End the season"}, {false, false}},
-      {0, false, {"End the season"}, {true}},
+      {1, true, {shuffle, undo, end}, {true, false, false}, {shuffle, shuffle, undo, undo, end, shuffle}},
+      {0, true, {undo, end}, {false, false}, {undo, undo, end, undo}},
+      {0, false, {end}, {true}, {end, end}},
   };
+  gui.SetScanSeconds(1);
   for (const Case& c : cases) {
     Host.Village.Resources = c.Undoable ? Bag({{R::Water, 1}}) : ResourceBag{};
     Show(WithWaterMatch(StuckRound(c.Shuffles)));
@@ -202,6 +205,10 @@ TEST_F(MahjongSceneTest, TheStuckDialogOffersWhatIsLeftAndEndingTheSeasonAlways)
     std::vector<bool> primary;
     for (const DialogButton& button : gui.Dialog()->Buttons) primary.push_back(button.Primary);
     EXPECT_EQ(primary, c.Primary);
+    EXPECT_EQ(uitest::DialogSteps(
+                  gui, [&] { Frame(); }, static_cast<int>(c.Steps.size())),
+              c.Steps)
+        << "the ring rests on what can be undone and passes over ending the season";
     gui.DropDialog();
   }
 }
@@ -403,14 +410,22 @@ TEST_F(MahjongSceneTest, TheRingReachesTheSpendingButtonsOnlyPastBackAndDialogsR
   struct Case {
     const char* Opens;  // the button that opens the dialog
     std::vector<std::string> Labels;
+    std::vector<std::string> Steps;  // one-button play: the button under the ring in each step
   };
-  for (const Case& c : {Case{"End season", {"Keep playing", "End the season"}}}) {
+  gui.SetScanSeconds(1);
+  for (const Case& c : {Case{"End season",
+                             {"Keep playing", "End the season"},
+                             {"Keep playing", "Keep playing", "End the season", "Keep playing", "Keep playing"}}}) {
     SCOPED_TRACE(c.Opens);
     ClickOn(c.Opens);
     ASSERT_TRUE(gui.Dialog());
     EXPECT_EQ(DialogLabels(), c.Labels) << "the irreversible choice is the cycle's last step";
     EXPECT_EQ(gui.ScanIndex(), 0) << "the ring starts on the safe choice";
     EXPECT_TRUE(gui.Dialog()->Buttons.front().Primary) << "Enter means the safe choice too";
+    EXPECT_EQ(uitest::DialogSteps(
+                  gui, [&] { Frame(); }, static_cast<int>(c.Steps.size())),
+              c.Steps)
+        << "the ring rests on the safe choice";
     gui.DropDialog();
     Frame();
   }

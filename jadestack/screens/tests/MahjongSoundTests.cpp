@@ -5,6 +5,7 @@
 #include "jadestack/screens/StreakLength.h"
 #include "jadestack/screens/tests/SceneFixture.h"
 #include "ui/tests/HeardSounds.h"
+#include "ui/tests/Listening.h"
 
 namespace jadestack::screentest {
 namespace {
@@ -12,10 +13,7 @@ namespace {
 using Heard = std::vector<std::string>;
 using R = Resource;
 
-class MahjongSoundTest : public SceneTest {
- protected:
-  uitest::HeardSounds heard{gui};
-};
+using MahjongSoundTest = uitest::Listening<SceneTest, uitest::HeardSounds>;
 
 TEST_F(MahjongSoundTest, PickingMatchingAndUndoingEachSound) {
   const int left = SlotAt(2, 0, 0), right = SlotAt(12, 0, 0);

@@ -7,15 +7,15 @@
 
 #include "jadestack/screens/tests/SceneFixture.h"
 #include "ui/tests/HeardSpeech.h"
+#include "ui/tests/Listening.h"
 
 namespace jadestack::screentest {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class MahjongSpeechTest : public SceneTest {
+class MahjongSpeechTest : public uitest::Listening<SceneTest, uitest::HeardSpeech> {
  protected:
-  uitest::HeardSpeech heard{gui};
   void SetUp() override {
     gui.ResetScan();  // a screen's start: the ring begins on the first free tile
     // The four top tiles and one tile under them: that one is never free while they lie on it.
@@ -24,7 +24,7 @@ class MahjongSpeechTest : public SceneTest {
                     {TopC, Resource::Bamboo},
                     {TopD, Resource::Stone},
                     {SlotAt(6, 4, 1), Resource::Sun}}));
-    headless::SetMousePosition({1590, 990});
+    PointerAway();
     Frame();
     heard.Take();
   }
@@ -79,7 +79,8 @@ TEST_F(MahjongSpeechTest, ChoosingATileMovesToItsPartnerAndAPairSaysItsPayAndThe
 TEST_F(MahjongSpeechTest, TheWhereaboutsCountTilesAndOpenPairs) {
   EXPECT_EQ(Scene->Whereabouts(), "Jadestack, Classic, 5 tiles left, 1 pair open");
   ClickTile(TopB);
-  EXPECT_EQ(Scene->Whereabouts(), "Jadestack, Classic, 5 tiles left, 1 pair open, Water tile, row 3, column 5, layer 3, chosen");
+  EXPECT_EQ(Scene->Whereabouts(),
+            "Jadestack, Classic, 5 tiles left, 1 pair open, Water tile, row 3, column 5, layer 3, chosen");
 }
 
 TEST_F(MahjongSpeechTest, AHintSaysWhichTilesGlow) {

@@ -268,11 +268,16 @@ TEST_F(PlayScreen, TheRingReachesPeekAndEndGameOnlyPastBackAndEndingRestsOnKeepP
     Frame(*Table);
     EXPECT_EQ(uitest::RingOrder(gui, Frame(*Table)), c.Order) << "the cards are named by their places";
   }
+  gui.SetScanSeconds(1);
   ClickLabel(*Table, "End game");
   ASSERT_TRUE(gui.Dialog().has_value());
   EXPECT_EQ(gui.Dialog()->Buttons.back().Label, "End the game") << "ending is the last step";
   EXPECT_EQ(gui.Dialog()->Buttons.front().Label, "Keep playing");
   EXPECT_EQ(gui.ScanIndex(), 0) << "the ring starts on Keep playing";
+  EXPECT_EQ(uitest::DialogSteps(
+                gui, [&] { Frame(*Table); }, 4),
+            (std::vector<std::string>{"Keep playing", "Keep playing", "End the game", "Keep playing"}))
+      << "the ring rests on Keep playing";
 }
 
 TEST_F(PlayScreen, OneSwitchAtFiveSecondsWithEveryPressLateTurnsCardsAndCarriesOnButNeverPeeksOrEnds) {

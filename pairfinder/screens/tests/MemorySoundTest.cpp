@@ -8,13 +8,14 @@
 #include "pairfinder/screens/MemoryTable.h"
 #include "pairfinder/screens/tests/PairfinderFixture.h"
 #include "ui/tests/HeardSounds.h"
+#include "ui/tests/Listening.h"
 
 namespace {
 
 using namespace pairfinder;
 using Heard = std::vector<std::string>;
 
-class PlaySounds : public pairfindertest::PairfinderFixture {
+class PlaySounds : public uitest::Listening<pairfindertest::PairfinderFixture, uitest::HeardSounds> {
  protected:
   void Deal() {
     const MemorySetup setup = pairfindertest::PlainSetup(PlayMode::TakingTurns);
@@ -26,7 +27,6 @@ class PlaySounds : public pairfindertest::PairfinderFixture {
   MemoryRound& Round() { return *Scene().Round; }
   void ClickCard(int index) { Click(*Table, Scene().CardRect(index)); }
 
-  uitest::HeardSounds heard{gui};
   std::unique_ptr<MemoryTable> Table;
 };
 

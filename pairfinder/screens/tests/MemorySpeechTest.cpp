@@ -12,6 +12,7 @@
 #include "pairfinder/screens/MemoryTable.h"
 #include "pairfinder/screens/tests/PairfinderFixture.h"
 #include "ui/tests/HeardSpeech.h"
+#include "ui/tests/Listening.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ using pairfindertest::PlainSetup;
 using pairfindertest::SetsOnTable;
 using pairfindertest::TwoStrangers;
 
-class SpokenTable : public pairfindertest::PairfinderFixture {
+class SpokenTable : public uitest::Listening<pairfindertest::PairfinderFixture, uitest::HeardSpeech> {
  protected:
   void Deal(MemorySetup setup) {
     gui.ResetScan();
     Table = std::make_unique<MemoryTable>(Host, setup, MemoryRound::Start(setup, {}, Random), Random);
-    headless::SetMousePosition({1590, 990});
+    PointerAway();
     Frame(*Table);
     Frame(*Table);
   }
@@ -35,7 +36,6 @@ class SpokenTable : public pairfindertest::PairfinderFixture {
   // What card `index` shows, as said: "B3, Oak leaf".
   std::string Shows(int index) { return Round().LabelOf(index) + ", " + Round().FrontOf(index).Name(); }
 
-  uitest::HeardSpeech heard{gui};
   std::unique_ptr<MemoryTable> Table;
 };
 
@@ -50,6 +50,31 @@ TEST_F(SpokenTable, TheRingSaysEachFaceDownCardByItsPlace) {
   for (const auto& c : cases) {
     Press(*Table, c.Key);
     EXPECT_EQ(heard.Moves(), Lines{Round().LabelOf(c.Card) + ", face down"}) << "key " << c.Key;
+  }
+}
+
+TEST_F(SpokenTable, ACardTurnedByKeySaysOnlyTheCardTheRingGoesOnTo) {
+  Deal(PlainSetup());
+  const std::vector<std::vector<int>> sets = SetsOnTable(Round());
+  const bool tryIsASet = std::any_of(sets.begin(), sets.end(), [](const std::vector<int>& set) {
+    return std::find(set.begin(), set.end(), 1) != set.end() && std::find(set.begin(), set.end(), 2) != set.end();
+  });
+  heard.Take();
+  // Each key, then one more frame: everything the ring said in between. The
+  // card after the one turned is not yet drawn when it turns.
+  const struct {
+    int Key;
+    std::string Said;
+  } cases[] = {
+      {KEY_TAB, Round().LabelOf(0) + ", face down"},
+      {KEY_TAB, Round().LabelOf(1) + ", face down"},
+      {KEY_ENTER, Round().LabelOf(2) + ", face down"},
+      {KEY_ENTER, tryIsASet ? Round().LabelOf(3) + ", face down" : "Flip them back"},
+  };
+  for (const auto& c : cases) {
+    Press(*Table, c.Key);
+    Frame(*Table);
+    EXPECT_EQ(heard.Moves(), Lines{c.Said}) << "key " << c.Key;
   }
 }
 
@@ -97,15 +122,12 @@ namespace {
 
 using namespace pairfinder;
 
-class SpokenMenu : public pairfindertest::PairfinderFixture {
- protected:
-  uitest::HeardSpeech heard{gui};
-};
+using SpokenMenu = uitest::Listening<pairfindertest::PairfinderFixture, uitest::HeardSpeech>;
 
 TEST_F(SpokenMenu, TheModesSayWhichIsChosenAndEachPlayerHasABadgeAndAName) {
   MemorySetup setup = pairfindertest::PlainSetup(PlayMode::TakingTurns);
   MemoryTable table(Host, setup, std::nullopt, Random);
-  headless::SetMousePosition({1590, 990});
+  PointerAway();
   Frame(table);
   std::vector<std::string> moves;
   for (int i = 0; i < 30; ++i) {
@@ -123,7 +145,7 @@ TEST_F(SpokenMenu, TheModesSayWhichIsChosenAndEachPlayerHasABadgeAndAName) {
 
 TEST_F(SpokenMenu, EachOptionSaysItsQuestionAndWhetherItIsChosenAndPlaySaysTheDeal) {
   MemoryTable table(Host, pairfindertest::PlainSetup(), std::nullopt, Random);
-  headless::SetMousePosition({1590, 990});
+  PointerAway();
   Frame(table);
   EXPECT_EQ(table.Whereabouts(), "Pairfinder, setting up a game") << "F8";
   Press(table, KEY_TAB);

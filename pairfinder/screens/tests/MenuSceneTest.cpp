@@ -197,6 +197,7 @@ TEST_F(SetupMenu, EscapeEndsTypingFirstAndThenLeavesForTheVillage) {
 TEST_F(SetupMenu, ContinuingAsksNothingWhileANewGameAsksFirst) {
   Open(PlainSetup(), true);
   const MemoryRound* round = Table->Round.get();
+  gui.SetScanSeconds(1);
   for (const char* label : {"New game", "Surprise me"}) {
     SCOPED_TRACE(label);
     ClickLabel(*Table, label);
@@ -205,6 +206,10 @@ TEST_F(SetupMenu, ContinuingAsksNothingWhileANewGameAsksFirst) {
     EXPECT_EQ(gui.Dialog()->Buttons.back().Label, "Start a new game") << "ending the old game is the last step";
     EXPECT_TRUE(gui.Dialog()->Buttons.front().Primary) << "the ring and Enter start on Go back";
     EXPECT_EQ(gui.ScanIndex(), 0);
+    EXPECT_EQ(uitest::DialogSteps(
+                  gui, [&] { Frame(*Table); }, 4),
+              (std::vector<std::string>{"Go back", "Go back", "Start a new game", "Go back"}))
+        << "the ring rests on Go back";
     ClickLabel(*Table, "Go back");
     EXPECT_EQ(DialogTitle(), "");
     EXPECT_EQ(Table->Round.get(), round);

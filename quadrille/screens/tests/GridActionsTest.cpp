@@ -194,12 +194,17 @@ TEST_F(GridActions, TheRingReachesTheSpendingButtonsOnlyPastBackAndEndingRestsOn
     EXPECT_EQ(uitest::RingOrder(gui, Frame()), c.Order);
   }
   EXPECT_EQ(Grid().Message, GridScene::FullGridHint) << "a round resumed on a full grid points to Next grid";
+  gui.SetScanSeconds(1);
   ClickButton("End season");
   ASSERT_TRUE(gui.Dialog().has_value());
   std::vector<std::string> labels;
   for (const DialogButton& button : gui.Dialog()->Buttons) labels.push_back(button.Label);
   EXPECT_EQ(labels, (std::vector<std::string>{"Keep playing", "End the season"})) << "ending is the last step";
   EXPECT_EQ(gui.ScanIndex(), 0) << "the ring starts on Keep playing";
+  EXPECT_EQ(uitest::DialogSteps(
+                gui, [&] { Frame(); }, 4),
+            (std::vector<std::string>{"Keep playing", "Keep playing", "End the season", "Keep playing"}))
+      << "the ring rests on Keep playing";
 }
 
 TEST_F(GridActions, OneSwitchAtFiveSecondsWithEveryPressLatePlaysAWholeRoundAsMeant) {

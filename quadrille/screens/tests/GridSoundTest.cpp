@@ -3,16 +3,14 @@
 #include "quadrille/core/tests/RoundFixture.h"
 #include "quadrille/screens/tests/ScreenFixture.h"
 #include "ui/tests/HeardSounds.h"
+#include "ui/tests/Listening.h"
 
 namespace quadrille::testing {
 namespace {
 
 using Heard = std::vector<std::string>;
 
-class GridSound : public ScreenTest {
- protected:
-  uitest::HeardSounds heard{gui};
-};
+using GridSound = uitest::Listening<ScreenTest, uitest::HeardSounds>;
 
 TEST_F(GridSound, PlacingPayingAndUndoingEachSound) {
   Continue(RoundWith(CardGame::Make21, {{1, "KH"}, {2, "4S"}}, "7C"));

@@ -13,20 +13,20 @@
 #include "quadrille/screens/QuadrilleGame.h"
 #include "quadrille/screens/tests/ScreenFixture.h"
 #include "ui/tests/HeardSpeech.h"
+#include "ui/tests/Listening.h"
 
 namespace quadrille::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class GridSpeech : public ScreenTest {
+class GridSpeech : public uitest::Listening<ScreenTest, uitest::HeardSpeech> {
  protected:
-  uitest::HeardSpeech heard{gui};
   void SetUp() override {
     gui.ResetScan();
     // Make 21 on its grid of 3 by 3 with two places of the first row taken.
     Continue(RoundWith(CardGame::Make21, {{0, "KH"}, {1, "4S"}}, "7C", {}));
-    headless::SetMousePosition({1590, 990});
+    PointerAway();
     Frame();
     Frame();
   }
@@ -46,6 +46,26 @@ TEST_F(GridSpeech, TheRingSaysTheEmptyPlacesByRowAndColumn) {
   };
   for (const auto& c : cases) {
     Press(c.Key);
+    EXPECT_EQ(heard.Moves(), Lines{c.Said}) << "key " << c.Key;
+  }
+}
+
+TEST_F(GridSpeech, ACardPlacedByKeySaysOnlyThePlaceTheRingGoesOnTo) {
+  // Each key, then one more frame: everything the ring said in between. The
+  // next free place may come after the chosen one in the frame's targets (not
+  // yet there when the card goes down) or before it (round the grid).
+  const struct {
+    int Key;
+    const char* Said;
+  } cases[] = {
+      {KEY_TAB, "Row 1, column 3, empty"},   {KEY_ENTER, "Row 2, column 1, empty"},
+      {KEY_ENTER, "Row 2, column 2, empty"}, {KEY_DOWN, "Row 3, column 2, empty"},
+      {KEY_RIGHT, "Row 3, column 3, empty"}, {KEY_ENTER, "Row 2, column 2, empty"},
+  };
+  heard.Take();
+  for (const auto& c : cases) {
+    Press(c.Key);
+    Frame();
     EXPECT_EQ(heard.Moves(), Lines{c.Said}) << "key " << c.Key;
   }
 }
@@ -78,9 +98,8 @@ TEST_F(GridSpeech, TheSideButtonsSayWhatTheySpendAndWhatIsLeft) {
 }
 
 // The rule choice: each Play button says its card, the rules and what they ask.
-class RuleChoiceSpeech : public ScreenTest {
+class RuleChoiceSpeech : public uitest::Listening<ScreenTest, uitest::HeardSpeech> {
  protected:
-  uitest::HeardSpeech heard{gui};
   QuadrilleGame game{random};
 };
 
@@ -88,7 +107,7 @@ TEST_F(RuleChoiceSpeech, EachPlayButtonSaysTheRulesOfItsCard) {
   table = std::dynamic_pointer_cast<CardTable>(game.Open(host, std::nullopt));
   ASSERT_NE(dynamic_cast<ChoiceScene*>(table->Scene.get()), nullptr);
   EXPECT_EQ(table->Whereabouts(), "Quadrille, choose the rules") << "F8";
-  headless::SetMousePosition({1590, 990});
+  PointerAway();
   Frame();
   heard.Take();
   const struct {
