@@ -25,7 +25,7 @@ void VillageScene::RingToList(Gui& gui) const {
     return;
   }
   const std::vector<const BuildingSpec*> shown = TabBuildings(Tab);
-  const VillageState& village = App.Data.Village;
+  const VillageState& village = App.Village();
   const int cards = static_cast<int>(shown.size());
   for (int card = 0; card < cards; ++card) {
     const BuildingKind kind = shown[static_cast<std::size_t>(card)]->Kind;
@@ -52,7 +52,7 @@ std::vector<const BuildingSpec*> VillageScene::TabBuildings(::Tab tab) {
 }
 
 void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle area) {
-  const VillageState& village = App.Data.Village;
+  const VillageState& village = App.Village();
   const int need = Ranks::RequiredFor(spec.Kind);
   const bool unlocked = village.Rank >= need;
   const bool ready = unlocked && village.CanAfford(spec.Kind);
@@ -95,7 +95,7 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
 }
 
 float VillageScene::DrawCost(Gui& gui, const BuildingSpec& spec, float right, float y) {
-  const ResourceBag& store = App.Data.Village.Resources;
+  const ResourceBag& store = App.Village().Resources;
   const float size = 26 * gui.Scale();
   float edge = right;
   float left = right;
@@ -112,7 +112,7 @@ float VillageScene::DrawCost(Gui& gui, const BuildingSpec& spec, float right, fl
 }
 
 void VillageScene::OnBuildingClicked(const BuildingSpec& spec) {
-  VillageState& village = App.Data.Village;
+  VillageState& village = App.Village();
   const int need = Ranks::RequiredFor(spec.Kind);
   if (Placing == spec.Kind) {
     CancelPlacing();

@@ -16,7 +16,7 @@ void VillageScene::DrawMeadow(Gui& gui) {
 }
 
 std::string VillageScene::MeadowPicture() const {
-  return "Images/meadow/" + std::string(MemberName(App.Data.Village.Season())) + ".png";
+  return "Images/meadow/" + std::string(MemberName(App.Village().Season())) + ".png";
 }
 
 std::string VillageScene::BuildingPicture(BuildingKind kind) {

@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "ui/Theme.h"
 #include "village/Buildings.h"
+#include "village/Records.h"
 
 void VillageScene::DrawPlots(Gui& gui) {
   if (Placing)
@@ -21,7 +22,7 @@ void VillageScene::DrawPlots(Gui& gui) {
 
 void VillageScene::DrawPlot(Gui& gui, int i) {
   const Rectangle r = PlotArea(i);
-  const std::optional<BuildingKind> building = App.Data.Village.Plots[static_cast<std::size_t>(i)];
+  const std::optional<BuildingKind> building = App.Village().Plots[static_cast<std::size_t>(i)];
   const bool active = building.has_value() || Placing.has_value();
   const bool hovered = active && gui.Hovers(r);
   Gui::RoundedRect(r, 16, hovered ? Theme::MistStrong : Theme::Mist);
@@ -46,7 +47,7 @@ void VillageScene::DrawPlot(Gui& gui, int i) {
 }
 
 void VillageScene::OnPlotClicked(int plot) {
-  const std::optional<BuildingKind> building = App.Data.Village.Plots[static_cast<std::size_t>(plot)];
+  const std::optional<BuildingKind> building = App.Village().Plots[static_cast<std::size_t>(plot)];
   if (Placing) {
     if (building)
       Message = "That spot is taken. Choose an empty one.";
@@ -61,8 +62,8 @@ void VillageScene::OnPlotClicked(int plot) {
 }
 
 void VillageScene::Build(BuildingKind kind, int plot) {
-  if (!App.Data.Village.TryBuild(kind, plot)) return;
-  App.Data.Records.NoteBuilt(App.Data.Village);
+  if (!App.Village().TryBuild(kind, plot)) return;
+  App.Records().NoteBuilt(App.Village());
   Undo.Drop();
   App.Gui->Play(Cue::BuildingPlaced);
   const BuildingSpec& spec = Buildings::Get(kind);
@@ -81,7 +82,7 @@ void VillageScene::AskToClear(int plot, const BuildingSpec& spec) {
                       {{"Keep it", [] {}, true},
                        {"Remove it",
                         [this, plot, name] {
-                          if (!Undo.Remove(App.Data.Village, plot)) return;
+                          if (!Undo.Remove(App.Village(), plot)) return;
                           App.Gui->Play(Cue::BuildingRemoved);
                           Message = name + " removed.";
                           App.SaveDue = true;
@@ -91,11 +92,11 @@ void VillageScene::AskToClear(int plot, const BuildingSpec& spec) {
 
 void VillageScene::PutBack() {
   const std::optional<RemovalUndo::Removal> removal = Undo.Offered();
-  if (!removal || !Undo.PutBack(App.Data.Village)) return;
+  if (!removal || !Undo.PutBack(App.Village())) return;
   App.Gui->Play(Cue::BuildingPlaced);
   const BuildingSpec& spec = Buildings::Get(removal->Kind);
   Message = spec.Name + " is back: +" + std::to_string(spec.Beauty) + " beauty.";
   // The last empty plot taken again leaves nowhere to place a building chosen meanwhile.
-  if (!App.Data.Village.HasEmptyPlot()) Placing.reset();
+  if (!App.Village().HasEmptyPlot()) Placing.reset();
   App.SaveDue = true;
 }

@@ -121,7 +121,7 @@ void RecordsScreen::Frame(Gui& gui) {
   gui.Text(gui.Assets.Bold, "Records", {60, 50}, gui.FitSize(gui.Assets.Bold, "Records", 46, 560), Theme::Ink);
   const std::string now = Window.SeasonText();
   gui.Text(gui.Assets.Regular, now, {640, 60}, gui.FitSize(gui.Assets.Regular, now, 26, 680), Theme::InkSoft);
-  const std::vector<Section> sections = Sections(Window.Data.Records, Window.Data.Village);
+  const std::vector<Section> sections = Sections(Window.Records(), Window.Village());
   for (int i = 0; i < static_cast<int>(sections.size()); ++i)
     DrawSection(gui, sections[static_cast<std::size_t>(i)], SectionArea(i));
   if (gui.Button(BackButton, "Back", true, true) || (!gui.Dialog() && gui.EscapePressed())) {
