@@ -30,14 +30,14 @@ void VillageScene::DrawPlot(Gui& gui, int i) {
   if (building) {
     DrawEllipse(static_cast<int>(r.x + 65), static_cast<int>(r.y + 130 - 22), 48.1f, 10, Theme::Shadow);
     const Rectangle picture = PlotPicture(i);
-    gui.Image(gui.Assets.Picture(BuildingPicture(*building), gui.OnScreen(picture)), picture, Theme::White);
+    gui.Image(gui.Assets().Picture(BuildingPicture(*building), gui.OnScreen(picture)), picture, Theme::White);
   } else if (Placing) {
     const Rectangle ring = Gui::Inset(r, 3, 3);
     Gui::RoundedOutline(ring, 14, 4, ColorAlpha(Theme::Accent, PulseAlpha));
     const char* label = "Put it here";
-    const float size = gui.FitSize(gui.Assets.Bold, label, 24, 130 - 24);
-    const Vector2 measured = gui.Measure(gui.Assets.Bold, label, size);
-    gui.Text(gui.Assets.Bold, label, {r.x + (r.width - measured.x) / 2, r.y + (r.height - measured.y) / 2}, size,
+    const float size = gui.FitSize(gui.Assets().Bold, label, 24, 130 - 24);
+    const Vector2 measured = gui.Measure(gui.Assets().Bold, label, size);
+    gui.Text(gui.Assets().Bold, label, {r.x + (r.width - measured.x) / 2, r.y + (r.height - measured.y) / 2}, size,
              Theme::Ink);
   }
   gui.Name([&] {

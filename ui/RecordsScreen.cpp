@@ -96,8 +96,8 @@ Rectangle RecordsScreen::SectionArea(int index) {
 void RecordsScreen::DrawSection(Gui& gui, const Section& section, Rectangle area) {
   gui.Card(area, 18);
   const float inner = area.width - 64;
-  const float headingSize = gui.FitSize(gui.Assets.Bold, section.Title, 34, inner);
-  gui.Text(gui.Assets.Bold, section.Title, {area.x + 32, area.y + 22}, headingSize, Theme::Ink);
+  const float headingSize = gui.FitSize(gui.Assets().Bold, section.Title, 34, inner);
+  gui.Text(gui.Assets().Bold, section.Title, {area.x + 32, area.y + 22}, headingSize, Theme::Ink);
   const float top = area.y + 22 + headingSize * 1.5f;
   const float room = area.y + area.height - 20 - top;
   // The lines share the room left under the heading; each is also shrunk to the card's width.
@@ -105,7 +105,7 @@ void RecordsScreen::DrawSection(Gui& gui, const Section& section, Rectangle area
   const float base = std::min(LineSize, room / (lines * gui.LineHeight(1)));
   float y = top;
   for (const std::string& text : section.Lines) {
-    gui.Text(gui.Assets.Regular, text, {area.x + 32, y}, gui.FitSize(gui.Assets.Regular, text, base, inner),
+    gui.Text(gui.Assets().Regular, text, {area.x + 32, y}, gui.FitSize(gui.Assets().Regular, text, base, inner),
              Theme::Ink);
     y += gui.LineHeight(base);
   }
@@ -118,9 +118,9 @@ void RecordsScreen::GoBack() {
 
 void RecordsScreen::Frame(Gui& gui) {
   gui.Card({32, 24, 1536, 108}, 18);
-  gui.Text(gui.Assets.Bold, "Records", {60, 50}, gui.FitSize(gui.Assets.Bold, "Records", 46, 560), Theme::Ink);
+  gui.Text(gui.Assets().Bold, "Records", {60, 50}, gui.FitSize(gui.Assets().Bold, "Records", 46, 560), Theme::Ink);
   const std::string now = Window.SeasonText();
-  gui.Text(gui.Assets.Regular, now, {640, 60}, gui.FitSize(gui.Assets.Regular, now, 26, 680), Theme::InkSoft);
+  gui.Text(gui.Assets().Regular, now, {640, 60}, gui.FitSize(gui.Assets().Regular, now, 26, 680), Theme::InkSoft);
   const std::vector<Section> sections = Sections(Window.Records(), Window.Village());
   for (int i = 0; i < static_cast<int>(sections.size()); ++i)
     DrawSection(gui, sections[static_cast<std::size_t>(i)], SectionArea(i));
