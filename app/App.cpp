@@ -33,7 +33,7 @@ App::App(SaveStore store, const std::vector<GameFactory>& games)
 App::~App() { Scene.reset(); }
 
 std::string App::RankText() const {
-  const VillageState& village = Data.Village;
+  const VillageState& village = Village();
   std::string text = village.CurrentRank().Name + " with " + std::to_string(village.Beauty()) + " beauty.";
   if (auto next = village.NextRank())
     text += " " + next->Name + " needs " + std::to_string(next->Beauty - village.Beauty()) + " more.";
@@ -41,7 +41,7 @@ std::string App::RankText() const {
 }
 
 void App::DrawHeader(::Gui& gui, std::string_view title) {
-  Header::Draw(gui, *this, title, SeasonText(), RankText(), Data.Village.RankProgress());
+  Header::Draw(gui, *this, title, SeasonText(), RankText(), Village().RankProgress());
 }
 
 void App::Leave() {

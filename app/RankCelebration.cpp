@@ -7,7 +7,7 @@
 
 void VillageScene::CelebrateRank(const std::vector<VillageRank>& ranks) {
   App.Gui->Play(Cue::RankReached);
-  const VillageState& village = App.Data.Village;
+  const VillageState& village = App.Village();
   std::vector<const BuildingSpec*> unlocked;
   for (const VillageRank& rank : ranks)
     if (rank.Unlocks) unlocked.push_back(&Buildings::Get(*rank.Unlocks));

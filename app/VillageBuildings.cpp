@@ -25,7 +25,7 @@ void VillageScene::RingToList(Gui& gui) const {
     return;
   }
   const std::vector<const BuildingSpec*> shown = TabBuildings(Tab);
-  const VillageState& village = App.Data.Village;
+  const VillageState& village = App.Village();
   const int cards = static_cast<int>(shown.size());
   for (int card = 0; card < cards; ++card) {
     const BuildingKind kind = shown[static_cast<std::size_t>(card)]->Kind;
@@ -52,7 +52,7 @@ std::vector<const BuildingSpec*> VillageScene::TabBuildings(::Tab tab) {
 }
 
 void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle area) {
-  const VillageState& village = App.Data.Village;
+  const VillageState& village = App.Village();
   const int need = Ranks::RequiredFor(spec.Kind);
   const bool unlocked = village.Rank >= need;
   const bool ready = unlocked && village.CanAfford(spec.Kind);
@@ -63,7 +63,7 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
 
   const float side = area.height - 16;
   const Rectangle place{area.x + 8, area.y + 8, side, side};
-  gui.Image(gui.Assets.Picture(BuildingPicture(spec.Kind), gui.OnScreen(place)), place,
+  gui.Image(gui.Assets().Picture(BuildingPicture(spec.Kind), gui.OnScreen(place)), place,
             ColorAlpha(Theme::White, ready ? 1 : 0.4f));
 
   const float edge = area.x + area.width - 14;
@@ -71,17 +71,17 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
   if (!unlocked) {
     const std::string reach = "Reach " + Ranks::All()[static_cast<std::size_t>(need)].Name;
     const float size = 24 * gui.Scale();
-    used = gui.Measure(gui.Assets.Bold, reach, size).x;
-    gui.Text(gui.Assets.Bold, reach, {edge - used, area.y + 10}, size, Theme::InkSoft);
+    used = gui.Measure(gui.Assets().Bold, reach, size).x;
+    gui.Text(gui.Assets().Bold, reach, {edge - used, area.y + 10}, size, Theme::InkSoft);
   } else {
     used = DrawCost(gui, spec, edge, area.y + 8);
   }
   const float nameWidth = edge - used - 12 - (area.x + 84);
-  gui.Text(gui.Assets.Bold, spec.Name, {area.x + 84, area.y + 6},
-           gui.FitSize(gui.Assets.Bold, spec.Name, 26, nameWidth), ready ? Theme::Ink : Theme::InkSoft);
+  gui.Text(gui.Assets().Bold, spec.Name, {area.x + 84, area.y + 6},
+           gui.FitSize(gui.Assets().Bold, spec.Name, 26, nameWidth), ready ? Theme::Ink : Theme::InkSoft);
   const std::string line = "+" + std::to_string(spec.Beauty) + " beauty. " + spec.Perk;
-  gui.Text(gui.Assets.Regular, line, {area.x + 84, area.y + 44},
-           gui.FitSize(gui.Assets.Regular, line, 24, area.width - 100), Theme::InkSoft);
+  gui.Text(gui.Assets().Regular, line, {area.x + 84, area.y + 44},
+           gui.FitSize(gui.Assets().Regular, line, 24, area.width - 100), Theme::InkSoft);
 
   gui.Name([&] {
     ResourceBag cost;
@@ -95,24 +95,25 @@ void VillageScene::DrawBuildCard(Gui& gui, const BuildingSpec& spec, Rectangle a
 }
 
 float VillageScene::DrawCost(Gui& gui, const BuildingSpec& spec, float right, float y) {
-  const ResourceBag& store = App.Data.Village.Resources;
+  const ResourceBag& store = App.Village().Resources;
   const float size = 26 * gui.Scale();
   float edge = right;
   float left = right;
   for (auto entry = spec.Cost.rbegin(); entry != spec.Cost.rend(); ++entry) {
     const auto [kind, n] = *entry;
     const std::string number = std::to_string(n);
-    const float width = gui.Measure(gui.Assets.Bold, number, size).x;
-    gui.Text(gui.Assets.Bold, number, {edge - width, y + 2}, size, store.Count(kind) < n ? Theme::Accent : Theme::Ink);
+    const float width = gui.Measure(gui.Assets().Bold, number, size).x;
+    gui.Text(gui.Assets().Bold, number, {edge - width, y + 2}, size,
+             store.Count(kind) < n ? Theme::Accent : Theme::Ink);
     left = edge - width - 32;
-    gui.Image(gui.Assets.Symbol(kind), {left, y, 28, 34}, Theme::White);
+    gui.Image(gui.Assets().Symbol(kind), {left, y, 28, 34}, Theme::White);
     edge = left - 12;
   }
   return right - left;
 }
 
 void VillageScene::OnBuildingClicked(const BuildingSpec& spec) {
-  VillageState& village = App.Data.Village;
+  VillageState& village = App.Village();
   const int need = Ranks::RequiredFor(spec.Kind);
   if (Placing == spec.Kind) {
     CancelPlacing();

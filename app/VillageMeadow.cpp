@@ -11,12 +11,12 @@ void VillageScene::DrawMeadow(Gui& gui) {
   Gui::RoundedRect(shadow, 22, Theme::Shadow);
   const std::string path = MeadowPicture();
   // A meadow is a large picture: the one of a season gone by is let go.
-  gui.Assets.ReleaseAllBut("Images/meadow/", path);
-  gui.Image(gui.Assets.Picture(path, gui.OnScreen(Meadow)), Meadow, Theme::White);
+  gui.Assets().ReleaseAllBut("Images/meadow/", path);
+  gui.Image(gui.Assets().Picture(path, gui.OnScreen(Meadow)), Meadow, Theme::White);
 }
 
 std::string VillageScene::MeadowPicture() const {
-  return "Images/meadow/" + std::string(MemberName(App.Data.Village.Season())) + ".png";
+  return "Images/meadow/" + std::string(MemberName(App.Village().Season())) + ".png";
 }
 
 std::string VillageScene::BuildingPicture(BuildingKind kind) {
@@ -28,7 +28,7 @@ void VillageScene::DrawHouses(Gui& gui) {
   for (int i = 0; i < count; ++i) {
     IGame& game = *App.Games[static_cast<std::size_t>(i)];
     const Rectangle area = HouseArea(i, count);
-    gui.Image(gui.Assets.Picture(game.House(), gui.OnScreen(area)), area, Theme::White);
+    gui.Image(gui.Assets().Picture(game.House(), gui.OnScreen(area)), area, Theme::White);
     if (gui.Clickable(area, false, true)) {
       gui.Play(Cue::ButtonChosen);
       App.Play(game);
@@ -45,10 +45,10 @@ void VillageScene::DrawGames(Gui& gui) {
     gui.Card(card, 14, hover ? ColorBrightness(Theme::Paper, 0.5f) : Theme::Paper);
     const float middle = card.y + card.height / 2;
     const Rectangle house{1046, middle - 36, 120, 72};
-    gui.Image(gui.Assets.Picture(game.House(), gui.OnScreen(house)), house, Theme::White);
+    gui.Image(gui.Assets().Picture(game.House(), gui.OnScreen(house)), house, Theme::White);
     const std::string title = game.Title();
-    gui.Text(gui.Assets.Bold, title, {1178, card.y + (card.height - gui.LineHeight(26)) / 2},
-             gui.FitSize(gui.Assets.Bold, title, 26, 208), Theme::Ink);
+    gui.Text(gui.Assets().Bold, title, {1178, card.y + (card.height - gui.LineHeight(26)) / 2},
+             gui.FitSize(gui.Assets().Bold, title, 26, 208), Theme::Ink);
     const char* label = App.HasUnfinishedRound(game) ? "Continue" : "Play";
     const Rectangle play = PlayArea(i, count);
     if (i == 0) gui.FirstMove(play);

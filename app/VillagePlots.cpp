@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "ui/Theme.h"
 #include "village/Buildings.h"
+#include "village/Records.h"
 
 void VillageScene::DrawPlots(Gui& gui) {
   if (Placing)
@@ -21,7 +22,7 @@ void VillageScene::DrawPlots(Gui& gui) {
 
 void VillageScene::DrawPlot(Gui& gui, int i) {
   const Rectangle r = PlotArea(i);
-  const std::optional<BuildingKind> building = App.Data.Village.Plots[static_cast<std::size_t>(i)];
+  const std::optional<BuildingKind> building = App.Village().Plots[static_cast<std::size_t>(i)];
   const bool active = building.has_value() || Placing.has_value();
   const bool hovered = active && gui.Hovers(r);
   Gui::RoundedRect(r, 16, hovered ? Theme::MistStrong : Theme::Mist);
@@ -29,14 +30,14 @@ void VillageScene::DrawPlot(Gui& gui, int i) {
   if (building) {
     DrawEllipse(static_cast<int>(r.x + 65), static_cast<int>(r.y + 130 - 22), 48.1f, 10, Theme::Shadow);
     const Rectangle picture = PlotPicture(i);
-    gui.Image(gui.Assets.Picture(BuildingPicture(*building), gui.OnScreen(picture)), picture, Theme::White);
+    gui.Image(gui.Assets().Picture(BuildingPicture(*building), gui.OnScreen(picture)), picture, Theme::White);
   } else if (Placing) {
     const Rectangle ring = Gui::Inset(r, 3, 3);
     Gui::RoundedOutline(ring, 14, 4, ColorAlpha(Theme::Accent, PulseAlpha));
     const char* label = "Put it here";
-    const float size = gui.FitSize(gui.Assets.Bold, label, 24, 130 - 24);
-    const Vector2 measured = gui.Measure(gui.Assets.Bold, label, size);
-    gui.Text(gui.Assets.Bold, label, {r.x + (r.width - measured.x) / 2, r.y + (r.height - measured.y) / 2}, size,
+    const float size = gui.FitSize(gui.Assets().Bold, label, 24, 130 - 24);
+    const Vector2 measured = gui.Measure(gui.Assets().Bold, label, size);
+    gui.Text(gui.Assets().Bold, label, {r.x + (r.width - measured.x) / 2, r.y + (r.height - measured.y) / 2}, size,
              Theme::Ink);
   }
   gui.Name([&] {
@@ -46,7 +47,7 @@ void VillageScene::DrawPlot(Gui& gui, int i) {
 }
 
 void VillageScene::OnPlotClicked(int plot) {
-  const std::optional<BuildingKind> building = App.Data.Village.Plots[static_cast<std::size_t>(plot)];
+  const std::optional<BuildingKind> building = App.Village().Plots[static_cast<std::size_t>(plot)];
   if (Placing) {
     if (building)
       Message = "That spot is taken. Choose an empty one.";
@@ -61,8 +62,8 @@ void VillageScene::OnPlotClicked(int plot) {
 }
 
 void VillageScene::Build(BuildingKind kind, int plot) {
-  if (!App.Data.Village.TryBuild(kind, plot)) return;
-  App.Data.Records.NoteBuilt(App.Data.Village);
+  if (!App.Village().TryBuild(kind, plot)) return;
+  App.Records().NoteBuilt(App.Village());
   Undo.Drop();
   App.Gui->Play(Cue::BuildingPlaced);
   const BuildingSpec& spec = Buildings::Get(kind);
@@ -82,7 +83,7 @@ void VillageScene::AskToClear(int plot, const BuildingSpec& spec) {
                        {.Label = "Remove it",
                         .OnClick =
                             [this, plot, name] {
-                              if (!Undo.Remove(App.Data.Village, plot)) return;
+                              if (!Undo.Remove(App.Village(), plot)) return;
                               App.Gui->Play(Cue::BuildingRemoved);
                               Message = name + " removed.";
                               App.SaveDue = true;
@@ -92,11 +93,11 @@ void VillageScene::AskToClear(int plot, const BuildingSpec& spec) {
 
 void VillageScene::PutBack() {
   const std::optional<RemovalUndo::Removal> removal = Undo.Offered();
-  if (!removal || !Undo.PutBack(App.Data.Village)) return;
+  if (!removal || !Undo.PutBack(App.Village())) return;
   App.Gui->Play(Cue::BuildingPlaced);
   const BuildingSpec& spec = Buildings::Get(removal->Kind);
   Message = spec.Name + " is back: +" + std::to_string(spec.Beauty) + " beauty.";
   // The last empty plot taken again leaves nowhere to place a building chosen meanwhile.
-  if (!App.Data.Village.HasEmptyPlot()) Placing.reset();
+  if (!App.Village().HasEmptyPlot()) Placing.reset();
   App.SaveDue = true;
 }

@@ -24,7 +24,7 @@ VillageScene::VillageScene(::App& app, std::string message) : App(app), Message(
     sizes.push_back(onScreen(HouseArea(i, games)));
   }
   for (int i = 0; i < VillageState::PlotCount; ++i)
-    if (const std::optional<BuildingKind>& plot = App.Data.Village.Plots[static_cast<std::size_t>(i)]) {
+    if (const std::optional<BuildingKind>& plot = App.Village().Plots[static_cast<std::size_t>(i)]) {
       pictures.push_back(BuildingPicture(*plot));
       sizes.push_back(onScreen(PlotPicture(i)));
     }
@@ -34,7 +34,7 @@ VillageScene::VillageScene(::App& app, std::string message) : App(app), Message(
 void VillageScene::Frame(Gui& gui) {
   App.DrawHeader(gui, "Hollowmere");
   if (gui.Enabled() && !gui.Dialog() && gui.EscapePressed()) CancelPlacing();
-  if (std::vector<VillageRank> gained = App.Data.Village.TryRankUp(); !gained.empty()) {
+  if (std::vector<VillageRank> gained = App.Village().TryRankUp(); !gained.empty()) {
     App.SaveDue = true;
     CelebrateRank(gained);
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Headless.h"
+#include "village/SaveData.h"
 #include "village/SaveStore.h"
 
 namespace screens {

@@ -12,7 +12,8 @@
 #include "app/App.h"
 #include "bench/ScratchFolder.h"
 #include "bench/ScreenBench.h"
-#include "village/SaveData.h"
+
+struct SaveData;
 
 namespace screens {
 

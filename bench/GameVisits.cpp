@@ -47,6 +47,7 @@
 #include "quadrille/screens/CardTable.h"
 #include "ui/AssetFiles.h"
 #include "ui/Cue.h"
+#include "village/SaveData.h"
 #include "village/SaveStore.h"
 
 namespace {
@@ -185,13 +186,13 @@ PlayedMemory PlayRandomly(App& app, double seconds, bool split) {
     if (chance(0.2)) headless::PressMouseButton();
     if (chance(0.02))
       headless::PressKey(Keys[std::uniform_int_distribution<std::size_t>(0, std::size(Keys) - 1)(random)]);
-    if (app.Data.Settings.Fullscreen) {
+    if (app.Data().Settings.Fullscreen) {
       app.ToggleFullscreen();
       ++memory.FullScreenReturns;
     }
     app.Frame();
     ++memory.Frames;
-    if (app.Data.Settings.Fullscreen || GetScreenWidth() != window.Width || GetScreenHeight() != window.Height) {
+    if (app.Data().Settings.Fullscreen || GetScreenWidth() != window.Width || GetScreenHeight() != window.Height) {
       memory.FullScreenPeakMb = std::max(memory.FullScreenPeakMb, clocks::StatusMegabytes());
     } else if (const double now = clocks::StatusMegabytes(); now > memory.PeakMb) {
       memory.PeakMb = now;

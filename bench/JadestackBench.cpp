@@ -7,6 +7,7 @@
 #include "bench/TypicalPlay.h"
 #include "jadestack/core/MahjongSave.h"
 #include "jadestack/screens/MahjongScene.h"
+#include "village/SaveData.h"
 
 namespace screens {
 

@@ -11,6 +11,7 @@
 #include "pairfinder/core/MemorySave.h"
 #include "pairfinder/screens/MemoryScene.h"
 #include "pairfinder/screens/MemoryTable.h"
+#include "village/SaveData.h"
 
 namespace screens {
 

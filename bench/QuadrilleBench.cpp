@@ -6,6 +6,7 @@
 #include "quadrille/core/CardSave.h"
 #include "quadrille/screens/CardTable.h"
 #include "quadrille/screens/GridScene.h"
+#include "village/SaveData.h"
 
 namespace screens {
 

@@ -15,6 +15,7 @@
 #include "bench/AppScreen.h"
 #include "bench/TypicalPlay.h"
 #include "village/Buildings.h"
+#include "village/SaveData.h"
 #include "village/SaveFormat.h"
 #include "village/SaveStore.h"
 

@@ -28,6 +28,7 @@
 #include "bench/BudgetLine.h"
 #include "bench/ScratchFolder.h"
 #include "bench/TypicalPlay.h"
+#include "village/SaveData.h"
 #include "village/SaveStore.h"
 
 extern char** environ;

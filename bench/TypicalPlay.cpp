@@ -9,6 +9,7 @@
 #include "quadrille/core/CardSave.h"
 #include "village/BuildingKind.h"
 #include "village/Resource.h"
+#include "village/SaveData.h"
 #include "village/VillageHelp.h"
 
 namespace typical {

@@ -10,8 +10,9 @@
 #include "pairfinder/core/MemorySetup.h"
 #include "quadrille/core/CardGame.h"
 #include "quadrille/core/CardRound.h"
-#include "village/SaveData.h"
 #include "village/VillageState.h"
+
+struct SaveData;
 
 namespace typical {
 

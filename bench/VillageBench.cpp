@@ -5,6 +5,7 @@
 #include "bench/AppScreen.h"
 #include "bench/TypicalPlay.h"
 #include "village/Buildings.h"
+#include "village/SaveData.h"
 
 namespace screens {
 

@@ -53,7 +53,8 @@ void Gui::DrawDialog(const ::Dialog& dialog) {
   DrawRectangleRec({0, 0, CanvasWidth, CanvasHeight}, Theme::Dim);
   DialogCard = Rectangle{left, top, cardWidth, height};
   Card(*DialogCard, 24);
-  Text(Assets.Bold, dialog.Title, {textLeft, top + 40}, FitSize(Assets.Bold, dialog.Title, 32, inner), Theme::Ink);
+  Text(AssetCache.Bold, dialog.Title, {textLeft, top + 40}, FitSize(AssetCache.Bold, dialog.Title, 32, inner),
+       Theme::Ink);
   float y = top + 40 + LineHeight(32) + 12;
   float h = Paragraph(dialog.Message, textLeft, y, inner, 26, Theme::Ink, false);
 

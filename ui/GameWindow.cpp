@@ -11,15 +11,16 @@
 #include "ui/ComfortSettings.h"
 #include "ui/Focus.h"
 #include "ui/Theme.h"
+#include "village/SaveData.h"
 
 GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view iconPath,
                        std::vector<AssetSource> sources)
     : Random(std::random_device{}()), Storage(std::move(store)) {
   AssetFiles files{std::span<const AssetSource>(sources)};
   // Loaded before the window exists: the window opens with the saved placement.
-  Data = Storage.Load();
+  Saved = std::make_unique<SaveData>(Storage.Load());
   Notice.Started(Storage.Loaded(), Storage.Path());
-  OpenWindow(Data.Settings, title, files.Read(iconPath));
+  OpenWindow(Data().Settings, title, files.Read(iconPath));
   try {
     Assets = std::make_unique<::Assets>(std::move(files));
     StartSound();
@@ -27,9 +28,9 @@ GameWindow::GameWindow(SaveStore store, std::string_view title, std::string_view
     Dispose();  // no destructor runs for a half-built window
     throw;
   }
-  Gui = std::make_unique<::Gui>(*Assets, Theme::Scale(Data.Settings.TextSize),
-                                Theme::ScanSeconds(Data.Settings.OneButton));
-  Gui->SetScanByRows(Data.Settings.Scan == ScanMode::ByRows);
+  Gui = std::make_unique<::Gui>(*Assets, Theme::Scale(Data().Settings.TextSize),
+                                Theme::ScanSeconds(Data().Settings.OneButton));
+  Gui->SetScanByRows(Data().Settings.Scan == ScanMode::ByRows);
   ApplyPace();
   Gui->SetSound(Sounds.get());
   StartSpeech();
@@ -41,6 +42,11 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 }  // namespace
 
 GameWindow::~GameWindow() { Dispose(); }
+
+VillageState& GameWindow::Village() { return Saved->Village; }
+const VillageState& GameWindow::Village() const { return Saved->Village; }
+::Records& GameWindow::Records() { return Saved->Records; }
+const ::Records& GameWindow::Records() const { return Saved->Records; }
 
 void GameWindow::AskToQuit() { QuitAsked = true; }
 
@@ -120,7 +126,7 @@ void GameWindow::Frame() {
 void GameWindow::Save() {
   KeepBoard();
   // A failed write is retried by the next change or the exit; the notice shows meanwhile.
-  if (Notice.Saved(Storage.Save(Data)) && Gui) Notice.Tell(*Gui);
+  if (Notice.Saved(Storage.Save(Data())) && Gui) Notice.Tell(*Gui);
   SaveDue = false;
 }
 
@@ -137,5 +143,5 @@ void GameWindow::Dispose() {
 }
 
 std::string GameWindow::SeasonText() const {
-  return std::string(MemberName(Data.Village.Season())) + ", year " + std::to_string(Data.Village.Year());
+  return std::string(MemberName(Village().Season())) + ", year " + std::to_string(Village().Year());
 }

@@ -24,9 +24,13 @@
 #include "ui/IScene.h"
 #include "ui/SaveNotice.h"
 #include "ui/Sounds.h"
-#include "village/SaveData.h"
 #include "village/SaveStore.h"
-#include "village/Settings.h"
+
+class Records;
+class VillageState;
+enum class ScanSpeed;
+struct SaveData;
+struct Settings;
 
 // The application id the desktop groups the window under.
 inline constexpr const char* WindowAppId = "io.github.hollowmere.hollowmere";
@@ -46,7 +50,6 @@ class GameWindow : public IGameHost {
   // ---- Fields ----------------------------------------------------------------------
   std::mt19937 Random;               // the one generator of the process; the games draw from it
   SaveStore Storage;                 // where the save file is read and written
-  SaveData Data;                     // everything that is saved
   std::unique_ptr<::Assets> Assets;  // fonts, symbols and the picture cache
   std::unique_ptr<::Gui> Gui;        // the interface, one per window
   std::unique_ptr<::Sounds> Sounds;  // the sounds and the audio device, one per window
@@ -58,6 +61,19 @@ class GameWindow : public IGameHost {
   SaveNotice Notice;                 // tells the player what became of the save file
   // The speech service while speech is on (ui/GameWindowSpeech.cpp).
   std::unique_ptr<platform::Speech> Voice;
+
+  // ---- The save --------------------------------------------------------------------
+  // Everything that is saved (village/SaveData.h). This header reaches neither it
+  // nor the settings, so that a change to them rebuilds only what reads them; the
+  // village and the records, which most screens read, have accessors of their own.
+  SaveData& Data() { return *Saved; }
+  const SaveData& Data() const { return *Saved; }
+  // The village, part of Data.
+  VillageState& Village();
+  const VillageState& Village() const;
+  // What the player achieved, part of Data.
+  ::Records& Records();
+  const ::Records& Records() const;
 
   // ---- Frame loop ------------------------------------------------------------------
   // Runs frames until the window is closed or quitting was asked; then remembers
@@ -153,7 +169,8 @@ class GameWindow : public IGameHost {
  private:
   // Whether the loop ends: "Save and quit", AskToQuit or the window's close button.
   bool Ending() const;
+  std::unique_ptr<SaveData> Saved;  // what Data reads
   bool WindowOpen = false;
-  std::string NewBests;  // the new-best line of the last round's end
+  std::string NewBests;     // the new-best line of the last round's end
   bool SpeechTold = false;  // the player knows whether the speech service answered
 };

@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "platform/raylib.h"
 #include "ui/GameWindow.h"
+#include "village/SaveData.h"
 #include "village/WindowSize.h"
 
 void GameWindow::OpenWindow(const ::Settings& settings, std::string_view title, std::span<const unsigned char> icon) {
@@ -49,14 +50,14 @@ void GameWindow::FitToMonitor() {
 void GameWindow::ToggleFullscreen() {
   RememberWindow();
   ToggleBorderlessWindowed();
-  ::Settings& settings = Data.Settings;
+  ::Settings& settings = Data().Settings;
   settings.Fullscreen = !settings.Fullscreen;
   if (!settings.Fullscreen && settings.Maximized) MaximizeWindow();
   SaveDue = true;
 }
 
 void GameWindow::RememberWindow() {
-  ::Settings& settings = Data.Settings;
+  ::Settings& settings = Data().Settings;
   if (settings.Fullscreen) return;
   settings.Maximized = IsWindowMaximized();
   if (settings.Maximized) return;

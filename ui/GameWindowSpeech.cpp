@@ -1,6 +1,7 @@
 // The game window's speech: the "Speech" setting, F8, and the notice when no
 // speech service answers (F9 and the settings row: SettingsDialog.cpp).
 #include "ui/GameWindow.h"
+#include "village/SaveData.h"
 
 namespace {
 constexpr float NoticeSeconds = 6;     // how long a speech notice stays
@@ -8,10 +9,10 @@ constexpr float OpeningCheck = 0.25f;  // seconds between looks at a service sti
 }  // namespace
 
 void GameWindow::StartSpeech() {
-  if (Data.Settings.Speech && !Voice) {
+  if (Data().Settings.Speech && !Voice) {
     Voice = platform::OpenSpeech();
     SpeechTold = false;
-  } else if (!Data.Settings.Speech) {
+  } else if (!Data().Settings.Speech) {
     Voice.reset();
   }
   Gui->SetVoice(Voice.get());
@@ -40,7 +41,7 @@ void GameWindow::SayWhere(const IScene& scene) {
   std::string where = scene.Whereabouts();
   if (where.empty()) where = Game ? Game->Title() : "Village";
   where += ". " + SeasonText() + ".";
-  const std::string store = Data.Village.Resources.Describe();
+  const std::string store = Village().Resources.Describe();
   where += store.empty() ? " The store is empty." : " In store: " + store + ".";
   if (!Notice.Text().empty()) where += " " + Notice.Text();
   Gui->Say(where);

@@ -7,7 +7,7 @@
 #include "ui/Theme.h"
 
 Gui::Gui(::Assets& assets, float scale, float scanSeconds)
-    : Assets(assets), TextScale(scale), StepSeconds(scanSeconds) {
+    : AssetCache(assets), TextScale(scale), StepSeconds(scanSeconds) {
   ScanTargets.reserve(64);      // screens register a few dozen targets; no regrowth per frame
   PointerAnswers.reserve(256);  // a board asks about each of its tiles
 }

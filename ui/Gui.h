@@ -9,7 +9,7 @@
 //
 //   if (gui.Button({100, 100, 300, 76}, "Play", true, true)) StartRound();
 //   gui.Card(area, 20);
-//   Texture2D picture = gui.Assets.Picture(path);
+//   Texture2D picture = gui.Assets().Picture(path);
 //   gui.Image(picture, Gui::Contain(picture, area), Theme::White);
 //   float h = gui.Paragraph(text, 60, 200, 680, 26, Theme::Ink, false);
 //   gui.ShowDialog("Leave?", "The round is kept.", {{"Leave", [&] { Leave(); }, true}});
@@ -64,7 +64,8 @@ class Gui {
 
   // ---- State (read by screens; the settings through the setters below, the rest
   // by the frame and the dialogs) ---------------------------------------------------
-  ::Assets& Assets;  // fonts, resource symbols and the picture cache
+  // The fonts, resource symbols and picture cache the interface draws with.
+  ::Assets& Assets() const { return AssetCache; }
   // The open dialog, if any (opened by ShowDialog, closed by a choice or DropDialog).
   const std::optional<::Dialog>& Dialog() const { return OpenDialog; }
   // The index into the targets of the one under the ring.
@@ -347,6 +348,7 @@ class Gui {
   void WrapLines(std::string_view text, float size, float width, bool bold, OnLine&& onLine);
 
   // The state the accessors above read.
+  ::Assets& AssetCache;
   std::optional<::Dialog> OpenDialog;
   int RingIndex = 0;
   std::optional<Rectangle> RingArea;

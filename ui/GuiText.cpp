@@ -9,7 +9,7 @@ constexpr float Spacing = 0.02f;     // letter spacing, as a share of the font s
 constexpr float LineSpacing = 1.3f;  // line height, as a multiple of the font size
 }  // namespace
 
-const Font& Gui::FontOf(bool bold) const { return bold ? Assets.Bold : Assets.Regular; }
+const Font& Gui::FontOf(bool bold) const { return bold ? AssetCache.Bold : AssetCache.Regular; }
 
 float Gui::LineHeight(float baseSize) const { return baseSize * TextScale * LineSpacing; }
 
@@ -39,7 +39,7 @@ bool Gui::Type(std::string& text, int maxLength) {
   // a dialog any more than clicks do.
   Typing = Typing || InputOn;
   for (int codepoint = GetCharPressed(); codepoint != 0; codepoint = GetCharPressed())
-    if (InputOn && Utf8::Length(text) < maxLength && Assets.CanWrite(codepoint)) Utf8::Append(text, codepoint);
+    if (InputOn && Utf8::Length(text) < maxLength && AssetCache.CanWrite(codepoint)) Utf8::Append(text, codepoint);
   if (InputOn && !text.empty() && (IsKeyPressed(KEY_BACKSPACE) || IsKeyPressedRepeat(KEY_BACKSPACE)))
     Utf8::PopBack(text);
   return InputOn && (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER) || EscapePressed());

@@ -20,11 +20,11 @@ bool Gui::Button(Rectangle area, std::string_view label, bool primary, bool enab
   RoundedRect(top, 16, ColorAlpha(hover ? ColorBrightness(face, 0.08f) : face, alpha));
   if (!primary) RoundedOutline(top, 16, 2, ColorAlpha(Theme::Edge, alpha));
 
-  float size = FitSize(Assets.Bold, label, 26, area.width - 24);
-  Vector2 measured = Measure(Assets.Bold, label, size);
+  float size = FitSize(AssetCache.Bold, label, 26, area.width - 24);
+  Vector2 measured = Measure(AssetCache.Bold, label, size);
   // A disabled label stays readable: what is unavailable is still worth reading.
-  Text(Assets.Bold, label, {top.x + (top.width - measured.x) * 0.5f, top.y + (top.height - measured.y) * 0.5f}, size,
-       enabled ? ink : Theme::DisabledLabel);
+  Text(AssetCache.Bold, label, {top.x + (top.width - measured.x) * 0.5f, top.y + (top.height - measured.y) * 0.5f},
+       size, enabled ? ink : Theme::DisabledLabel);
 
   if (VoiceOut && NextName.empty()) NextName = label;
   if (!enabled) NextName.clear();
@@ -45,8 +45,8 @@ bool Gui::TextBox(Rectangle area, std::string_view text, bool active) {
     if (phase < 0.6f) Shown += '|';
     WakeAt(Now - phase + (phase < 0.6f ? 0.6f : 1.0f));  // the caret's next blink
   }
-  float size = FitSize(Assets.Bold, Shown, 26, area.width - 36);
-  Text(Assets.Bold, Shown, {area.x + 18, area.y + (area.height - LineHeight(26)) * 0.5f + 4}, size, Theme::Ink);
+  float size = FitSize(AssetCache.Bold, Shown, 26, area.width - 36);
+  Text(AssetCache.Bold, Shown, {area.x + 18, area.y + (area.height - LineHeight(26)) * 0.5f + 4}, size, Theme::Ink);
 
   return Clickable(area, true, true);
 }

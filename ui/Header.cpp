@@ -22,9 +22,9 @@ void Fitted(Gui& gui, const Font& font, std::string_view text, float base, float
 void Draw(Gui& gui, IGameHost& window, std::string_view title, std::string_view season, std::string_view rank,
           std::optional<float> progress) {
   gui.Card({Left, 24, Width, 108}, 18);
-  Fitted(gui, gui.Assets.Bold, title, 46, 560, {60, 50}, Theme::Ink);
-  Fitted(gui, gui.Assets.Bold, season, 26, InfoWidth, {640, 36}, Theme::Ink);
-  Fitted(gui, gui.Assets.Regular, rank, 24, InfoWidth, {640, 72}, Theme::InkSoft);
+  Fitted(gui, gui.Assets().Bold, title, 46, 560, {60, 50}, Theme::Ink);
+  Fitted(gui, gui.Assets().Bold, season, 26, InfoWidth, {640, 36}, Theme::Ink);
+  Fitted(gui, gui.Assets().Regular, rank, 24, InfoWidth, {640, 72}, Theme::InkSoft);
   if (progress) {
     const Rectangle track{640, 108, InfoWidth, 12};
     Gui::RoundedRect(track, 6, Theme::Edge);
@@ -43,15 +43,15 @@ void DrawResources(Gui& gui, const std::map<Resource, int>& counts) {
   for (Resource kind : kinds) {
     const float x = Left + static_cast<float>(kind) * (w + Gap);
     gui.Card({x, 146, w, 84}, 16);
-    gui.Image(gui.Assets.Symbol(kind), {x + 10, 156, 54, 64}, Theme::White);
+    gui.Image(gui.Assets().Symbol(kind), {x + 10, 156, 54, 64}, Theme::White);
     const auto entry = counts.find(kind);
     const std::string count = std::to_string(entry == counts.end() ? 0 : entry->second);
     const std::string_view name = MemberName(kind);
-    const float hc = gui.Measure(gui.Assets.Bold, count, 32 * gui.Scale()).y;
-    const float hn = gui.Measure(gui.Assets.Regular, name, 24 * gui.Scale()).y;
+    const float hc = gui.Measure(gui.Assets().Bold, count, 32 * gui.Scale()).y;
+    const float hn = gui.Measure(gui.Assets().Regular, name, 24 * gui.Scale()).y;
     const float top = 146 + (84 - hc - hn) * 0.5f;
-    Fitted(gui, gui.Assets.Bold, count, 32, w - 80, {x + 72, top}, Theme::Ink);
-    Fitted(gui, gui.Assets.Regular, name, 24, w - 80, {x + 72, top + hc}, Theme::InkSoft);
+    Fitted(gui, gui.Assets().Bold, count, 32, w - 80, {x + 72, top}, Theme::Ink);
+    Fitted(gui, gui.Assets().Regular, name, 24, w - 80, {x + 72, top + hc}, Theme::InkSoft);
   }
 }
 

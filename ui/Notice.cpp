@@ -20,8 +20,8 @@ void Gui::DrawNotice() {
     return;
   }
   WakeAt(NoticeUntil);  // the frame that takes it away
-  const float size = FitSize(Assets.Bold, NoticeText, 28, 1240);
-  const Vector2 text = Measure(Assets.Bold, NoticeText, size);
+  const float size = FitSize(AssetCache.Bold, NoticeText, 28, 1240);
+  const Vector2 text = Measure(AssetCache.Bold, NoticeText, size);
   float padding = 18;  // above and below the text
   Rectangle area{(CanvasWidth - text.x) * 0.5f - 32, 132, text.x + 64, text.y + 2 * padding};
   if (DialogCard) {
@@ -36,5 +36,5 @@ void Gui::DrawNotice() {
   }
   RoundedRect({area.x, area.y + 4, area.width, area.height}, 18, Theme::ShadowDeep);
   RoundedRect(area, 18, Theme::Ink);
-  Text(Assets.Bold, NoticeText, {area.x + 32, area.y + padding}, size, Theme::White);
+  Text(AssetCache.Bold, NoticeText, {area.x + 32, area.y + padding}, size, Theme::White);
 }

@@ -14,6 +14,7 @@
 #include "ui/GameWindow.h"
 #include "ui/SettingsDialog.h"
 #include "ui/Theme.h"
+#include "village/SaveData.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ std::string SecondsLabel(float seconds) {
 }  // namespace SettingsDialog
 
 void GameWindow::ApplyPace() {
-  const ::Settings& settings = Data.Settings;
+  const ::Settings& settings = Data().Settings;
   Gui->SetScanSeconds(settings.OneButton == ScanSpeed::Off ? 0 : SettingsDialog::DwellSeconds(settings));
   Gui->SetPace(RingPace{settings.FirstTargetExtra, settings.AcceptDelay, settings.ToggleHold, settings.RowPasses,
                         settings.LateGrace});
@@ -79,12 +80,12 @@ void GameWindow::ApplyPace() {
 
 void GameWindow::OpenPaceSettings() {
   using namespace SettingsDialog;
-  const ::Settings& settings = Data.Settings;
+  const ::Settings& settings = Data().Settings;
   const std::string dwell = SecondsLabel(DwellSeconds(settings)) + " on each";
   // Each row changes one setting, applies it and shows the page again on the same row.
   const auto change = [this](auto edit) {
     return [this, edit] {
-      edit(Data.Settings);
+      edit(Data().Settings);
       ApplyPace();
       SaveDue = true;
       OpenPaceSettings();

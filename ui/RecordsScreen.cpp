@@ -45,7 +45,7 @@ void List(std::vector<std::string>& lines, const std::string& label, const std::
 // (between the items of a list), else between words.
 std::vector<std::string> Rows(Gui& gui, const std::string& line, float base, float width) {
   const float size = base * gui.Scale();
-  const auto fits = [&](const std::string& row) { return gui.Measure(gui.Assets.Regular, row, size).x <= width; };
+  const auto fits = [&](const std::string& row) { return gui.Measure(gui.Assets().Regular, row, size).x <= width; };
   std::vector<std::string> rows;
   std::string row;
   const auto finish = [&] {
@@ -136,7 +136,7 @@ RecordsScreen::Page RecordsScreen::LayOut(Gui& gui, const std::vector<Section>& 
     for (std::size_t i = 0; i < count; ++i) {
       for (const std::string& line : sections[i].Lines)
         for (std::string& row : Rows(gui, line, base, Inner)) page.Rows[i].push_back(std::move(row));
-      const float heading = gui.FitSize(gui.Assets.Bold, sections[i].Title, HeadingSize, Inner);
+      const float heading = gui.FitSize(gui.Assets().Bold, sections[i].Title, HeadingSize, Inner);
       need[i] = PadTop + heading * 1.5f + static_cast<float>(page.Rows[i].size()) * gui.LineHeight(base) + PadBottom;
     }
     // Where each column's upper card ends: level across both columns when they allow it, nearest
@@ -168,12 +168,12 @@ RecordsScreen::Page RecordsScreen::LayOut(Gui& gui, const std::vector<Section>& 
 void RecordsScreen::DrawSection(Gui& gui, const Section& section, const std::vector<std::string>& rows, Rectangle area,
                                 float lineBase) {
   gui.Card(area, 18);
-  const float headingSize = gui.FitSize(gui.Assets.Bold, section.Title, HeadingSize, Inner);
-  gui.Text(gui.Assets.Bold, section.Title, {area.x + Inset, area.y + PadTop}, headingSize, Theme::Ink);
+  const float headingSize = gui.FitSize(gui.Assets().Bold, section.Title, HeadingSize, Inner);
+  gui.Text(gui.Assets().Bold, section.Title, {area.x + Inset, area.y + PadTop}, headingSize, Theme::Ink);
   float y = area.y + PadTop + headingSize * 1.5f;
   for (const std::string& row : rows) {
     // Only a word wider than the card on its own is drawn smaller.
-    gui.Text(gui.Assets.Regular, row, {area.x + Inset, y}, gui.FitSize(gui.Assets.Regular, row, lineBase, Inner),
+    gui.Text(gui.Assets().Regular, row, {area.x + Inset, y}, gui.FitSize(gui.Assets().Regular, row, lineBase, Inner),
              Theme::Ink);
     y += gui.LineHeight(lineBase);
   }
@@ -186,10 +186,10 @@ void RecordsScreen::GoBack() {
 
 void RecordsScreen::Frame(Gui& gui) {
   gui.Card({32, 24, 1536, 108}, 18);
-  gui.Text(gui.Assets.Bold, "Records", {60, 50}, gui.FitSize(gui.Assets.Bold, "Records", 46, 560), Theme::Ink);
+  gui.Text(gui.Assets().Bold, "Records", {60, 50}, gui.FitSize(gui.Assets().Bold, "Records", 46, 560), Theme::Ink);
   const std::string now = Window.SeasonText();
-  gui.Text(gui.Assets.Regular, now, {640, 60}, gui.FitSize(gui.Assets.Regular, now, 26, 680), Theme::InkSoft);
-  const std::vector<Section> sections = Sections(Window.Data.Records, Window.Data.Village);
+  gui.Text(gui.Assets().Regular, now, {640, 60}, gui.FitSize(gui.Assets().Regular, now, 26, 680), Theme::InkSoft);
+  const std::vector<Section> sections = Sections(Window.Records(), Window.Village());
   const Page page = LayOut(gui, sections);
   for (std::size_t i = 0; i < page.Areas.size(); ++i)
     DrawSection(gui, sections[i], page.Rows[i], page.Areas[i], page.LineBase);

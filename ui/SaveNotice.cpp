@@ -100,7 +100,8 @@ void SaveNotice::Draw(Gui& gui) const {
   DrawRectangleRec({left, top, right - left, 2}, Theme::Edge);
   float y = top + Padding;
   for (const std::string& line : gui.Wrap(text, TextBase, Width, false)) {
-    gui.Text(gui.Assets.Regular, line, {Left, y}, gui.FitSize(gui.Assets.Regular, line, TextBase, Width), Theme::Ink);
+    gui.Text(gui.Assets().Regular, line, {Left, y}, gui.FitSize(gui.Assets().Regular, line, TextBase, Width),
+             Theme::Ink);
     y += LineHeight(gui);
   }
 }

@@ -9,6 +9,7 @@
 #include "ui/GameWindow.h"
 #include "ui/SettingsDialog.h"
 #include "ui/Theme.h"
+#include "village/SaveData.h"
 
 namespace {
 constexpr float NoticeSeconds = 6;  // how long the hold's notice stays
@@ -16,15 +17,15 @@ constexpr const char* SettingsTitle = "Settings";
 }  // namespace
 
 void GameWindow::OpenSettings() {
-  const ::Settings& settings = Data.Settings;
+  const ::Settings& settings = Data().Settings;
   std::string message = "Version " + SettingsDialog::Version() + ".";
   if (settings.OneButton != ScanSpeed::Off)
     message += " One-button play: press Space or Enter when the blue ring is on the one you want.";
   std::vector<DialogButton> buttons{
       {"Text size: " + Theme::Label(settings.TextSize),
        [this] {
-         Data.Settings.TextSize = SettingsDialog::Next(Data.Settings.TextSize);
-         Gui->SetScale(Theme::Scale(Data.Settings.TextSize));
+         Data().Settings.TextSize = SettingsDialog::Next(Data().Settings.TextSize);
+         Gui->SetScale(Theme::Scale(Data().Settings.TextSize));
          SaveDue = true;
          OpenSettings();
        },
@@ -36,16 +37,16 @@ void GameWindow::OpenSettings() {
        [this] {
          // Under the one-button key the row never reaches Off: one press would
          // leave the player with no way back.
-         const ScanSpeed speed = Data.Settings.OneButton;
-         Data.Settings.Dwell = 0;  // the speed chosen here sets the ring's time again
+         const ScanSpeed speed = Data().Settings.OneButton;
+         Data().Settings.Dwell = 0;  // the speed chosen here sets the ring's time again
          SetOneButton(Gui->ChosenByScanKey() ? SettingsDialog::NextOn(speed) : SettingsDialog::Next(speed));
          OpenSettings();
        },
        false},
       {"Scan: " + SettingsDialog::Label(settings.Scan),
        [this] {
-         Data.Settings.Scan = SettingsDialog::Next(Data.Settings.Scan);
-         Gui->SetScanByRows(Data.Settings.Scan == ScanMode::ByRows);
+         Data().Settings.Scan = SettingsDialog::Next(Data().Settings.Scan);
+         Gui->SetScanByRows(Data().Settings.Scan == ScanMode::ByRows);
          SaveDue = true;
          OpenSettings();
        },
@@ -73,7 +74,7 @@ void GameWindow::OpenSettings() {
        false},
       {std::string("Reduce motion: ") + (settings.ReduceMotion ? "On" : "Off"),
        [this] {
-         Data.Settings.ReduceMotion = !Data.Settings.ReduceMotion;
+         Data().Settings.ReduceMotion = !Data().Settings.ReduceMotion;
          ApplyPace();
          SaveDue = true;
          OpenSettings();
@@ -105,8 +106,8 @@ void GameWindow::OpenSettings() {
 }
 
 void GameWindow::SetOneButton(ScanSpeed speed) {
-  Data.Settings.OneButton = speed;
-  if (speed != ScanSpeed::Off) Data.Settings.OneButtonLast = speed;
+  Data().Settings.OneButton = speed;
+  if (speed != ScanSpeed::Off) Data().Settings.OneButtonLast = speed;
   ApplyPace();
   SaveDue = true;
 }
@@ -120,13 +121,13 @@ void GameWindow::RefreshOpenSettings() {
 }
 
 void GameWindow::ToggleOneButton() {
-  const bool on = Data.Settings.OneButton == ScanSpeed::Off;
-  const ScanSpeed last = Data.Settings.OneButtonLast;
+  const bool on = Data().Settings.OneButton == ScanSpeed::Off;
+  const ScanSpeed last = Data().Settings.OneButtonLast;
   SetOneButton(on ? (last == ScanSpeed::Off || !IsMember(last) ? ScanSpeed::Slow : last) : ScanSpeed::Off);
   if (on) Gui->MoveScan(Gui->ScanArea(), Gui->ScanIndex());  // a full step before the ring moves
   RefreshOpenSettings();
   // The notice names the button the player used and the hold as set.
-  const float seconds = Data.Settings.ToggleHold;
+  const float seconds = Data().Settings.ToggleHold;
   std::string howLong = SettingsDialog::SecondsLabel(seconds);
   howLong = howLong.substr(0, howLong.size() - 2) + (seconds == 1 ? " second" : " seconds");
   const std::string hold = std::string(Gui->KeyFromGamepad() ? "Hold the gamepad's A" : "Hold Space or Enter") +
@@ -136,7 +137,7 @@ void GameWindow::ToggleOneButton() {
 }
 
 void GameWindow::ToggleSpeech() {
-  Data.Settings.Speech = !Data.Settings.Speech;
+  Data().Settings.Speech = !Data().Settings.Speech;
   StartSpeech();
   SaveDue = true;
   if (Gui->Dialog() && Gui->Dialog()->Title == SettingsTitle) {
@@ -144,7 +145,7 @@ void GameWindow::ToggleSpeech() {
     OpenSettings();
     Gui->MoveScan(std::nullopt, row);
   }
-  Gui->ShowNotice(
-      Data.Settings.Speech ? "Speech is on. F9 turns it off, F8 says where you are." : "Speech is off. F9 turns it on.",
-      Gui->Time() + NoticeSeconds);
+  Gui->ShowNotice(Data().Settings.Speech ? "Speech is on. F9 turns it off, F8 says where you are."
+                                         : "Speech is off. F9 turns it on.",
+                  Gui->Time() + NoticeSeconds);
 }

@@ -20,7 +20,7 @@ float Gui::ParagraphIn(std::string_view text, Rectangle box, float size, Color c
 
 std::string Gui::Shortened(const Font& font, std::string_view text, float fontSize, float width) {
   if (Measure(font, text, fontSize).x <= width) return std::string(text);
-  const std::string ellipsis = Assets.CanWrite(0x2026) ? "\u2026" : "...";
+  const std::string ellipsis = AssetCache.CanWrite(0x2026) ? "\u2026" : "...";
   std::string cut(text);
   while (!cut.empty()) {
     Utf8::PopBack(cut);

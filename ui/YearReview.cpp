@@ -5,6 +5,7 @@
 
 #include "ui/GameWindow.h"
 #include "village/Ranks.h"
+#include "village/Records.h"
 
 namespace {
 
@@ -37,11 +38,11 @@ std::string Review(const YearTally& year, const Records& records) {
 }  // namespace
 
 void GameWindow::ShowYearReview() {
-  if (!Data.Records.Review) return;
-  const YearTally year = *Data.Records.Review;
+  if (!Records().Review) return;
+  const YearTally year = *Records().Review;
   // Shown once: the review is gone from the save as soon as it is on screen.
-  Data.Records.Review.reset();
+  Records().Review.reset();
   SaveDue = true;
-  Gui->ShowDialog("Year " + std::to_string(year.Year) + " in review", Review(year, Data.Records),
+  Gui->ShowDialog("Year " + std::to_string(year.Year) + " in review", Review(year, Records()),
                   {{"Into the new year", nullptr, true}});
 }

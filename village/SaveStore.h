@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <filesystem>
 
-#include "village/SaveData.h"
 #include "village/SaveOutcome.h"
+
+struct SaveData;
 
 // Finds, reads and writes the one save file. A file that cannot be used is
 // never destroyed: one that does not parse is copied to Path + ".broken", one

@@ -13,6 +13,7 @@
 #include "app/VillageScene.h"
 #include "platform/Headless.h"
 #include "ui/tests/ShellTesting.h"
+#include "village/SaveData.h"
 #include "village/SaveStore.h"
 
 namespace apptest {

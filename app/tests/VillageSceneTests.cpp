@@ -79,7 +79,7 @@ TEST_F(VillageTest, AShortfallNamesWhatIsMissing) {
     ClickOn(card);
     EXPECT_EQ(Village().Message, message);
     EXPECT_FALSE(Village().Placing.has_value());
-    EXPECT_EQ(app->Data.Village.Resources, ResourceBag::Of(store));
+    EXPECT_EQ(app->Village().Resources, ResourceBag::Of(store));
     app.reset();
   }
 }
@@ -108,7 +108,7 @@ TEST_P(Cancelling, StopsPlacingAndTakesNothing) {
   if (how == "another tab") ClickOn("Landmarks");
   EXPECT_FALSE(Village().Placing.has_value());
   EXPECT_EQ(Village().Message, "Canceled. Nothing was used.");
-  EXPECT_EQ(app->Data.Village.Resources, ResourceBag::Of({{R::Blossom, 2}, {R::Seed, 1}}));
+  EXPECT_EQ(app->Village().Resources, ResourceBag::Of({{R::Blossom, 2}, {R::Seed, 1}}));
   EXPECT_FALSE(Drew(Frame(), "Put it here"));
 }
 
@@ -141,8 +141,8 @@ TEST_F(VillageTest, PlacingAFlowerBedPaysForItOnTheChosenPlot) {
   ClickPlot(7);
   EXPECT_EQ(Village().Message, "Flower bed added: +3 beauty.");
   EXPECT_FALSE(Village().Placing.has_value());
-  EXPECT_EQ(app->Data.Village.Plots[7], K::FlowerBed);
-  EXPECT_EQ(app->Data.Village.Resources, ResourceBag::Of({{R::Blossom, 1}}));
+  EXPECT_EQ(app->Village().Plots[7], K::FlowerBed);
+  EXPECT_EQ(app->Village().Resources, ResourceBag::Of({{R::Blossom, 1}}));
   std::optional<SaveData> saved = SaveFormat::Read(shelltest::ReadText(SavePath));
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->Village.Plots[7], K::FlowerBed) << "the placement was saved at the end of its frame";
@@ -179,7 +179,7 @@ TEST_P(Celebrating, ANewRankIsAnnouncedWithWhatItUnlocks) {
   EXPECT_EQ(app->Gui->Dialog()->Message, c.DialogMessage);
   ASSERT_EQ(app->Gui->Dialog()->Buttons.size(), 1u);
   EXPECT_EQ(app->Gui->Dialog()->Buttons[0].Label, "Wonderful");
-  EXPECT_EQ(app->Data.Village.Rank, c.RankAfter);
+  EXPECT_EQ(app->Village().Rank, c.RankAfter);
   EXPECT_EQ(Village().Tab, c.TabAfter);
   EXPECT_EQ(Village().Message, c.Message);
   Press(KEY_ENTER);
@@ -254,7 +254,7 @@ TEST_F(VillageTest, RemovingABuildingAsksFirstAndRefundsNothing) {
     Build(data, K::Fence, {4, 5});
     data.Village.Rank = 1;
   });
-  const ResourceBag store = app->Data.Village.Resources;
+  const ResourceBag store = app->Village().Resources;
   ClickPlot(3);
   ASSERT_TRUE(app->Gui->Dialog().has_value());
   EXPECT_EQ(app->Gui->Dialog()->Title, "Koi pond");
@@ -264,7 +264,7 @@ TEST_F(VillageTest, RemovingABuildingAsksFirstAndRefundsNothing) {
   EXPECT_EQ(app->Gui->Dialog()->Buttons.back().Label, "Remove it") << "removing is the cycle's last step";
   EXPECT_EQ(app->Gui->ScanIndex(), 0) << "the ring starts on Keep it";
   Press(KEY_ESCAPE);
-  EXPECT_EQ(app->Data.Village.Plots[3], K::KoiPond);
+  EXPECT_EQ(app->Village().Plots[3], K::KoiPond);
 
   app->Gui->SetScanSeconds(1);
   ClickPlot(3);
@@ -277,10 +277,10 @@ TEST_F(VillageTest, RemovingABuildingAsksFirstAndRefundsNothing) {
 
   ClickPlot(3);
   ClickOn("Remove it");
-  EXPECT_FALSE(app->Data.Village.Plots[3].has_value());
+  EXPECT_FALSE(app->Village().Plots[3].has_value());
   EXPECT_EQ(Village().Message, "Koi pond removed.");
-  EXPECT_EQ(app->Data.Village.Resources, store);
-  EXPECT_EQ(app->Data.Village.Rank, 1) << "the rank stays though beauty fell below it";
+  EXPECT_EQ(app->Village().Resources, store);
+  EXPECT_EQ(app->Village().Rank, 1) << "the rank stays though beauty fell below it";
   std::optional<SaveData> saved = SaveFormat::Read(shelltest::ReadText(SavePath));
   ASSERT_TRUE(saved);
   EXPECT_FALSE(saved->Village.Plots[3].has_value());
@@ -301,7 +301,7 @@ TEST_F(VillageTest, OpeningAGameEndsTheVillageFrameSoTheRingCannotAlsoChooseAPlo
   ClickAt({house.x + house.width / 2, house.y + house.height / 2});
   EXPECT_EQ(app->Game, games[0]);
   EXPECT_FALSE(app->Gui->Dialog().has_value()) << "no dialog of the village over the game";
-  EXPECT_EQ(app->Data.Village.Plots[0], K::Pagoda);
+  EXPECT_EQ(app->Village().Plots[0], K::Pagoda);
 }
 
 TEST_F(VillageTest, TheMessageNeverRunsOntoThePlotsAtAnyTextSize) {
@@ -356,15 +356,15 @@ class PuttingBack : public VillageTest {
           data.Settings.OneButton = oneButton;
         },
         1);
-    Before = app->Data.Village;
+    Before = app->Village();
     ClickPlot(3);
     ClickOn("Remove it");
-    ASSERT_FALSE(app->Data.Village.Plots[3].has_value());
+    ASSERT_FALSE(app->Village().Plots[3].has_value());
     ASSERT_TRUE(Drew(Frame(), "Put it back"));
   }
   // The pond is back as it stood, with its beauty and perk, nothing paid, and saved so.
   void ExpectThePondBack() {
-    EXPECT_EQ(app->Data.Village, Before);
+    EXPECT_EQ(app->Village(), Before);
     EXPECT_EQ(app->Help().Doubled, (std::set<Resource>{R::Water}));
     EXPECT_EQ(Village().Message, "Koi pond is back: +4 beauty.");
     EXPECT_FALSE(Drew(Frame(), "Put it back")) << "once only";
@@ -385,7 +385,7 @@ TEST_F(PuttingBack, TheButtonOrCtrlZPutsTheBuildingBackAndTakesNothing) {
     } else {
       const int ctrl = std::string(way) == "left Ctrl+Z" ? KEY_LEFT_CONTROL : KEY_RIGHT_CONTROL;
       Press(KEY_Z);
-      EXPECT_FALSE(app->Data.Village.Plots[3].has_value()) << "Z alone does nothing";
+      EXPECT_FALSE(app->Village().Plots[3].has_value()) << "Z alone does nothing";
       headless::HoldKey(ctrl);
       Press(KEY_Z);
       headless::ReleaseKey(ctrl);
@@ -442,16 +442,16 @@ TEST_F(PuttingBack, TheOfferOutlivesTheSettingsAndEndsWithABuildARemovalOrAGame)
        true},
       {"a building placed",
        [this] {
-         app->Data.Village.Resources.Add(Resource::Bamboo, 10);
+         app->Village().Resources.Add(Resource::Bamboo, 10);
          Village().Build(K::Fence, 7);
-         ASSERT_EQ(app->Data.Village.Plots[7], K::Fence);
+         ASSERT_EQ(app->Village().Plots[7], K::Fence);
        },
        false},
       {"another building removed",
        [this] {
          ClickPlot(0);
          ClickOn("Remove it");
-         ASSERT_FALSE(app->Data.Village.Plots[0].has_value());
+         ASSERT_FALSE(app->Village().Plots[0].has_value());
        },
        true},
       {"a game opened and left",
@@ -468,17 +468,17 @@ TEST_F(PuttingBack, TheOfferOutlivesTheSettingsAndEndsWithABuildARemovalOrAGame)
     StartAndRemoveThePond();
     c.Between();
     EXPECT_EQ(Drew(Frame(), "Put it back"), c.Offered);
-    const VillageState before = app->Data.Village;
+    const VillageState before = app->Village();
     headless::HoldKey(KEY_LEFT_CONTROL);
     Press(KEY_Z);
     headless::ReleaseKey(KEY_LEFT_CONTROL);
     if (!c.Offered) {
-      EXPECT_EQ(app->Data.Village, before) << "Ctrl+Z puts nothing back";
+      EXPECT_EQ(app->Village(), before) << "Ctrl+Z puts nothing back";
     } else if (std::string(c.Name) == "another building removed") {
-      EXPECT_EQ(app->Data.Village.Plots[0], K::Pagoda) << "the last removal comes back";
-      EXPECT_FALSE(app->Data.Village.Plots[3].has_value()) << "the one before stays removed";
+      EXPECT_EQ(app->Village().Plots[0], K::Pagoda) << "the last removal comes back";
+      EXPECT_FALSE(app->Village().Plots[3].has_value()) << "the one before stays removed";
     } else {
-      EXPECT_EQ(app->Data.Village, Before);
+      EXPECT_EQ(app->Village(), Before);
     }
     app.reset();
   }
@@ -506,7 +506,7 @@ TEST_F(VillageTest, AChosenTabPutsTheRingIntoItsListAndABuildTakesItOffTheNewBui
   EXPECT_TRUE(ringOn(VillageScene::PlotArea(0)));
   Frame();
   Press(KEY_ENTER);
-  ASSERT_TRUE(app->Data.Village.Plots[0].has_value());
+  ASSERT_TRUE(app->Village().Plots[0].has_value());
   EXPECT_FALSE(ringOn(VillageScene::PlotArea(0))) << "not one press from removing what was just built";
   EXPECT_TRUE(ringOn(VillageScene::BuildingCardArea(0, cards))) << "back in the list";
 }
@@ -583,12 +583,12 @@ TEST_F(VillageTest, OneSwitchAtFiveSecondsWithEveryPressLateBuildsAndQuitsAsMean
   chooseLate(VillageScene::BuildingCardArea(0, cards), "the first building");
   ASSERT_EQ(Village().Placing, VillageScene::TabBuildings(Tab::Amenities).front()->Kind);
   chooseLate(VillageScene::PlotArea(4), "the fifth plot");
-  EXPECT_EQ(app->Data.Village.Plots[4], VillageScene::TabBuildings(Tab::Amenities).front()->Kind);
+  EXPECT_EQ(app->Village().Plots[4], VillageScene::TabBuildings(Tab::Amenities).front()->Kind);
   for (int plot = 0; plot < VillageState::PlotCount; ++plot) {
     if (plot == 2 || plot == 4) continue;
-    EXPECT_FALSE(app->Data.Village.Plots[static_cast<std::size_t>(plot)]) << plot;
+    EXPECT_FALSE(app->Village().Plots[static_cast<std::size_t>(plot)]) << plot;
   }
-  EXPECT_EQ(app->Data.Village.Plots[2], K::Fence) << "the fence it passed on the way is still there";
+  EXPECT_EQ(app->Village().Plots[2], K::Fence) << "the fence it passed on the way is still there";
   EXPECT_FALSE(gui.Dialog().has_value()) << "no remove dialog";
 
   chooseLate(Header::SettingsButton, "the header's Settings");

@@ -27,13 +27,13 @@ TEST_F(VillageSound, PlacingAndRemovingABuildingEachSound) {
   ClickOn("Flower bed");
   Take();
   ClickPlot(7);
-  ASSERT_EQ(app->Data.Village.Plots[7], K::FlowerBed);
+  ASSERT_EQ(app->Village().Plots[7], K::FlowerBed);
   EXPECT_EQ(Take(), Heard{"BuildingPlaced"}) << "the card's button gives way to the building";
 
   headless::AdvanceClock(0.5);  // news within a moment of other news would be of the same moment
   ClickPlot(7);
   ClickOn("Remove it");
-  ASSERT_FALSE(app->Data.Village.Plots[7].has_value());
+  ASSERT_FALSE(app->Village().Plots[7].has_value());
   EXPECT_EQ(Take(), Heard{"BuildingRemoved"});
 }
 

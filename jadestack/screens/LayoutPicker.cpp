@@ -66,11 +66,11 @@ void LayoutPicker::Frame(Gui& gui) {
     Host.Leave();
     gui.BlockInput();
   }
-  const float headingSize = gui.FitSize(gui.Assets.Bold, Heading, 36, Cards.width);
+  const float headingSize = gui.FitSize(gui.Assets().Bold, Heading, 36, Cards.width);
   // At a large text size the heading moves up to end clear of the focus ring, which reaches 19
   // beyond a card of the top row.
   const float headingY = std::min(256.0f, Cards.y - 19 - 4 - headingSize);
-  gui.Text(gui.Assets.Bold, Heading, {Cards.x, headingY}, headingSize, Theme::Ink);
+  gui.Text(gui.Assets().Bold, Heading, {Cards.x, headingY}, headingSize, Theme::Ink);
 
   const std::vector<TileLayout>& layouts = TileLayout::All();
   const TileLayout* chosen = nullptr;
@@ -86,9 +86,9 @@ void LayoutPicker::Frame(Gui& gui) {
       const Rectangle picture = PictureArea(card);
       DrawPicture(picture, layout);
       const float width = card.width - 24;
-      const float size = gui.FitSize(gui.Assets.Bold, layout.Name, NameSize, width);
-      const Vector2 measured = gui.Measure(gui.Assets.Bold, layout.Name, size);
-      gui.Text(gui.Assets.Bold, layout.Name, {card.x + (card.width - measured.x) / 2, picture.y + picture.height + 8},
+      const float size = gui.FitSize(gui.Assets().Bold, layout.Name, NameSize, width);
+      const Vector2 measured = gui.Measure(gui.Assets().Bold, layout.Name, size);
+      gui.Text(gui.Assets().Bold, layout.Name, {card.x + (card.width - measured.x) / 2, picture.y + picture.height + 8},
                size, Theme::Ink);
       if (remembered || (!Remembered.Layout && !Remembered.Surprise && i == 0)) gui.FirstMove(card);
       grid.Row(0);

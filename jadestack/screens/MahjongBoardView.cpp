@@ -104,8 +104,8 @@ void MahjongScene::DrawTile(Gui& gui, int tile, bool hovered) {
 }
 
 void MahjongScene::DrawFace(Gui& gui, Rectangle face, Resource kind, Color tint, float symbolAlpha) {
-  gui.Image(gui.Assets.Picture(TilePicture), face, tint);
-  const Texture2D symbol = gui.Assets.Symbol(kind);
+  gui.Image(gui.Assets().Picture(TilePicture), face, tint);
+  const Texture2D symbol = gui.Assets().Symbol(kind);
   gui.Image(symbol, Gui::Contain(symbol, Gui::Inset(face, 10, 12)), ColorAlpha(Theme::White, symbolAlpha));
 }
 

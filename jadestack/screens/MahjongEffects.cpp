@@ -34,10 +34,10 @@ void MahjongScene::DrawEffects(Gui& gui) {
     // Still, the gain stays where it appeared until it goes.
     const float p = gui.Moving(f.Start + FloatSeconds) ? (now - f.Start) / FloatSeconds : 0;
     const float alpha = 1 - p * p;
-    const Vector2 text = gui.Measure(gui.Assets.Bold, f.Text, size);
+    const Vector2 text = gui.Measure(gui.Assets().Bold, f.Text, size);
     const Rectangle pill{f.Anchor.x - text.x / 2 - 16, f.Anchor.y - 70 * p, text.x + 32, text.y + 12};
     DrawRectangleRounded(pill, 1, 12, ColorAlpha(Theme::Paper, alpha));
-    gui.Text(gui.Assets.Bold, f.Text, {pill.x + 16, pill.y + 6}, size, ColorAlpha(Theme::Ink, alpha));
+    gui.Text(gui.Assets().Bold, f.Text, {pill.x + 16, pill.y + 6}, size, ColorAlpha(Theme::Ink, alpha));
   }
 }
 

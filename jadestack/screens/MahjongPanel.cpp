@@ -23,14 +23,15 @@ void MahjongScene::DrawPanel(Gui& gui) {
   const float x = Panel.x + 28, width = Panel.width - 56;
   const int left = Round->Board.Remaining();
   const std::string heading = left == 1 ? "1 tile left" : std::to_string(left) + " tiles left";
-  gui.Text(gui.Assets.Bold, heading, {x, Panel.y + 22}, gui.FitSize(gui.Assets.Bold, heading, 32, width), Theme::Ink);
+  gui.Text(gui.Assets().Bold, heading, {x, Panel.y + 22}, gui.FitSize(gui.Assets().Bold, heading, 32, width),
+           Theme::Ink);
 
   const int open = Round->Board.OpenPairs();
   const std::string pairs = open == 0   ? std::string("No pairs can be taken")
                             : open == 1 ? std::string("1 pair can be taken")
                                         : std::to_string(open) + " pairs can be taken";
   const float pairsTop = Panel.y + 22 + gui.LineHeight(32) + 2;
-  gui.Text(gui.Assets.Regular, pairs, {x, pairsTop}, gui.FitSize(gui.Assets.Regular, pairs, 24, width), Theme::Ink);
+  gui.Text(gui.Assets().Regular, pairs, {x, pairsTop}, gui.FitSize(gui.Assets().Regular, pairs, 24, width), Theme::Ink);
 
   const float tallyTop = pairsTop + gui.LineHeight(24) + 6;
   const std::string tally =

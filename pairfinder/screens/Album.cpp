@@ -55,7 +55,7 @@ void DrawNotches(Rectangle panel) {
 }  // namespace
 
 void DrawTable(Gui& gui) {
-  const Texture2D table = gui.Assets.Picture(TablePath);
+  const Texture2D table = gui.Assets().Picture(TablePath);
   gui.Backdrop(table, {0, 0, static_cast<float>(table.width), static_cast<float>(table.height)});
 }
 
@@ -64,8 +64,8 @@ void Preload(Gui& gui, const std::vector<CardFront>& fronts, CardFace face) {
   for (const CardFront& front : fronts)
     if (std::optional<std::string> path = PictureOf(front, face)) paths.push_back(std::move(*path));
   // Each card is a large picture: those of an earlier menu or round are let go.
-  gui.Assets.ReleaseAllBut("Images/Pairfinder/cards/", paths);
-  gui.Assets.Preload(paths);
+  gui.Assets().ReleaseAllBut("Images/Pairfinder/cards/", paths);
+  gui.Assets().Preload(paths);
 }
 
 Rectangle PlaceOf(int index, int columns, int count, Rectangle area) {

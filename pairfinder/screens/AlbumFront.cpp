@@ -33,10 +33,10 @@ void DrawWords(Gui& gui, const std::string& text, Rectangle area) {
                                        : 0.9f * area.height / lines;
   const float room = area.width - 24;
   float widest = 0;
-  for (const std::string& word : words) widest = std::max(widest, gui.Measure(gui.Assets.Bold, word, size).x);
+  for (const std::string& word : words) widest = std::max(widest, gui.Measure(gui.Assets().Bold, word, size).x);
   if (widest > 0) size *= std::min(1.0f, room / widest);
 
-  const float lineHeight = gui.Measure(gui.Assets.Bold, text, size).y;
+  const float lineHeight = gui.Measure(gui.Assets().Bold, text, size).y;
   float y = area.y + (area.height - lines * lineHeight) / 2;
   for (const std::string& word : words) {
     CardText::Centred(gui, word, {area.x, y, area.width, lineHeight}, size, room, Theme::Ink);
@@ -94,7 +94,7 @@ void DrawFront(Gui& gui, Rectangle area, const CardFront& front, CardFace face, 
                   [&](Rectangle content) { DrawWords(gui, name, Gui::Inset(content, 6, 0.04f * content.height)); });
     return;
   }
-  const Texture2D picture = gui.Assets.Picture(*path);
+  const Texture2D picture = gui.Assets().Picture(*path);
   DrawFrontForm(gui, area, name, footer, found, [&](Rectangle content) { DrawPicture(picture, content); });
 }
 

@@ -26,9 +26,9 @@ void MemoryScene::DrawTop(Gui& gui) {
   gui.Card(card, 18);
   const std::string text = std::to_string(round.SetsFound()) + " of " + std::to_string(round.SetCount()) +
                            " sets found.   Tries: " + std::to_string(round.Tries);
-  const float size = gui.FitSize(gui.Assets.Bold, text, 32, 1292);
-  const Vector2 measured = gui.Measure(gui.Assets.Bold, text, size);
-  gui.Text(gui.Assets.Bold, text, {card.x + (card.width - measured.x) / 2, card.y + (card.height - measured.y) / 2},
+  const float size = gui.FitSize(gui.Assets().Bold, text, 32, 1292);
+  const Vector2 measured = gui.Measure(gui.Assets().Bold, text, size);
+  gui.Text(gui.Assets().Bold, text, {card.x + (card.width - measured.x) / 2, card.y + (card.height - measured.y) / 2},
            size, Theme::Ink);
 }
 
@@ -42,11 +42,11 @@ void MemoryScene::DrawPlayer(Gui& gui, int player, Rectangle area) {
   PlayerBadge::Draw(who.Look, {area.x + 42, area.y + area.height / 2}, 26);
   const float room = area.width - 92;
   // Six names share the bar: none goes below the Normal text size; a long one is cut short.
-  const float size = std::max(gui.FitSize(gui.Assets.Bold, who.Name, 26, room), 26.0f);
-  gui.Text(gui.Assets.Bold, gui.Shortened(gui.Assets.Bold, who.Name, size, room), {area.x + 80, area.y + 8}, size,
+  const float size = std::max(gui.FitSize(gui.Assets().Bold, who.Name, 26, room), 26.0f);
+  gui.Text(gui.Assets().Bold, gui.Shortened(gui.Assets().Bold, who.Name, size, room), {area.x + 80, area.y + 8}, size,
            Theme::Ink);
   const std::string sets = Count(Round->SetsWonBy(player), "set", "sets");
-  gui.Text(gui.Assets.Regular, sets, {area.x + 80, area.y + 46}, gui.FitSize(gui.Assets.Regular, sets, 24, room),
+  gui.Text(gui.Assets().Regular, sets, {area.x + 80, area.y + 46}, gui.FitSize(gui.Assets().Regular, sets, 24, room),
            Theme::Ink);
 }
 
@@ -89,11 +89,11 @@ void MemoryScene::DrawFloating(Gui& gui) {
     const float t =
         gui.Moving(f.Made + FloatSeconds) ? std::clamp((gui.Time() - f.Made) / FloatSeconds, 0.0f, 1.0f) : 0.0f;
     const float opacity = 1 - t * t;
-    const Vector2 measured = gui.Measure(gui.Assets.Bold, f.Text, size);
+    const Vector2 measured = gui.Measure(gui.Assets().Bold, f.Text, size);
     const Vector2 at{f.Centre.x - measured.x / 2, f.Centre.y - measured.y / 2 - 60 * t};
     const Rectangle pill{at.x - 20, at.y - 8, measured.x + 40, measured.y + 16};
     DrawRectangleRounded(pill, 1, 12, ColorAlpha(Theme::Gold, opacity));
-    gui.Text(gui.Assets.Bold, f.Text, at, size, ColorAlpha(Theme::Ink, opacity));
+    gui.Text(gui.Assets().Bold, f.Text, at, size, ColorAlpha(Theme::Ink, opacity));
   }
 }
 

@@ -48,15 +48,15 @@ void MenuScene::DrawOptions(Gui& gui) {
               [&setup](std::size_t i) { setup.SetSize = static_cast<int>(i) + 2; });
 
   const std::string summary = Summary(setup);
-  gui.Text(gui.Assets.Bold, summary, {60, y + RowHeight + 2}, gui.FitSize(gui.Assets.Bold, summary, 26, 844),
+  gui.Text(gui.Assets().Bold, summary, {60, y + RowHeight + 2}, gui.FitSize(gui.Assets().Bold, summary, 26, 844),
            Theme::Ink);
   DrawButtons(gui);
 }
 
 void MenuScene::DrawChoices(Gui& gui, float y, std::string_view question, const std::vector<std::string>& answers,
                             std::size_t current, const std::function<void(std::size_t)>& choose) {
-  gui.Text(gui.Assets.Bold, question, {60, y + 4 + (RowHeight - gui.LineHeight(26)) / 2},
-           gui.FitSize(gui.Assets.Bold, question, 26, 270), Theme::Ink);
+  gui.Text(gui.Assets().Bold, question, {60, y + 4 + (RowHeight - gui.LineHeight(26)) / 2},
+           gui.FitSize(gui.Assets().Bold, question, 26, 270), Theme::Ink);
   const float n = static_cast<float>(answers.size());
   const float width = (554 - 12 * (n - 1)) / n;
   for (std::size_t i = 0; i < answers.size(); ++i) {

@@ -94,14 +94,15 @@ void MenuScene::TypeName(Gui& gui) {
 
 void MenuScene::DrawHeader(Gui& gui) {
   gui.Card({32, 20, 1536, 100}, 18);
-  gui.Text(gui.Assets.Bold, "Pairfinder", {60, 40}, gui.FitSize(gui.Assets.Bold, "Pairfinder", 46, 300), Theme::Ink);
+  gui.Text(gui.Assets().Bold, "Pairfinder", {60, 40}, gui.FitSize(gui.Assets().Bold, "Pairfinder", 46, 300),
+           Theme::Ink);
   const std::map<Resource, int>& store = Table.Host.Store();
   for (Resource kind : AllMembers<Resource>()) {
     const float x = 380 + 80 * static_cast<float>(kind);
-    gui.Image(gui.Assets.Symbol(kind), {x, 46, 40, 48}, Theme::White);
+    gui.Image(gui.Assets().Symbol(kind), {x, 46, 40, 48}, Theme::White);
     const auto held = store.find(kind);
     const std::string count = std::to_string(held == store.end() ? 0 : held->second);
-    gui.Text(gui.Assets.Bold, count, {x + 44, 54}, gui.FitSize(gui.Assets.Bold, count, 26, 34), Theme::Ink);
+    gui.Text(gui.Assets().Bold, count, {x + 44, 54}, gui.FitSize(gui.Assets().Bold, count, 26, 34), Theme::Ink);
   }
   // Records and Settings as in every other header, then the way back.
   if (gui.Button(RecordsButton, "Records", false, true)) Table.Host.OpenRecords();
@@ -122,7 +123,7 @@ void MenuScene::DrawMode(Gui& gui, PlayMode mode) {
   } else if (gui.Hovers(area)) {
     Gui::RoundedRect(area, 18, ColorBrightness(Theme::Paper, 0.5f));
   }
-  gui.Text(gui.Assets.Bold, text.Title, {area.x + 24, 154}, gui.FitSize(gui.Assets.Bold, text.Title, 32, 450.667f),
+  gui.Text(gui.Assets().Bold, text.Title, {area.x + 24, 154}, gui.FitSize(gui.Assets().Bold, text.Title, 32, 450.667f),
            Theme::Ink);
   gui.Paragraph(text.Description, area.x + 24, 158 + gui.LineHeight(32), 450.667f, 26, Theme::Ink, false);
   gui.Name([&] { return std::string(text.Title) + (Table.Setup.Mode == mode ? ", chosen" : ""); });

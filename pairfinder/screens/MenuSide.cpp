@@ -51,7 +51,7 @@ void MenuScene::DrawMore(Gui& gui) {
 
 float MenuScene::DrawQuestion(Gui& gui, float y, std::string_view question, bool value,
                               const std::function<void(bool)>& set) {
-  gui.Text(gui.Assets.Bold, question, {976, y}, gui.FitSize(gui.Assets.Bold, question, 26, 568), Theme::Ink);
+  gui.Text(gui.Assets().Bold, question, {976, y}, gui.FitSize(gui.Assets().Bold, question, 26, 568), Theme::Ink);
   const float top = y + gui.LineHeight(26) - 2;
   const float width = (568 - 12) / 2.0f;
   for (bool answer : {true, false}) {
@@ -98,7 +98,7 @@ void MenuScene::DrawHelp(Gui& gui) {
   float y = ContentTop;
   for (const std::string& paragraph : HelpLines(Table.Setup.Mode)) {
     for (const std::string& wrapped : gui.Wrap(gui.Worded(paragraph), 26, 560, false)) {
-      gui.Text(gui.Assets.Regular, wrapped, {980, y}, 26 * gui.Scale(), Theme::Ink);
+      gui.Text(gui.Assets().Regular, wrapped, {980, y}, 26 * gui.Scale(), Theme::Ink);
       y += line;
     }
     y += 12;

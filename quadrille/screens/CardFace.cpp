@@ -32,7 +32,7 @@ void CardFace::Draw(Gui& gui, const Card& card, Rectangle area) {
   }
 
   // The letter's size follows the card, not the text-size setting: it is part of the picture.
-  const Font& bold = gui.Assets.Bold;
+  const Font& bold = gui.Assets().Bold;
   const std::string letter = card.Letter();
   float size = (landscape ? 0.72f : 0.5f) * area.height;
   float width = gui.Measure(bold, letter, size).x;
@@ -42,7 +42,7 @@ void CardFace::Draw(Gui& gui, const Card& card, Rectangle area) {
              letterHalf.y + (letterHalf.height - measured.y) * 0.5f};
   gui.Text(bold, letter, at, size, card.IsRed() ? Red : Theme::Ink);
 
-  Texture2D suit = gui.Assets.Picture("Images/Quadrille/suits/" + std::string(MemberName(card.Suit)) + ".png");
+  Texture2D suit = gui.Assets().Picture("Images/Quadrille/suits/" + std::string(MemberName(card.Suit)) + ".png");
   Rectangle box = Gui::Inset(suitHalf, suitHalf.width * 0.1f, suitHalf.height * 0.1f);
   gui.Image(suit, Gui::Contain(suit, box), Theme::White);
 }

@@ -55,7 +55,8 @@ void ChoiceScene::DrawChoice(Gui& gui, int column, CardGame game, const std::vec
   if (gui.Hovers(card)) Gui::RoundedRect(card, 18, ColorBrightness(Theme::Paper, 0.5f));
 
   const std::string& name = CardRules::Of(game).Name();
-  gui.Text(gui.Assets.Bold, name, {x + 32, card.y + 24}, gui.FitSize(gui.Assets.Bold, name, 46, w - 64), Theme::Ink);
+  gui.Text(gui.Assets().Bold, name, {x + 32, card.y + 24}, gui.FitSize(gui.Assets().Bold, name, 46, w - 64),
+           Theme::Ink);
 
   const float y = card.y + 24 + gui.LineHeight(46) + 10;
   for (std::size_t i = 0; i < examples.size(); ++i)
@@ -67,11 +68,11 @@ void ChoiceScene::DrawChoice(Gui& gui, int column, CardGame game, const std::vec
                         ExampleHeight};
     const char* sum = "= 21";
     float size = 82.8f;
-    float width = gui.Measure(gui.Assets.Bold, sum, size).x;
+    float width = gui.Measure(gui.Assets().Bold, sum, size).x;
     if (width > 206) size *= 206 / width;
-    Vector2 measured = gui.Measure(gui.Assets.Bold, sum, size);
-    gui.Text(gui.Assets.Bold, sum, {box.x + (box.width - measured.x) * 0.5f, box.y + (box.height - measured.y) * 0.5f},
-             size, Theme::Ink);
+    Vector2 measured = gui.Measure(gui.Assets().Bold, sum, size);
+    gui.Text(gui.Assets().Bold, sum,
+             {box.x + (box.width - measured.x) * 0.5f, box.y + (box.height - measured.y) * 0.5f}, size, Theme::Ink);
   }
 
   gui.Paragraph(description, x + 32, y + ExampleHeight + 28, w - 64, 26, Theme::Ink, false);

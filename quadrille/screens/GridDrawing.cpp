@@ -93,15 +93,15 @@ void GridScene::DrawSign(Gui& gui, std::int32_t line, bool highlighted, const Vi
   float boxHeight = std::min(62.0f, area.height - 8);
   float boxX = !diagonal && text.empty() ? area.x + (area.width - boxWidth) * 0.5f : start;
   Rectangle box{boxX, middle - boxHeight * 0.5f, boxWidth, boxHeight};
-  Texture2D symbol = gui.Assets.Symbol(Round->Signs[static_cast<std::size_t>(line)]);
+  Texture2D symbol = gui.Assets().Symbol(Round->Signs[static_cast<std::size_t>(line)]);
   gui.Image(symbol, Gui::Contain(symbol, box), Theme::White);
   if (text.empty()) return;
 
   float bandLeft = box.x + box.width + 4;
   float bandWidth = area.x + area.width - 8 - bandLeft;
-  float fontSize = gui.FitSize(gui.Assets.Bold, text, 32, bandWidth);
-  Vector2 measured = gui.Measure(gui.Assets.Bold, text, fontSize);
-  gui.Text(gui.Assets.Bold, text, {bandLeft + (bandWidth - measured.x) * 0.5f, middle - measured.y * 0.5f}, fontSize,
+  float fontSize = gui.FitSize(gui.Assets().Bold, text, 32, bandWidth);
+  Vector2 measured = gui.Measure(gui.Assets().Bold, text, fontSize);
+  gui.Text(gui.Assets().Bold, text, {bandLeft + (bandWidth - measured.x) * 0.5f, middle - measured.y * 0.5f}, fontSize,
            Theme::Ink);
 }
 

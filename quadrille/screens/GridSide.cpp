@@ -52,19 +52,19 @@ void GridScene::DrawPanel(Gui& gui, Rectangle panel) {
   std::string title = rules.Name();
   if (rules.Grids() >= 2)
     title += ", grid " + std::to_string(Round->GridNumber + 1) + " of " + std::to_string(rules.Grids());
-  Fitted(gui, gui.Assets.Bold, title, 32, width, {x, y}, Theme::Ink);
+  Fitted(gui, gui.Assets().Bold, title, 32, width, {x, y}, Theme::Ink);
   y += gui.LineHeight(32);
 
   std::int32_t toGo = Round->CardsToGo();
-  Fitted(gui, gui.Assets.Regular, toGo == 1 ? "1 card to go" : std::to_string(toGo) + " cards to go", 24, width, {x, y},
-         Theme::InkSoft);
+  Fitted(gui, gui.Assets().Regular, toGo == 1 ? "1 card to go" : std::to_string(toGo) + " cards to go", 24, width,
+         {x, y}, Theme::InkSoft);
   y += gui.LineHeight(24) + 12;
 
   std::optional<Card> current = Round->Current();
   if (current && !Finished) {
     CardFace::Draw(gui, *current, {x, y, 140, 184});
     const float textX = x + 140 + 24, textWidth = width - 140 - 24;
-    Fitted(gui, gui.Assets.Bold, current->Name(), 32, textWidth, {textX, y}, Theme::Ink);
+    Fitted(gui, gui.Assets().Bold, current->Name(), 32, textWidth, {textX, y}, Theme::Ink);
     gui.Paragraph(gui.Worded(Message), textX, y + gui.LineHeight(32) + 4, textWidth, 26, Theme::Ink, false);
     if (gui.Speaking()) gui.SayLine(Message + " Next card: " + current->Name() + ".");
   } else {
@@ -87,13 +87,13 @@ void GridScene::DrawFloating(Gui& gui) {
     // Still, the gain stays where it appeared until it goes.
     float t = gui.Moving(gain.Start + FloatSeconds) ? (gui.Time() - gain.Start) / FloatSeconds : 0;
     float alpha = 1 - t * t;
-    Vector2 text = gui.Measure(gui.Assets.Bold, gain.Text, size);
+    Vector2 text = gui.Measure(gui.Assets().Bold, gain.Text, size);
     float width = text.x + 32, height = text.y + 12;
     float left = std::clamp(gain.Centre.x - text.x * 0.5f - 16, 32.0f, 1568 - width);
     float top = gain.Centre.y - text.y * 0.5f - 70 * t;
     Rectangle pill{left, top, width, height};
     DrawRectangleRounded(pill, 1, 12, ColorAlpha(Theme::Gold, alpha));
-    gui.Text(gui.Assets.Bold, gain.Text, {left + 16, top + 6}, size, ColorAlpha(Theme::Ink, alpha));
+    gui.Text(gui.Assets().Bold, gain.Text, {left + 16, top + 6}, size, ColorAlpha(Theme::Ink, alpha));
   }
 }
 

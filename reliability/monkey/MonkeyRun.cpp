@@ -105,7 +105,7 @@ MonkeyResult Monkey::Run() {
   }
   try {
     Start();
-    Ledger = std::make_unique<StoreLedger>(Program->Data.Village);
+    Ledger = std::make_unique<StoreLedger>(Program->Data().Village);
     for (long long frame = 1; frame <= Options.Frames && !Result.Fault; ++frame) Frame(frame);
   } catch (const std::exception& error) {
     Fail("frame " + std::to_string(Result.Frames) + ": an exception left the frame: " + error.what());
@@ -140,11 +140,11 @@ void Monkey::Restart(bool clean) {
     Program->Run();  // with quitting asked or the window closing, only the exit save runs
     CheckFile("after the exit save");
   }
-  const SaveData before = Program->Data;
+  const SaveData before = Program->Data();
   Program.reset();
   Start();
   ++Result.Reached[clean ? "quits and closes" : "kills"];
-  if (!(Program->Data == before))
+  if (!(Program->Data() == before))
     Fail(std::string("the program started again with other data than it had ") +
          (clean ? "when it quit" : "when it was stopped"));
 }
@@ -174,12 +174,12 @@ void Monkey::Frame(long long frame) {
     return village ? village->Placing : std::nullopt;
   };
   const std::optional<BuildingKind> placingBefore = placing();
-  const nlohmann::ordered_json boardsBefore = openBefore ? nlohmann::ordered_json() : Program->Data.Games;
+  const nlohmann::ordered_json boardsBefore = openBefore ? nlohmann::ordered_json() : Program->Data().Games;
   Messages = 0;
   RefusedUndo = false;
   Program->Frame();
   if (MessageFault) Fail(*MessageFault);
-  if (auto fault = Ledger->Check(Program->Data.Village, {placingBefore, placing()})) Fail(*fault);
+  if (auto fault = Ledger->Check(Program->Data().Village, {placingBefore, placing()})) Fail(*fault);
   CheckFile("after the frame");
   CheckBoards(openBefore, boardsBefore);
   if (Program->Gui->Dialog()) ++Result.Reached["dialog " + Program->Gui->Dialog()->Title];
@@ -228,8 +228,8 @@ void Monkey::CheckFile(const char* when) {
     LastText = std::move(text);
     ++Result.Reached["saves"];
   }
-  if (LastRead == Program->Data) return;
-  const SaveData& data = Program->Data;
+  if (LastRead == Program->Data()) return;
+  const SaveData& data = Program->Data();
   std::string part = !(LastRead.Village == data.Village)     ? "the village"
                      : !(LastRead.Settings == data.Settings) ? "the settings"
                      : LastRead.Games != data.Games          ? "the games' boards"
@@ -249,16 +249,17 @@ void Monkey::CheckBoards(IGame* openBefore, const nlohmann::ordered_json& boards
     ++Result.Reached["opened " + key];
     if (boardsBefore.contains(key)) {
       ++Result.Reached["resumed " + key];
-      const auto kept = Program->Data.Games.find(key);
-      if (kept == Program->Data.Games.end() || *kept != boardsBefore[key])
+      const auto kept = Program->Data().Games.find(key);
+      if (kept == Program->Data().Games.end() || *kept != boardsBefore[key])
         return Fail("the " + key + " board saved before the opening did not come back as it was: before " +
                     boardsBefore[key].dump() +
-                    (kept == Program->Data.Games.end() ? ", now none" : ", now " + kept->dump()));
+                    (kept == Program->Data().Games.end() ? ", now none" : ", now " + kept->dump()));
     }
   }
   std::optional<nlohmann::ordered_json> board = game->SaveBoard();
-  const auto kept = Program->Data.Games.find(key);
-  const bool same = board ? kept != Program->Data.Games.end() && *kept == *board : kept == Program->Data.Games.end();
+  const auto kept = Program->Data().Games.find(key);
+  const bool same =
+      board ? kept != Program->Data().Games.end() && *kept == *board : kept == Program->Data().Games.end();
   if (openBefore == game && RefusedUndo && Messages == 1 && board != LastBoard)
     Fail("the " + key + " board changed although the village refused to take the undo back");
   if (!same) Fail("the " + key + " board changed without reaching the save file");

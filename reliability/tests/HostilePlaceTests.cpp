@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "reliability/tests/ChildProcess.h"
+#include "village/SaveData.h"
 #include "village/SaveStore.h"
 #include "village/tests/TempFolder.h"
 

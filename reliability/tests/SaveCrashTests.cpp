@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "village/SaveData.h"
 #include "village/SaveStore.h"
 #include "village/tests/TempFolder.h"
 

@@ -15,10 +15,10 @@ Rectangle DemoScene::PictureCard(int row, int column) {
 
 void DemoScene::Frame(Gui& gui) {
   Vector2 pointer = gui.Mouse();
-  gui.Text(gui.Assets.Bold, "Interface toolkit", {60, 50}, gui.FitSize(gui.Assets.Bold, "Interface toolkit", 46, 440),
-           Theme::Ink);
-  gui.Text(gui.Assets.Regular, "Buttons, a field, cards and a paragraph", {60, 112},
-           gui.FitSize(gui.Assets.Regular, "Buttons, a field, cards and a paragraph", 24, 440), Theme::InkSoft);
+  gui.Text(gui.Assets().Bold, "Interface toolkit", {60, 50},
+           gui.FitSize(gui.Assets().Bold, "Interface toolkit", 46, 440), Theme::Ink);
+  gui.Text(gui.Assets().Regular, "Buttons, a field, cards and a paragraph", {60, 112},
+           gui.FitSize(gui.Assets().Regular, "Buttons, a field, cards and a paragraph", 24, 440), Theme::InkSoft);
 
   if (gui.Button(Primary, "Play a round", true, true)) ++Clicks;
   if (gui.Button(Plain, "Settings", false, true)) AskToLeave(gui);
@@ -35,12 +35,12 @@ void DemoScene::Frame(Gui& gui) {
   for (int i = 0; i < static_cast<int>(kinds.size()); ++i) {
     Rectangle card = PictureCard(i / 4, i % 4);
     gui.Card(card, 18);
-    Texture2D symbol = gui.Assets.Symbol(kinds[static_cast<std::size_t>(i)]);
+    Texture2D symbol = gui.Assets().Symbol(kinds[static_cast<std::size_t>(i)]);
     gui.Image(symbol, Gui::Contain(symbol, Gui::Inset({card.x, card.y, card.width, 170}, 30, 24)), Theme::White);
     std::string name(MemberName(kinds[static_cast<std::size_t>(i)]));
-    float size = gui.FitSize(gui.Assets.Bold, name, 28, card.width - 24);
-    float width = gui.Measure(gui.Assets.Bold, name, size).x;
-    gui.Text(gui.Assets.Bold, name, {card.x + (card.width - width) * 0.5f, card.y + 180}, size, Theme::Ink);
+    float size = gui.FitSize(gui.Assets().Bold, name, 28, card.width - 24);
+    float width = gui.Measure(gui.Assets().Bold, name, size).x;
+    gui.Text(gui.Assets().Bold, name, {card.x + (card.width - width) * 0.5f, card.y + 180}, size, Theme::Ink);
     if (gui.Clickable(card, true, true)) ++Clicks;
   }
 

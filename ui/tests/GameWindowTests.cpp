@@ -123,7 +123,7 @@ TEST_F(WindowTest, F11TogglesFullScreenBeforeTheFrameDrawsAndSavesIt) {
   auto window = StartPlain();
   headless::PressKey(KEY_F11);
   window->Frame();
-  EXPECT_TRUE(window->Data.Settings.Fullscreen);
+  EXPECT_TRUE(window->Data().Settings.Fullscreen);
   EXPECT_FALSE(headless::Window().Decorated);
   // The whole frame already ran on the 2560 x 1440 monitor.
   EXPECT_FLOAT_EQ(window->Gui->Camera().zoom, 1.44f);
@@ -135,7 +135,7 @@ TEST_F(WindowTest, F11TogglesFullScreenBeforeTheFrameDrawsAndSavesIt) {
 
   headless::PressKey(KEY_F11);
   window->Frame();
-  EXPECT_FALSE(window->Data.Settings.Fullscreen);
+  EXPECT_FALSE(window->Data().Settings.Fullscreen);
   EXPECT_EQ(GetScreenWidth(), 1600);
   EXPECT_EQ(GetScreenHeight(), 1000);
 }
@@ -150,8 +150,8 @@ TEST_F(WindowTest, F11TwiceInAMaximizedWindowReturnsToIt) {
   headless::PressKey(KEY_F11);
   window->Frame();
   EXPECT_TRUE(IsWindowMaximized());
-  EXPECT_TRUE(window->Data.Settings.Maximized);
-  EXPECT_EQ(window->Data.Settings.WindowWidth, 1280);  // a maximized size is never stored
+  EXPECT_TRUE(window->Data().Settings.Maximized);
+  EXPECT_EQ(window->Data().Settings.WindowWidth, 1280);  // a maximized size is never stored
 }
 
 TEST_F(WindowTest, EscapeDoesNotCloseAndQuittingEndsTheLoopAfterThatFrame) {
@@ -271,7 +271,7 @@ TEST_F(WindowTest, SeasonTextCountsSeasonsAndYears) {
                                                {7, "Winter, year 2"},
                                                {8, "Spring, year 3"}};
   for (const auto& [played, text] : cases) {
-    window->Data.Village.SeasonsPlayed = played;
+    window->Data().Village.SeasonsPlayed = played;
     EXPECT_EQ(window->SeasonText(), text) << played;
   }
 }

@@ -85,7 +85,7 @@ TEST_F(HeaderTest, ResourceRowShowsEveryKindWithZeroForMissingOnes) {
     EXPECT_EQ(counts[i].Text, count);
     EXPECT_EQ(names[i].Text, MemberName(kind));
     EXPECT_FLOAT_EQ(counts[i].Design.x, x);
-    EXPECT_FLOAT_EQ(names[i].Design.y, counts[i].Design.y + gui.Measure(gui.Assets.Bold, count, 32).y);
+    EXPECT_FLOAT_EQ(names[i].Design.y, counts[i].Design.y + gui.Measure(gui.Assets().Bold, count, 32).y);
   }
 }
 

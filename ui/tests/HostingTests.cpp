@@ -19,7 +19,7 @@ class Hosting : public WindowTest {
 
 TEST_F(Hosting, PlayOpensTheGameWithItsSavedBoard) {
   const json board = {{"Cards", {1, 2, 3}}};
-  window->Data.Games["pairfinder"] = board;
+  window->Data().Games["pairfinder"] = board;
   EXPECT_TRUE(window->HasUnfinishedRound(game));
   window->Play(game);
   EXPECT_EQ(window->Game, &game);
@@ -46,16 +46,16 @@ class Sending : public Hosting, public ::testing::WithParamInterface<SendCase> {
 
 TEST_P(Sending, AppliedMessagesMarkTheSaveAndRefusedOnesChangeNothing) {
   const SendCase& c = GetParam();
-  window->Data.Village.Resources.Add(Resource::Bamboo, 2);
+  window->Data().Village.Resources.Add(Resource::Bamboo, 2);
   window->Play(game);
   window->SaveDue = false;
-  const int seasons = window->Data.Village.SeasonsPlayed;
+  const int seasons = window->Data().Village.SeasonsPlayed;
   EXPECT_EQ(window->Accepts(c.Message), !c.Refused);
   EXPECT_EQ(window->Send(c.Message), c.Refused ? Delivery::Refused : Delivery::Applied);
   EXPECT_EQ(window->SaveDue, !c.Refused);
   EXPECT_EQ(window->Store().contains(Resource::Bamboo) ? window->Store().at(Resource::Bamboo) : 0, c.BambooAfter);
   if (c.Refused) {
-    EXPECT_EQ(window->Data.Village.SeasonsPlayed, seasons);
+    EXPECT_EQ(window->Data().Village.SeasonsPlayed, seasons);
   }
 }
 
@@ -108,9 +108,9 @@ TEST_F(Hosting, EverySaveKeepsOrDropsTheCurrentGamesBoard) {
 }
 
 TEST_F(Hosting, KeepBoardWithoutAGameLeavesTheStoredBoards) {
-  window->Data.Games["jadestack"] = json{{"Board", 1}};
+  window->Data().Games["jadestack"] = json{{"Board", 1}};
   window->KeepBoard();
-  EXPECT_TRUE(window->Data.Games.contains("jadestack"));
+  EXPECT_TRUE(window->Data().Games.contains("jadestack"));
 }
 
 TEST_F(Hosting, LeavingKeepsTheBoardAndMarksNothing) {
@@ -118,7 +118,7 @@ TEST_F(Hosting, LeavingKeepsTheBoardAndMarksNothing) {
   window->SaveDue = false;
   game.Board = json{{"Turn", 1}};
   window->Leave();
-  EXPECT_EQ(window->Data.Games["pairfinder"], json({{"Turn", 1}}));
+  EXPECT_EQ(window->Data().Games["pairfinder"], json({{"Turn", 1}}));
   EXPECT_FALSE(window->SaveDue);
 }
 

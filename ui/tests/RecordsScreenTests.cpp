@@ -78,12 +78,12 @@ TEST_F(RecordsWindow, EveryLineFitsItsCardAtOneSizeForAllCardsAtEveryTextSize) {
   for (const auto& [name, kept, fullSize] : cases)
     for (TextSize size : AllMembers<TextSize>()) {
       SCOPED_TRACE(std::string(name) + ", " + std::string(MemberName(size)));
-      window->Data.Records = kept;
+      window->Data().Records = kept;
       window->Gui->SetScale(Theme::Scale(size));
       window->OpenRecords();
       window->Frame();
       const std::vector<RecordsScreen::Section> sections =
-          RecordsScreen::Sections(window->Data.Records, window->Data.Village);
+          RecordsScreen::Sections(window->Data().Records, window->Data().Village);
       const RecordsScreen::Page page = RecordsScreen::LayOut(*window->Gui, sections);
       const std::vector<Rectangle>& cards = page.Areas;
       ASSERT_EQ(cards.size(), 4u);
@@ -168,8 +168,8 @@ TEST_F(RecordsWindow, SectionsNameEveryBestWithItsSeasonAndSayWhatIsMissing) {
 }
 
 TEST_F(RecordsWindow, ByEarTheOpeningTellsTheCardsAndTheRingReadsEachAfterBack) {
-  window->Data.Records.BestLine = Best{5, 9};
-  window->Data.Records.Earned = ResourceBag::Of({{Resource::Bamboo, 3}, {Resource::Stone, 2}});
+  window->Data().Records.BestLine = Best{5, 9};
+  window->Data().Records.Earned = ResourceBag::Of({{Resource::Bamboo, 3}, {Resource::Stone, 2}});
   headless::SetMousePosition({1590, 990});
   uitest::HeardSpeech heard(*window->Gui);
   window->OpenRecords();
@@ -210,18 +210,18 @@ TEST_F(RecordsWindow, TheWindowNotesAppliedMessagesUnderTheGamesKeyAndTellsTheNe
   full.Total = 41;
   ASSERT_EQ(window->Send(RoundFinished{{}, full}), Delivery::Applied);
   EXPECT_EQ(window->NewBestLine(), "A new best for Poker Hands: 41.");
-  EXPECT_EQ(window->Data.Records.SeasonsPlayed.at("quadrille"), 1);
+  EXPECT_EQ(window->Data().Records.SeasonsPlayed.at("quadrille"), 1);
 
   // A refused message changes neither the records nor the line; a weaker round sets no best.
   RoundResult broken = full;
   broken.Total = -1;
   EXPECT_EQ(window->Send(RoundFinished{{}, broken}), Delivery::Refused);
-  EXPECT_EQ(window->Data.Records.SeasonsPlayed.at("quadrille"), 1);
+  EXPECT_EQ(window->Data().Records.SeasonsPlayed.at("quadrille"), 1);
   EXPECT_EQ(window->NewBestLine(), "A new best for Poker Hands: 41.");
   full.Total = 12;
   ASSERT_EQ(window->Send(RoundFinished{{}, full}), Delivery::Applied);
   EXPECT_EQ(window->NewBestLine(), "");
-  EXPECT_EQ(window->Data.Records.BestTotal.at("Poker Hands").Value, 41);
+  EXPECT_EQ(window->Data().Records.BestTotal.at("Poker Hands").Value, 41);
 }
 
 TEST_F(RecordsWindow, TheYearsReviewComesInTheVillageAfterEveryFourthSeasonAndOnlyOnce) {
@@ -241,7 +241,7 @@ TEST_F(RecordsWindow, TheYearsReviewComesInTheVillageAfterEveryFourthSeasonAndOn
         << window->Gui->Dialog()->Message;
     ASSERT_EQ(window->Gui->Dialog()->Buttons.size(), 1u);
     EXPECT_EQ(window->Gui->Dialog()->Buttons[0].Label, "Into the new year");
-    EXPECT_FALSE(window->Data.Records.Review) << "shown once";
+    EXPECT_FALSE(window->Data().Records.Review) << "shown once";
     window->Gui->DropDialog();
     window->Frame();
     EXPECT_FALSE(window->Gui->Dialog());

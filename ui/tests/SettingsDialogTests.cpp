@@ -43,7 +43,7 @@ TEST_F(SettingsDialogTest, MessageAddsTheOneButtonSentenceOnlyWhenItIsOn) {
   window->OpenSettings();
   EXPECT_EQ(window->Gui->Dialog()->Title, "Settings");
   EXPECT_EQ(window->Gui->Dialog()->Message, version);
-  window->Data.Settings.OneButton = ScanSpeed::Slow;
+  window->Data().Settings.OneButton = ScanSpeed::Slow;
   window->OpenSettings();
   EXPECT_EQ(window->Gui->Dialog()->Message,
             version + " One-button play: press Space or Enter when the blue ring is on the one you want.");
@@ -63,14 +63,14 @@ TEST_F(SettingsDialogTest, ScanRowStepsBetweenOneByOneAndByRows) {
   window->OpenSettings();
   ChooseRow(2);
   EXPECT_EQ(Labels()[2], "Scan: By rows");
-  EXPECT_EQ(window->Data.Settings.Scan, ScanMode::ByRows);
+  EXPECT_EQ(window->Data().Settings.Scan, ScanMode::ByRows);
   EXPECT_TRUE(window->SaveDue);
   ChooseRow(2);
   EXPECT_EQ(Labels()[2], "Scan: One by one");
 }
 
 TEST_F(SettingsDialogTest, OneButtonRowUnderTheScanKeyNeverReachesOff) {
-  window->Data.Settings.OneButton = ScanSpeed::Medium;
+  window->Data().Settings.OneButton = ScanSpeed::Medium;
   window->Gui->SetScanSeconds(Theme::ScanSeconds(ScanSpeed::Medium));
   window->OpenSettings();
   window->Frame();  // registers the rows as targets
@@ -83,7 +83,7 @@ TEST_F(SettingsDialogTest, OneButtonRowUnderTheScanKeyNeverReachesOff) {
     EXPECT_GT(window->Gui->ScanSeconds(), 0);
     window->Frame();  // the reopened dialog registers its rows
   }
-  EXPECT_EQ(window->Data.Settings.OneButtonLast, ScanSpeed::Medium);
+  EXPECT_EQ(window->Data().Settings.OneButtonLast, ScanSpeed::Medium);
 }
 
 TEST_F(SettingsDialogTest, TextSizeRowStepsWrapsAndAppliesAtOnce) {
@@ -119,18 +119,18 @@ TEST_F(SettingsDialogTest, FullScreenRowTogglesTheWindowAndReadsOn) {
   window->OpenSettings();
   const int row = Row("Full screen: ");
   ChooseRow(row);
-  EXPECT_TRUE(window->Data.Settings.Fullscreen);
+  EXPECT_TRUE(window->Data().Settings.Fullscreen);
   EXPECT_FALSE(headless::Window().Decorated);
   EXPECT_EQ(Labels()[static_cast<std::size_t>(row)], "Full screen: On");
   EXPECT_TRUE(window->SaveDue);
 }
 
 TEST_F(SettingsDialogTest, SaveAndQuitEndsTheLoopAndCloseChangesNothing) {
-  const ::Settings before = window->Data.Settings;
+  const ::Settings before = window->Data().Settings;
   window->OpenSettings();
   ChooseRow(Row("Close"));
   EXPECT_FALSE(window->Gui->Dialog().has_value());
-  EXPECT_EQ(window->Data.Settings, before);
+  EXPECT_EQ(window->Data().Settings, before);
   EXPECT_FALSE(window->QuitRequested);
 
   window->OpenSettings();
@@ -206,7 +206,7 @@ TEST_F(SettingsDialogTest, PacePageRowsStepApplyAndSave) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Row) + " x" + std::to_string(c.Presses));
-    window->Data.Settings = ::Settings{.OneButton = ScanSpeed::Slow};
+    window->Data().Settings = ::Settings{.OneButton = ScanSpeed::Slow};
     window->ApplyPace();
     window->OpenSettings();
     ChooseRow(Row("One-button play…"));
@@ -216,7 +216,7 @@ TEST_F(SettingsDialogTest, PacePageRowsStepApplyAndSave) {
     EXPECT_TRUE(window->SaveDue);
   }
   // Applied at once: the ring's step and the one key's reading follow the page.
-  window->Data.Settings = ::Settings{.OneButton = ScanSpeed::Slow};
+  window->Data().Settings = ::Settings{.OneButton = ScanSpeed::Slow};
   window->ApplyPace();
   window->OpenSettings();
   ChooseRow(Row("One-button play…"));
@@ -231,18 +231,18 @@ TEST_F(SettingsDialogTest, PacePageRowsStepApplyAndSave) {
   EXPECT_EQ(Labels()[1], "One-button play: 3 s") << "the time set, in place of the speed";
   EXPECT_EQ(window->Gui->ScanIndex(), Row("One-button play…")) << "back on the row that opened the page";
   ChooseRow(Row("One-button play:"));
-  EXPECT_EQ(window->Data.Settings.Dwell, 0) << "a speed chosen sets the time again";
+  EXPECT_EQ(window->Data().Settings.Dwell, 0) << "a speed chosen sets the time again";
   EXPECT_FLOAT_EQ(window->Gui->ScanSeconds(), Theme::ScanSeconds(ScanSpeed::Medium));
 }
 
 TEST_F(SettingsDialogTest, BothPagesKeepTwoColumnsAndWholeLabelsAtEveryTextSize) {
   // The longest labels each row can show.
-  window->Data.Settings = ::Settings{.TextSize = TextSize::ExtraLarge,
-                                     .OneButton = ScanSpeed::Medium,
-                                     .Dwell = 2.5f,
-                                     .FirstTargetExtra = true,
-                                     .AcceptDelay = 0.5f,
-                                     .LateGrace = 0.8f};
+  window->Data().Settings = ::Settings{.TextSize = TextSize::ExtraLarge,
+                                       .OneButton = ScanSpeed::Medium,
+                                       .Dwell = 2.5f,
+                                       .FirstTargetExtra = true,
+                                       .AcceptDelay = 0.5f,
+                                       .LateGrace = 0.8f};
   for (TextSize size : AllMembers<TextSize>()) {
     window->Gui->SetScale(Theme::Scale(size));
     for (const bool pace : {false, true}) {
@@ -288,7 +288,7 @@ TEST_F(SettingsDialogTest, ReduceMotionRowTurnsItOverAtOnce) {
   window->OpenSettings();
   ChooseRow(Row("Reduce motion"));
   EXPECT_EQ(Labels()[static_cast<std::size_t>(Row("Reduce motion"))], "Reduce motion: On");
-  EXPECT_TRUE(window->Data.Settings.ReduceMotion);
+  EXPECT_TRUE(window->Data().Settings.ReduceMotion);
   EXPECT_TRUE(window->Gui->ReduceMotion());
 }
 
@@ -305,27 +305,27 @@ class OneButtonHoldTest : public SettingsDialogTest {
 TEST_F(OneButtonHoldTest, HoldingSpaceOrEnterTwoSecondsTogglesItAtTheLastSpeed) {
   headless::HoldKey(KEY_SPACE);
   RunFor(1.9f);
-  EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Off) << "not before two seconds";
+  EXPECT_EQ(window->Data().Settings.OneButton, ScanSpeed::Off) << "not before two seconds";
   const std::string text = RunFor(0.2f);
-  EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Slow) << "Slow the first time";
+  EXPECT_EQ(window->Data().Settings.OneButton, ScanSpeed::Slow) << "Slow the first time";
   EXPECT_FLOAT_EQ(window->Gui->ScanSeconds(), Theme::ScanSeconds(ScanSpeed::Slow));
   EXPECT_NE(text.find("Hold Space or Enter for 2 seconds"), std::string::npos) << "the notice names the gesture";
-  EXPECT_TRUE(window->SaveDue || window->Data.Settings.OneButton == SaveStore(SavePath).Load().Settings.OneButton);
+  EXPECT_TRUE(window->SaveDue || window->Data().Settings.OneButton == SaveStore(SavePath).Load().Settings.OneButton);
   RunFor(3);
-  EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Slow) << "one toggle per hold";
+  EXPECT_EQ(window->Data().Settings.OneButton, ScanSpeed::Slow) << "one toggle per hold";
   headless::ReleaseKey(KEY_SPACE);
   window->Frame();
 
-  window->Data.Settings.OneButtonLast = ScanSpeed::Fast;
+  window->Data().Settings.OneButtonLast = ScanSpeed::Fast;
   headless::HoldKey(KEY_ENTER);
   RunFor(2.1f);
-  EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Off);
+  EXPECT_EQ(window->Data().Settings.OneButton, ScanSpeed::Off);
   EXPECT_FLOAT_EQ(window->Gui->ScanSeconds(), 0);
   headless::ReleaseKey(KEY_ENTER);
   window->Frame();
   headless::HoldKey(KEY_ENTER);
   RunFor(2.1f);
-  EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Fast) << "back on at the speed last used";
+  EXPECT_EQ(window->Data().Settings.OneButton, ScanSpeed::Fast) << "back on at the speed last used";
   headless::ReleaseKey(KEY_ENTER);
   EXPECT_FALSE(RunFor(7).find("Hold Space") != std::string::npos) << "the notice goes away";
 }
@@ -340,7 +340,7 @@ TEST_F(OneButtonHoldTest, AHoldOnSaveAndQuitTogglesWithoutQuittingAndTheOpenRowS
   headless::HoldKey(KEY_ENTER);
   RunFor(KeyHold::Seconds + 0.2f);
   EXPECT_FALSE(window->QuitRequested) << "the hold chose nothing";
-  EXPECT_EQ(window->Data.Settings.OneButton, ScanSpeed::Slow);
+  EXPECT_EQ(window->Data().Settings.OneButton, ScanSpeed::Slow);
   ASSERT_TRUE(window->Gui->Dialog().has_value());
   EXPECT_EQ(Labels()[static_cast<std::size_t>(Row("One-button"))], "One-button play: Slow") << "shown at once";
   EXPECT_NE(window->Gui->Dialog()->Message.find("One-button play: press Space"), std::string::npos);
@@ -362,7 +362,7 @@ TEST_F(OneButtonHoldTest, TheNoticeNamesTheButtonHeldAndTheHoldAsSet) {
   EXPECT_NE(RunFor(2.1f).find("Hold the gamepad's A for 2 seconds to turn it off."), std::string::npos);
   headless::SetGamepadButton(0, GAMEPAD_BUTTON_RIGHT_FACE_DOWN, false);
   window->Frame();
-  window->Data.Settings.ToggleHold = 5;
+  window->Data().Settings.ToggleHold = 5;
   window->ApplyPace();
   headless::HoldKey(KEY_SPACE);
   EXPECT_EQ(RunFor(4.9f).find("One-button play is off"), std::string::npos) << "not before the hold set";

@@ -73,7 +73,7 @@ TEST_F(SpeechWindowTest, F9TurnsItOnAndOffFromAnywhereAndIsSaved) {
   window->OpenSettings();  // even over a dialog
   headless::PressKey(KEY_F9);
   window->Frame();
-  EXPECT_TRUE(window->Data.Settings.Speech);
+  EXPECT_TRUE(window->Data().Settings.Speech);
   EXPECT_TRUE(SaveStore(SavePath).Load().Settings.Speech);
   EXPECT_EQ(headless::SpeechOpened(), 1);
   EXPECT_EQ(Said(), std::vector<std::string>{"Speech is on. F9 turns it off, F8 says where you are."});
@@ -95,14 +95,14 @@ TEST_F(SpeechWindowTest, TheSettingsRowTogglesItWithTheRingStaying) {
   int row = 0;
   while (rows[static_cast<std::size_t>(row)].Label != "Speech: Off") ++row;
   window->Gui->Choose(*window->Gui->Dialog(), row);
-  EXPECT_TRUE(window->Data.Settings.Speech);
+  EXPECT_TRUE(window->Data().Settings.Speech);
   EXPECT_EQ(window->Gui->Dialog()->Buttons[static_cast<std::size_t>(row)].Label, "Speech: On");
   EXPECT_EQ(window->Gui->ScanIndex(), row);
 }
 
 TEST_F(SpeechWindowTest, F8SaysTheScreenTheSeasonAndTheStore) {
   StartWith(true);
-  window->Data.Village.Resources.Add(std::map<Resource, int>{{Resource::Bamboo, 4}, {Resource::Stone, 2}});
+  window->Data().Village.Resources.Add(std::map<Resource, int>{{Resource::Bamboo, 4}, {Resource::Stone, 2}});
   window->Frame();
   headless::PressKey(KEY_F8);
   window->Frame();

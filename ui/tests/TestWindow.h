@@ -12,6 +12,7 @@
 #include "ui/GameWindow.h"
 #include "ui/tests/GuiFixture.h"
 #include "ui/tests/ShellTesting.h"
+#include "village/SaveData.h"
 #include "village/SaveStore.h"
 
 namespace shelltest {

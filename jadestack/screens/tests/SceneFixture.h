@@ -103,7 +103,7 @@ class SceneTest : public ::testing::Test {
   }
   // The faces of the tile picture drawn in the frame, in drawing order.
   std::vector<headless::DrawCall> TileFaces(const headless::Frame& frame) {
-    const unsigned id = gui.Assets.Picture("Images/Jadestack/tile.png").id;
+    const unsigned id = gui.Assets().Picture("Images/Jadestack/tile.png").id;
     std::vector<headless::DrawCall> faces;
     for (const headless::DrawCall& call : frame.OfKind(headless::DrawKind::Texture))
       if (call.TextureId == id) faces.push_back(call);

@@ -15,6 +15,7 @@
 #include "jadestack/screens/MahjongScene.h"
 #include "platform/Headless.h"
 #include "ui/tests/ShellTesting.h"
+#include "village/SaveData.h"
 #include "village/SaveStore.h"
 
 namespace jadestack {
@@ -91,7 +92,7 @@ TEST_F(VillageRoundTrip, AMatchPaysTheVillageAndTheBoardSurvivesARestart) {
   ASSERT_TRUE(Game().Round);
   const TileLayout& picked = TileLayout::All()[4];
   EXPECT_EQ(Game().Round->Board.Layout, &picked);
-  EXPECT_EQ(app->Data.Choices["jadestack"], LayoutChoice::Write({&picked, false}));
+  EXPECT_EQ(app->Data().Choices["jadestack"], LayoutChoice::Write({&picked, false}));
 
   const std::optional<TilePair> pair = Game().Round->Board.FindPair();
   ASSERT_TRUE(pair);
@@ -100,7 +101,7 @@ TEST_F(VillageRoundTrip, AMatchPaysTheVillageAndTheBoardSurvivesARestart) {
   ASSERT_EQ(Game().Round->History.size(), 1u);
   const ResourceBag gains = Game().Round->History.back().Gains;
   const MahjongBoard board = Game().Round->Board;
-  EXPECT_EQ(app->Data.Village.Resources, gains);
+  EXPECT_EQ(app->Village().Resources, gains);
 
   headless::PressKey(KEY_ESCAPE);
   app->Frame();
@@ -109,7 +110,7 @@ TEST_F(VillageRoundTrip, AMatchPaysTheVillageAndTheBoardSurvivesARestart) {
   EXPECT_EQ(CardLabel(), "Continue");
 
   Launch();
-  EXPECT_EQ(app->Data.Village.Resources, gains);
+  EXPECT_EQ(app->Village().Resources, gains);
   EXPECT_EQ(CardLabel(), "Continue");
   OpenFromTheVillage();
   ASSERT_EQ(app->Game, &Game());

@@ -92,7 +92,7 @@ TEST_F(PairfinderHosting, TheSetupAndAnUnfinishedRoundOutliveARestart) {
   Frame();  // the summary's first frame
   ClickOn("Visit the village");
   EXPECT_FALSE(Window->HasUnfinishedRound(*Game)) << "a finished round is not offered again";
-  EXPECT_EQ(Window->Data.Village.SeasonsPlayed, 1) << "ending the round moved the calendar on";
+  EXPECT_EQ(Window->Data().Village.SeasonsPlayed, 1) << "ending the round moved the calendar on";
 }
 
 }  // namespace
