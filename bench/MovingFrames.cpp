@@ -290,7 +290,9 @@ int main(int argc, char** argv) {
         std::any_of(results.begin(), results.end(), [](const auto& result) { return Animated.contains(result.first); });
     if (peer && anyAnimated) {
       const bool brief = frames < 60;  // tools/test.sh's quick run
-      beside = MeasurePeer(Width, Height, server, brief ? 1 : 3, std::chrono::milliseconds(brief ? 1000 : 3000), 9);
+      // Its processor time is counted in 10 ms ticks: enough frames for a few per cent.
+      beside = MeasurePeer(Width, Height, server, brief ? 1 : 4, std::chrono::milliseconds(brief ? 1000 : 3000),
+                           brief ? 5 : 24);
       std::printf("\n");
       if (!beside) {
         std::printf("%s is not installed (apt-get install gnome-mahjongg): Hollowmere's figures alone\n",
