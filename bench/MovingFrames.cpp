@@ -291,14 +291,18 @@ int main(int argc, char** argv) {
     if (peer && anyAnimated) {
       const bool brief = frames < 60;  // tools/test.sh's quick run
       // Its processor time is counted in 10 ms ticks: enough frames for a few per cent.
-      beside = MeasurePeer(Width, Height, server, brief ? 1 : 4, std::chrono::milliseconds(brief ? 1000 : 3000),
-                           brief ? 5 : 24);
-      std::printf("\n");
-      if (!beside) {
-        std::printf("%s is not installed (apt-get install gnome-mahjongg): Hollowmere's figures alone\n",
-                    programs::PeerProgram::Name);
-      } else {
-        std::printf("Beside %s in the same run, its window %d x %d: ms a frame, its threads and the X server's\n",
+      try {
+        beside = MeasurePeer(Width, Height, server, brief ? 1 : 4, std::chrono::milliseconds(brief ? 1000 : 3000),
+                             brief ? 5 : 24);
+        if (!beside)
+          std::printf("\n%s is not installed (apt-get install gnome-mahjongg): Hollowmere's figures alone\n",
+                      programs::PeerProgram::Name);
+      } catch (const std::exception& error) {
+        std::printf("\n%s could not be measured (%s): Hollowmere's figures alone\n", programs::PeerProgram::Name,
+                    error.what());
+      }
+      if (beside) {
+        std::printf("\nBeside %s in the same run, its window %d x %d: ms a frame, its threads and the X server's\n",
                     programs::PeerProgram::Name, Width, Height);
         std::printf("  %-44s %8.2f ms over %lld frames\n", "its hint glowing", beside->Hint.CostMs(),
                     beside->Hint.Frames);
