@@ -14,12 +14,6 @@
 //   (--game measures another build of the game, such as an older one, the same way;
 //   --filter measures only the screens whose name holds TEXT, and nothing beside them)
 //   (needs a display of 1920 x 1200, xdotool, and ImageMagick for --shots: run.sh uses Xvfb)
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -36,15 +30,17 @@
 #include <vector>
 
 #include "bench/BudgetLine.h"
+#include "bench/ChildProgram.h"
+#include "bench/PeerProgram.h"
+#include "bench/ProcessClock.h"
 #include "bench/ScratchFolder.h"
 #include "village/SaveData.h"
 #include "village/SaveStore.h"
 
-extern char** environ;
-
 namespace {
 
 using namespace std::chrono_literals;
+using programs::Shell;
 
 constexpr double CpuBudgetPercent = 1;          // of one core
 constexpr double PointerCpuBudgetPercent = 2;   // of one core, while the mouse moves over nothing
@@ -76,31 +72,6 @@ void Rich(SaveData& data) {
   data.Village.Resources.Add(ResourceBag::Of({{Resource::Blossom, 9}, {Resource::Seed, 9}}).Counts);
 }
 
-std::string Run(const std::string& command) {
-  std::string out;
-  if (std::FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    pclose(pipe);
-  }
-  return out;
-}
-
-// Processor time of every thread of the process so far, in seconds.
-double CpuSeconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  // Fields after the command name, which may hold spaces, in parentheses.
-  std::istringstream fields(text.substr(text.rfind(')') + 2));
-  std::string field;
-  unsigned long long user = 0, system = 0;
-  for (int i = 3; i <= 15 && fields >> field; ++i) {
-    if (i == 14) user = std::stoull(field);
-    if (i == 15) system = std::stoull(field);
-  }
-  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 long long ReadCount(const std::string& path) {
   std::ifstream in(path);
   long long count = -1;
@@ -108,63 +79,16 @@ long long ReadCount(const std::string& path) {
   return count < 0 ? 0 : count;
 }
 
-// Starts the program with standard output dropped and standard error into the file.
-pid_t Spawn(std::vector<std::string> args, std::vector<std::string> extraEnv, const std::string& errors) {
-  std::vector<std::string> env = std::move(extraEnv);
-  for (char** entry = environ; *entry; ++entry) {
-    const std::string_view text = *entry;
-    if (!text.starts_with("LD_PRELOAD=") && !text.starts_with("HOLLOWMERE_")) env.emplace_back(text);
-  }
-  std::vector<char*> argv, envp;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  for (std::string& entry : env) envp.push_back(entry.data());
-  argv.push_back(nullptr);
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t child = 0;
-  const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed) throw std::runtime_error("cannot start " + args[0]);
-  return child;
-}
-
-void Stop(pid_t pid) {
-  kill(pid, SIGTERM);
-  for (int i = 0; i < 100; ++i) {
-    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-    std::this_thread::sleep_for(50ms);
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-}
-
-// The id of the first window with exactly this name, waiting up to 60 s for it
-// (a start on a busy machine); the program's standard error tells why not.
-std::string WaitForWindow(const std::string& name, pid_t pid, const std::string& errors) {
-  for (int i = 0; i < 300; ++i) {
-    std::string id = Run("xdotool search --onlyvisible --name '^" + name + "$' 2> /dev/null | head -n 1");
-    if (!id.empty()) return id.substr(0, id.find('\n'));
-    if (waitpid(pid, nullptr, WNOHANG) == pid) break;
-    std::this_thread::sleep_for(200ms);
-  }
-  std::ifstream said(errors);
-  const std::string text((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
-  throw std::runtime_error("no window named " + name + " appeared" + (text.empty() ? "" : ": " + text));
-}
-
 // Watches for `seconds`; `during` (if any) runs until the watch ends.
 Measured Watch(pid_t pid, const std::string& countFile, std::chrono::seconds seconds,
                const std::function<void(std::chrono::steady_clock::time_point)>& during = {}) {
-  const double cpu = CpuSeconds(pid);
+  const double cpu = clocks::ProcessCpuSeconds(pid);
   const long long frames = countFile.empty() ? -1 : ReadCount(countFile);
   const auto end = std::chrono::steady_clock::now() + seconds;
   if (during) during(end);
   std::this_thread::sleep_until(end);
   Measured m;
-  m.CpuPercent = (CpuSeconds(pid) - cpu) / static_cast<double>(seconds.count()) * 100;
+  m.CpuPercent = (clocks::ProcessCpuSeconds(pid) - cpu) / static_cast<double>(seconds.count()) * 100;
   if (!countFile.empty()) m.Frames = ReadCount(countFile) - frames;
   return m;
 }
@@ -174,7 +98,7 @@ Measured Watch(pid_t pid, const std::string& countFile, std::chrono::seconds sec
 std::function<void(std::chrono::steady_clock::time_point)> PointerToAndFro(const std::string& window) {
   return [window](std::chrono::steady_clock::time_point end) {
     for (int x = 0; std::chrono::steady_clock::now() < end; ++x)
-      Run("xdotool mousemove --window " + window + " " + std::to_string(80 + x % 40 * 5) + " 60");
+      Shell("xdotool mousemove --window " + window + " " + std::to_string(80 + x % 40 * 5) + " 60");
   };
 }
 
@@ -197,25 +121,26 @@ Measured MeasureHollowmere(const IdleScreen& screen, ScanSpeed oneButton, std::c
   const std::string errors = (folder.Path() / "stderr.txt").string();
   const std::string preload =
       std::string(HOLLOWMERE_COUNTER_PATH) + (screen.Gamepad ? ":" HOLLOWMERE_GAMEPAD_PATH : "");
-  const pid_t pid = Spawn({GamePath, save}, {"LD_PRELOAD=" + preload, "HOLLOWMERE_PRESENT_COUNT=" + count}, errors);
+  const pid_t pid =
+      programs::Spawn({GamePath, save}, {"LD_PRELOAD=" + preload, "HOLLOWMERE_PRESENT_COUNT=" + count}, errors);
   try {
-    const std::string window = WaitForWindow("Hollowmere", pid, errors);
+    const std::string window = programs::WaitForWindow("Hollowmere", pid, errors);
     std::this_thread::sleep_for(1500ms);  // the village's pictures
     for (const std::string& step : screen.Route) {
       std::istringstream words(step);
       std::string verb, a, b;
       words >> verb >> a >> b;
       if (verb == "click")
-        Run("xdotool mousemove --window " + window + " " + a + " " + b + " sleep 0.15 click 1");
+        Shell("xdotool mousemove --window " + window + " " + a + " " + b + " sleep 0.15 click 1");
       else
-        Run("xdotool key " + a);
+        Shell("xdotool key " + a);
       std::this_thread::sleep_for(1500ms);  // a game's pictures load on opening
     }
-    Run("xdotool mousemove --window " + window + " 1599 999");  // over nothing that lights up
+    Shell("xdotool mousemove --window " + window + " 1599 999");  // over nothing that lights up
     std::this_thread::sleep_for(Settle);
     // The picture of the screen, to see that the route got there (before the watch: ImageMagick's
     // import reads the screen, which draws nothing in the window).
-    if (!shots.empty()) Run("import -window root '" + shots + "/" + screen.Name + ".png'");
+    if (!shots.empty()) Shell("import -window root '" + shots + "/" + screen.Name + ".png'");
     // The title, "Hollowmere" at the top left, lights up nothing: a move there changes no pixel.
     std::function<void(std::chrono::steady_clock::time_point)> pointer;
     if (screen.PointerMoving) pointer = PointerToAndFro(window);
@@ -223,43 +148,36 @@ Measured MeasureHollowmere(const IdleScreen& screen, ScanSpeed oneButton, std::c
     if (screen.OverButtons)
       pointer = [&](std::chrono::steady_clock::time_point end) {
         for (int y = 0; std::chrono::steady_clock::now() < end; ++y)
-          Run("xdotool mousemove --window " + window + " 1040 " + std::to_string(200 + y % 72 * 5));
+          Shell("xdotool mousemove --window " + window + " 1040 " + std::to_string(200 + y % 72 * 5));
       };
     const Measured m = Watch(pid, count, seconds, pointer);
-    Stop(pid);
+    programs::Stop(pid);
     return m;
   } catch (...) {
-    Stop(pid);
+    programs::Stop(pid);
     throw;
   }
 }
 
-// GNOME Mahjongg, when installed: the same watch, without input, and then with
-// the mouse moving over its header bar's title (which does not react).
+// The peer, when installed: the same watch, without input, and then with the
+// mouse moving over its header bar's title (which does not react).
 bool MeasurePeer(std::chrono::seconds seconds, const std::string& shots, Measured& m, Measured& moving) {
-  // Debian installs games in /usr/games, which is not always on the PATH.
-  std::string path = Run("PATH=\"$PATH:/usr/games\" command -v gnome-mahjongg");
-  if (path.empty()) return false;
-  path = path.substr(0, path.find('\n'));
-  screens::ScratchFolder folder;
-  const std::string errors = (folder.Path() / "stderr.txt").string();
-  const pid_t pid = Spawn({path}, {"GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1"}, errors);
   try {
-    const std::string window = WaitForWindow("Mahjongg", pid, errors);
-    std::this_thread::sleep_for(3s + Settle);
-    if (!shots.empty()) Run("import -window root '" + shots + "/GNOME Mahjongg.png'");
-    m = Watch(pid, "", seconds);
+    const auto peer = programs::PeerProgram::Start();
+    if (!peer) return false;
+    std::this_thread::sleep_for(Settle);
+    if (!shots.empty()) Shell("import -window root '" + shots + "/" + programs::PeerProgram::Name + ".png'");
+    m = Watch(peer->Pid(), "", seconds);
     // Its title is centred in the header bar: the same moves, from its middle.
-    const std::string width = Run("xdotool getwindowgeometry --shell " + window + " | sed -n 's/^WIDTH=//p'");
+    const std::string window = peer->Window();
+    const std::string width = Shell("xdotool getwindowgeometry --shell " + window + " | sed -n 's/^WIDTH=//p'");
     const int middle = std::max(0, std::atoi(width.c_str()) / 2 - 100);
-    moving = Watch(pid, "", seconds, [window, middle](std::chrono::steady_clock::time_point end) {
+    moving = Watch(peer->Pid(), "", seconds, [window, middle](std::chrono::steady_clock::time_point end) {
       for (int x = 0; std::chrono::steady_clock::now() < end; ++x)
-        Run("xdotool mousemove --window " + window + " " + std::to_string(middle + x % 40 * 5) + " 20");
+        Shell("xdotool mousemove --window " + window + " " + std::to_string(middle + x % 40 * 5) + " 20");
     });
-    Stop(pid);
     return true;
-  } catch (...) {
-    Stop(pid);
+  } catch (const std::exception&) {
     return false;
   }
 }

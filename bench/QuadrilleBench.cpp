@@ -1,10 +1,12 @@
-// Quadrille's rule choice, and the grids of both rule sets half full.
+// Quadrille's rule choice, and the grids of both rule sets half full with a
+// line's gain floating up from the last card placed.
 #include <random>
 
 #include "bench/AppScreen.h"
 #include "bench/TypicalPlay.h"
 #include "quadrille/core/CardSave.h"
 #include "quadrille/screens/CardTable.h"
+#include "quadrille/screens/GridLayout.h"
 #include "quadrille/screens/GridScene.h"
 #include "village/SaveData.h"
 
@@ -26,11 +28,19 @@ std::unique_ptr<ScreenRun> HalfFullGrid(quadrille::CardGame game) {
     data.Games["quadrille"] = quadrille::CardSave::Write(typical::QuadrilleHalfFull(game, random));
   });
   run->Open("quadrille");
-  // Gains placed later float up; keep any in the middle of rising.
-  run->OnRefresh = [](App& current) {
+  const auto grid = [](App& current) -> quadrille::GridScene& {
     auto& table = dynamic_cast<quadrille::CardTable&>(*current.Scene);
-    if (auto* grid = dynamic_cast<quadrille::GridScene*>(table.Scene.get()))
-      for (auto& gain : grid->Floating) gain.Start = current.Gui->Time() - 0.5f;
+    return dynamic_cast<quadrille::GridScene&>(*table.Scene);
+  };
+  // A gain rising from the first place, as after a card there completed a line
+  // that pays; kept in the middle of its rise.
+  quadrille::GridScene& scene = grid(*run->App);
+  const Rectangle place = quadrille::GridLayout::PlaceRect(scene.Round->Rules().Size(), 0);
+  scene.Floating.push_back({ResourceBag::Of({{Resource::Blossom, 3}}).Describe("+"),
+                            run->App->Gui->Time(),
+                            {place.x + place.width * 0.5f, place.y + place.height * 0.5f}});
+  run->OnRefresh = [grid](App& current) {
+    for (auto& gain : grid(current).Floating) gain.Start = current.Gui->Time() - 0.5f;
   };
   PointAt(300, 500);
   return run;

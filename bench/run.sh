@@ -25,7 +25,8 @@ status=0
 "${display[@]}" "$build/bench/hollowmere_visits" --check-budgets --passes=8 --random-play=300 || status=1
 # Drawing: the layer's scenes (every frame changing no dearer than drawn whole
 # with the recording switched off) and the moving frames of every screen, at
-# 1280 x 800 and again at 3840 x 2160 (on a screen that large).
+# 1280 x 800 beside GNOME Mahjongg where installed and again at 3840 x 2160
+# (on a screen that large).
 "${display[@]}" "$build/bench/hollowmere_layer_scenes" --check-budgets || status=1
 xvfb-run -a -s "-screen 0 3840x2160x24" "$build/bench/hollowmere_moving" --check-budgets --large=3840x2160 || status=1
 "$build/bench/hollowmere_sound_start" --check-budgets || status=1
