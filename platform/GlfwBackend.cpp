@@ -359,7 +359,7 @@ OpenResult GlfwBackend::Open(int width, int height, const char* title, unsigned 
   });
   const bool inPart = !FullRedrawAsked();
   redraw_.SetEnabled(inPart);
-  present_.Start(window_, inPart);  // it shows the window with its first frame
+  present_.Start(window_, inPart, redraw_.Picture());  // it shows the window with its first frame
   double x = 0, y = 0;
   glfwGetCursorPos(window_, &x, &y);
   OnCursor(window_, x, y);
@@ -589,6 +589,7 @@ void GlfwBackend::SetFilter(unsigned id, int filter, bool mipmapped) {
 void GlfwBackend::BeginFrame(int width, int height) {
   int fw = 0, fh = 0;
   glfwGetFramebufferSize(window_, &fw, &fh);
+  present_.FollowSize(redraw_.Picture(), fw, fh);
   redraw_.Begin(width, height, fw, fh);
   glUseProgram(program_);
   glBindVertexArray(vao_);
@@ -635,7 +636,7 @@ Image GlfwBackend::ReadScreen(int, int) {
   const KeptPicture& picture = redraw_.Picture();
   if (!picture.Exists()) return {};
   glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
-  glReadBuffer(GL_COLOR_ATTACHMENT0);
+  glReadBuffer(picture.ReadBuffer());
   Image image = ReadPixels(picture.Width(), picture.Height());
   picture.Bind();
   return image;
