@@ -223,6 +223,27 @@ bool FrameRecording::SameTriangle(std::size_t a, const FrameRecording& other, st
   return true;
 }
 
+bool FrameRecording::HidesAllOf(std::size_t t, const PixelRect& rect, const std::vector<bool>& opaqueTextures) const {
+  IndexTriangles();
+  if (t + 1 >= triangles_.size() || triangles_[t].Call != triangles_[t + 1].Call) return false;
+  const Vertex &a = Corner(t, 0), &b = Corner(t, 1), &c = Corner(t, 2), &d = Corner(t + 1, 2);
+  if (!SameVertex(Corner(t + 1, 0), a) || !SameVertex(Corner(t + 1, 1), c)) return false;
+  const bool upright =
+      (a.X == b.X && b.Y == c.Y && c.X == d.X && d.Y == a.Y) || (a.Y == b.Y && b.X == c.X && c.Y == d.Y && d.X == a.X);
+  if (!upright) return false;
+  // Every pixel of the rectangle lies wholly inside: its centre is covered whatever the rasterizer's rule.
+  if (std::min(a.X, c.X) * toPixelsX_ > static_cast<float>(rect.X0) ||
+      std::max(a.X, c.X) * toPixelsX_ < static_cast<float>(rect.X1) ||
+      std::min(a.Y, c.Y) * toPixelsY_ > static_cast<float>(rect.Y0) ||
+      std::max(a.Y, c.Y) * toPixelsY_ < static_cast<float>(rect.Y1))
+    return false;
+  for (const Vertex* v : {&a, &b, &c, &d})
+    if (v->A != 255) return false;
+  const bool solid = a.U <= SolidU && b.U <= SolidU && c.U <= SolidU && d.U <= SolidU;
+  const unsigned texture = calls_[triangles_[t].Call].Texture;
+  return solid || (texture < opaqueTextures.size() && opaqueTextures[texture]);
+}
+
 bool LooksAllNew(const FrameRecording& before, const FrameRecording& now) {
   const auto& old = before.Vertices();
   const auto& fresh = now.Vertices();

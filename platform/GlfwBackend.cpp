@@ -209,6 +209,7 @@ class GlfwBackend final : public Backend {
   // A deleted texture is drawn no more; one made later under its name makes the picture stale.
   void DeleteTexture(unsigned id) override {
     if (lastUpload_.Id == id) lastUpload_ = {};
+    redraw_.SetOpaque(id, false);
     const GLuint name = id;
     glDeleteTextures(1, &name);
   }
@@ -505,6 +506,7 @@ void GlfwBackend::StoreRgbaLevel(int level, int width, int height, const unsigne
 void GlfwBackend::UploadRgba(int width, int height, const unsigned char* pixels) {
   const std::vector<unsigned char> premultiplied = Premultiplied(pixels, width, height);
   const unsigned char* texels = premultiplied.empty() ? pixels : premultiplied.data();
+  redraw_.SetOpaque(lastUpload_.Id, premultiplied.empty());
   AllocateRgba(width, height, MipLevelCount(width, height));
   StoreRgbaLevel(0, width, height, texels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -517,6 +519,7 @@ unsigned GlfwBackend::CreateMipmappedTexture(const PreparedPicture& picture) {
   GLuint id = 0;
   glGenTextures(1, &id);
   BindToChange(id);
+  redraw_.SetOpaque(id, picture.Opaque);
   const int levels = 1 + static_cast<int>(picture.Smaller.size());
   AllocateRgba(base.Width, base.Height, levels);
   StoreRgbaLevel(0, base.Width, base.Height, base.Texels.get());
