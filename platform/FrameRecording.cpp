@@ -130,6 +130,17 @@ std::vector<PixelRect> TileRects(const std::vector<PixelRect>& boxes, int width,
 
 constexpr std::size_t MostRectsJoined = 400;
 
+// Emptied for the next frame, and freed when it is more than four times as
+// large as the last frame needed (and more than a few pages).
+template <typename Item>
+void EmptyForNextFrame(std::vector<Item>& items) {
+  constexpr std::size_t KeptBytes = 64 << 10;
+  if (items.capacity() * sizeof(Item) > KeptBytes && items.capacity() > 4 * items.size())
+    std::vector<Item>().swap(items);
+  else
+    items.clear();
+}
+
 bool SameCalls(const FrameRecording& a, const FrameRecording& b) {
   return std::equal(a.Calls().begin(), a.Calls().end(), b.Calls().begin(), b.Calls().end(),
                     [](const RecordedCall& x, const RecordedCall& y) {
@@ -151,10 +162,13 @@ void FrameRecording::Start(int width, int height, int pixelWidth, int pixelHeigh
   toPixelsY_ = static_cast<float>(pixelHeight_) / static_cast<float>(height_);
   clears_ = 0;
   clearedFirst_ = false;
-  vertices_.clear();
-  indices_.clear();
-  calls_.clear();
-  triangles_.clear();
+  // The frame before last was drawn into these. Where it used little of what
+  // a far larger frame once needed (a game's board left for the village), that
+  // room is given back: frames alike reuse it, a screen left keeps none.
+  EmptyForNextFrame(vertices_);
+  EmptyForNextFrame(indices_);
+  EmptyForNextFrame(calls_);
+  EmptyForNextFrame(triangles_);
   indexedCalls_ = 0;
 }
 

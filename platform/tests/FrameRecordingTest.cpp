@@ -313,3 +313,23 @@ TEST(HidesAllOf, OnlyAnOpaqueUprightQuadOverTheWholeRectangle) {
   frame.Draw(corners.data(), 4, second, 3, OpaqueTexture);
   EXPECT_FALSE(frame.HidesAllOf(0, rect, opaque)) << "triangles of two draw calls";
 }
+
+// A recording keeps the room of frames like the last, but gives back what a
+// far larger frame once needed (a game's board, left for the village).
+TEST(FrameRecording, GivesBackTheRoomOfAFarLargerFrame) {
+  std::vector<Box> many;
+  for (int i = 0; i < 20000; ++i) many.push_back({static_cast<float>(i % 300), static_cast<float>(i / 300), 4, 4});
+  FrameRecording frame = MakeFrame(many);
+  frame.Triangles();
+  const std::size_t large = frame.Vertices().capacity();
+  const Vertex quad[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const std::uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+  frame.Start(Width, Height, Width, Height);  // after the large frame its room is kept for one like it
+  frame.Clear(Paper);
+  frame.Draw(quad, 4, indices, 6, 1);
+  EXPECT_EQ(frame.Vertices().capacity(), large);
+  frame.Start(Width, Height, Width, Height);  // after a small frame it goes
+  EXPECT_LT(frame.Vertices().capacity(), large / 100);
+  EXPECT_LT(frame.Indices().capacity() * sizeof(std::uint16_t), 64u << 10);
+  EXPECT_LT(frame.Triangles().capacity() * sizeof(FrameRecording::Triangle), 64u << 10);
+}
