@@ -92,7 +92,7 @@ class FrameRecording {
 // screen) tells so at the cost of a few comparisons.
 bool LooksAllNew(const FrameRecording& before, const FrameRecording& now);
 
-std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects = 48,
+std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects = 96,
                                      int tile = 8);
 
 }  // namespace platform
