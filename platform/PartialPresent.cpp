@@ -46,7 +46,8 @@ void PartialPresent::Start(GLFWwindow* window, bool inPart, KeptPicture& picture
     display_ = display;
     drawable_ = drawable;
   }
-  // Drawn whole every frame, the picture need outlive no swap either.
+  // In the back buffer where it is presented in part without a swap; and
+  // where every frame is drawn whole, since then no frame needs the last one.
   picture.KeepInWindow(copySubBuffer_ || !inPart);
   probe_ = reinterpret_cast<void (*)(long long)>(dlsym(RTLD_DEFAULT, "hollowmere_present_probe"));
 }
