@@ -1,7 +1,9 @@
 // Preloaded into a GLFW program (LD_PRELOAD) to time its start-up from the
-// outside. The first glfwSwapBuffers is passed on and waited for; the first
-// frame is shown once that frame is presented and the window is visible,
-// whichever comes last (a window kept hidden until its first frame is shown
+// outside. The first present is waited for: the first glfwSwapBuffers (passed
+// on), or the first call of hollowmere_present_probe, which Hollowmere's
+// window back end makes after every present, swapped or copied to the screen
+// in part. The first frame is shown once that frame is presented and the
+// window is visible, whichever comes last (a window kept hidden until its first frame is shown
 // by glfwShowWindow after it). At that moment the probe writes to the file
 // named by HOLLOWMERE_FIRST_FRAME, as CLOCK_MONOTONIC nanoseconds, the moment
 // the frame was shown, the framebuffer size, and the moment the window became
@@ -47,15 +49,27 @@ extern "C" void glfwShowWindow(GLFWwindow* window) {
   if (swapped != 0) Report(window);
 }
 
-extern "C" void glfwSwapBuffers(GLFWwindow* window) {
-  using Swap = void (*)(GLFWwindow*);
+namespace {
+
+void Presented(GLFWwindow* presented) {
   using Finish = void (*)();
-  static const auto realSwap = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glfwSwapBuffers"));
   static const auto finish = reinterpret_cast<Finish>(dlsym(RTLD_DEFAULT, "glFinish"));
-  realSwap(window);
-  if (swapped != 0) return;
+  if (swapped != 0 || !presented) return;
   if (finish) finish();  // the frame has reached the window, not only the queue
   swapped = Now();
-  if (shown == 0 && glfwGetWindowAttrib(window, GLFW_VISIBLE)) shown = swapped;
-  if (shown != 0) Report(window);
+  if (shown == 0 && glfwGetWindowAttrib(presented, GLFW_VISIBLE)) shown = swapped;
+  if (shown != 0) Report(presented);
+}
+
+}  // namespace
+
+extern "C" void glfwSwapBuffers(GLFWwindow* swappedWindow) {
+  using Swap = void (*)(GLFWwindow*);
+  static const auto realSwap = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glfwSwapBuffers"));
+  realSwap(swappedWindow);
+  Presented(swappedWindow);
+}
+
+extern "C" __attribute__((visibility("default"))) void hollowmere_present_probe(long long) {
+  Presented(glfwGetCurrentContext());
 }

@@ -11,9 +11,17 @@
 // (OpenAL Soft's context and its back ends' libraries, about 12 MB here): the
 // visits open it first, as a player's first click does, and the bare window
 // opens it too, so that every comparison has the device on both sides.
+// Where GNOME Mahjongg is installed (Debian `gnome-mahjongg`, only for this
+// comparison), it is started on the same display and its resident memory
+// (/proc/PID/smaps_rollup) read once it has settled: the game after its start
+// and after visiting every game may take at most 1.2 times that, and its peak
+// 1.5 times.
 //
 //   hollowmere_visits [--check-budgets] [--passes=N] [--random-play=SECONDS] [--per-round]
 //   (needs a display: run.sh uses Xvfb)
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -24,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <random>
@@ -58,6 +67,11 @@ constexpr double MemoryBudgetMb = 150;
 constexpr double OwnMemoryBudgetMb = 40;
 // Growth of the resident memory per further round of visits.
 constexpr double GrowthBudgetMb = 0.1;
+// Beside GNOME Mahjongg's resident memory: after start and after the visits, and the peak.
+constexpr double PeerRatioBudget = 1.2;
+constexpr double PeerPeakRatioBudget = 1.5;
+// How long Mahjongg is given to open its window and draw its board; its memory is read after.
+constexpr auto PeerSettling = std::chrono::seconds(6);
 constexpr int FramesPerVisit = 120;
 constexpr int DefaultPasses = 5;  // visits of each game; the memory is read after the first
 // Time enough for the audio thread to open the device after the first sound (13 to 18 ms measured).
@@ -95,6 +109,47 @@ double BareWindowMegabytes() {
   if (child < 0 || read(link[0], &megabytes, sizeof megabytes) != sizeof megabytes) megabytes = -1;
   close(link[0]);
   if (child > 0) waitpid(child, nullptr, 0);
+  return megabytes;
+}
+
+// The resident memory in MB (MiB) of a process from /proc/PID/smaps_rollup; -1 when unreadable.
+double ResidentMegabytes(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with("Rss:")) return std::atof(line.c_str() + 4) / 1024;
+  return -1;
+}
+
+// GNOME Mahjongg's resident memory once it has opened and drawn its window on
+// this display; -1 when it is not installed or did not start.
+double PeerMegabytes() {
+  // Debian installs games in /usr/games, which is not always on the PATH.
+  const char* path = nullptr;
+  for (const char* candidate : {"/usr/games/gnome-mahjongg", "/usr/bin/gnome-mahjongg"})
+    if (!path && access(candidate, X_OK) == 0) path = candidate;
+  if (!path) return -1;
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+  // Its settings kept in memory: the run leaves no trace in the user's.
+  environment.emplace_back("GSETTINGS_BACKEND=memory");
+  environment.emplace_back("NO_AT_BRIDGE=1");
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::string program = path;
+  char* argv[] = {program.data(), nullptr};
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, path, &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed) return -1;
+  std::this_thread::sleep_for(PeerSettling);
+  const double megabytes = ResidentMegabytes(pid);
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
   return megabytes;
 }
 
@@ -238,6 +293,7 @@ int main(int argc, char** argv) {
   }
   try {
     const double bareMb = BareWindowMegabytes();
+    const double peerMb = PeerMegabytes();
     screens::ScratchFolder folder;
     App app(SaveStore(folder.Path() / "save.json"));
     SetTargetFPS(0);                   // frames are timed for their work, not for the pacing wait
@@ -247,6 +303,7 @@ int main(int argc, char** argv) {
     Frames(app, 1);
     const int villageTextures = GetLiveTextureCount();
     const double villageMb = clocks::StatusMegabytes();
+    if (perRound) PrintSplit("the village, before any visit");
     std::map<std::string, std::vector<double>> openings;
     double visitedMb = 0, visitPeakMb = 0, secondRoundMb = 0;
     int returnedTextures = 0;
@@ -266,6 +323,13 @@ int main(int argc, char** argv) {
       std::printf("  a bare window of the same kind takes %.1f MB: Hollowmere's own share is %.1f MB\n", bareMb,
                   visitedMb - bareMb);
       std::printf("Live textures: %d in the village, %d after returning\n", villageTextures, returnedTextures);
+      if (peerMb > 0)
+        std::printf(
+            "GNOME Mahjongg, started on the same display: %.1f MB; the village %.2f times that, after the "
+            "visits %.2f, the peak %.2f\n",
+            peerMb, villageMb / peerMb, visitedMb / peerMb, visitPeakMb / peerMb);
+      else
+        std::printf("GNOME Mahjongg is not installed (apt-get install gnome-mahjongg): no peer figure\n");
     }
     const double finalMb = clocks::StatusMegabytes();
     std::printf("After %d visits of each game: %.1f MB resident, %d live textures\n", passes, finalMb,
@@ -300,6 +364,11 @@ int main(int argc, char** argv) {
     holds &= budgets::Line("Memory/AfterVisits", "live_textures", returnedTextures, villageTextures);
     if (laterRounds > 0) holds &= budgets::Line("Memory/PerRoundOfVisits", "growth_mb", growthMb, GrowthBudgetMb);
     if (playSeconds > 0) holds &= budgets::Line("Memory/RandomPlay", "peak_mb", played.PeakMb, visitPeakMb);
+    if (peerMb > 0) {
+      holds &= budgets::Line("Memory/BesideMahjongg", "start_ratio", villageMb / peerMb, PeerRatioBudget);
+      holds &= budgets::Line("Memory/BesideMahjongg", "visits_ratio", visitedMb / peerMb, PeerRatioBudget);
+      holds &= budgets::Line("Memory/BesideMahjongg", "peak_ratio", visitPeakMb / peerMb, PeerPeakRatioBudget);
+    }
     return holds ? 0 : 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

@@ -130,6 +130,17 @@ std::vector<PixelRect> TileRects(const std::vector<PixelRect>& boxes, int width,
 
 constexpr std::size_t MostRectsJoined = 400;
 
+// Emptied for the next frame, and freed when it is more than four times as
+// large as the last frame needed (and more than a few pages).
+template <typename Item>
+void EmptyForNextFrame(std::vector<Item>& items) {
+  constexpr std::size_t KeptBytes = 64 << 10;
+  if (items.capacity() * sizeof(Item) > KeptBytes && items.capacity() > 4 * items.size())
+    std::vector<Item>().swap(items);
+  else
+    items.clear();
+}
+
 bool SameCalls(const FrameRecording& a, const FrameRecording& b) {
   return std::equal(a.Calls().begin(), a.Calls().end(), b.Calls().begin(), b.Calls().end(),
                     [](const RecordedCall& x, const RecordedCall& y) {
@@ -151,10 +162,13 @@ void FrameRecording::Start(int width, int height, int pixelWidth, int pixelHeigh
   toPixelsY_ = static_cast<float>(pixelHeight_) / static_cast<float>(height_);
   clears_ = 0;
   clearedFirst_ = false;
-  vertices_.clear();
-  indices_.clear();
-  calls_.clear();
-  triangles_.clear();
+  // The frame before last was drawn into these. Where it used little of what
+  // a far larger frame once needed (a game's board left for the village), that
+  // room is given back: frames alike reuse it, a screen left keeps none.
+  EmptyForNextFrame(vertices_);
+  EmptyForNextFrame(indices_);
+  EmptyForNextFrame(calls_);
+  EmptyForNextFrame(triangles_);
   indexedCalls_ = 0;
 }
 
@@ -221,6 +235,27 @@ bool FrameRecording::SameTriangle(std::size_t a, const FrameRecording& other, st
   for (int corner = 0; corner < 3; ++corner)
     if (!SameVertex(Corner(a, corner), other.Corner(b, corner))) return false;
   return true;
+}
+
+bool FrameRecording::HidesAllOf(std::size_t t, const PixelRect& rect, const std::vector<bool>& opaqueTextures) const {
+  IndexTriangles();
+  if (t + 1 >= triangles_.size() || triangles_[t].Call != triangles_[t + 1].Call) return false;
+  const Vertex &a = Corner(t, 0), &b = Corner(t, 1), &c = Corner(t, 2), &d = Corner(t + 1, 2);
+  if (!SameVertex(Corner(t + 1, 0), a) || !SameVertex(Corner(t + 1, 1), c)) return false;
+  const bool upright =
+      (a.X == b.X && b.Y == c.Y && c.X == d.X && d.Y == a.Y) || (a.Y == b.Y && b.X == c.X && c.Y == d.Y && d.X == a.X);
+  if (!upright) return false;
+  // Every pixel of the rectangle lies wholly inside: its centre is covered whatever the rasterizer's rule.
+  if (std::min(a.X, c.X) * toPixelsX_ > static_cast<float>(rect.X0) ||
+      std::max(a.X, c.X) * toPixelsX_ < static_cast<float>(rect.X1) ||
+      std::min(a.Y, c.Y) * toPixelsY_ > static_cast<float>(rect.Y0) ||
+      std::max(a.Y, c.Y) * toPixelsY_ < static_cast<float>(rect.Y1))
+    return false;
+  for (const Vertex* v : {&a, &b, &c, &d})
+    if (v->A != 255) return false;
+  const bool solid = a.U <= SolidU && b.U <= SolidU && c.U <= SolidU && d.U <= SolidU;
+  const unsigned texture = calls_[triangles_[t].Call].Texture;
+  return solid || (texture < opaqueTextures.size() && opaqueTextures[texture]);
 }
 
 bool LooksAllNew(const FrameRecording& before, const FrameRecording& now) {

@@ -60,6 +60,12 @@ class FrameRecording {
   const Vertex& Corner(std::size_t t, int corner) const;
   // Whether triangle `a` of this frame and `b` of `other` have the same vertices and texture.
   bool SameTriangle(std::size_t a, const FrameRecording& other, std::size_t b) const;
+  // Whether triangles `t` and `t + 1` are one opaque quad that hides every
+  // pixel of `rect`: an upright rectangle drawn as (a, b, c), (a, c, d), of
+  // full alpha at every corner, solid or of a texture that `opaqueTextures`
+  // (by name) says is opaque. Whatever was drawn there before, the clear
+  // included, then leaves no trace in `rect`.
+  bool HidesAllOf(std::size_t t, const PixelRect& rect, const std::vector<bool>& opaqueTextures) const;
 
  private:
   int width_ = 0, height_ = 0, pixelWidth_ = 0, pixelHeight_ = 0;
@@ -86,7 +92,7 @@ class FrameRecording {
 // screen) tells so at the cost of a few comparisons.
 bool LooksAllNew(const FrameRecording& before, const FrameRecording& now);
 
-std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects = 48,
+std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects = 96,
                                      int tile = 8);
 
 }  // namespace platform

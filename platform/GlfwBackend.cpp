@@ -209,6 +209,7 @@ class GlfwBackend final : public Backend {
   // A deleted texture is drawn no more; one made later under its name makes the picture stale.
   void DeleteTexture(unsigned id) override {
     if (lastUpload_.Id == id) lastUpload_ = {};
+    redraw_.SetOpaque(id, false);
     const GLuint name = id;
     glDeleteTextures(1, &name);
   }
@@ -359,7 +360,7 @@ OpenResult GlfwBackend::Open(int width, int height, const char* title, unsigned 
   });
   const bool inPart = !FullRedrawAsked();
   redraw_.SetEnabled(inPart);
-  present_.Start(window_, inPart);  // it shows the window with its first frame
+  present_.Start(window_, inPart, redraw_.Picture());  // it shows the window with its first frame
   double x = 0, y = 0;
   glfwGetCursorPos(window_, &x, &y);
   OnCursor(window_, x, y);
@@ -505,6 +506,7 @@ void GlfwBackend::StoreRgbaLevel(int level, int width, int height, const unsigne
 void GlfwBackend::UploadRgba(int width, int height, const unsigned char* pixels) {
   const std::vector<unsigned char> premultiplied = Premultiplied(pixels, width, height);
   const unsigned char* texels = premultiplied.empty() ? pixels : premultiplied.data();
+  redraw_.SetOpaque(lastUpload_.Id, premultiplied.empty());
   AllocateRgba(width, height, MipLevelCount(width, height));
   StoreRgbaLevel(0, width, height, texels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -517,6 +519,7 @@ unsigned GlfwBackend::CreateMipmappedTexture(const PreparedPicture& picture) {
   GLuint id = 0;
   glGenTextures(1, &id);
   BindToChange(id);
+  redraw_.SetOpaque(id, picture.Opaque);
   const int levels = 1 + static_cast<int>(picture.Smaller.size());
   AllocateRgba(base.Width, base.Height, levels);
   StoreRgbaLevel(0, base.Width, base.Height, base.Texels.get());
@@ -589,6 +592,7 @@ void GlfwBackend::SetFilter(unsigned id, int filter, bool mipmapped) {
 void GlfwBackend::BeginFrame(int width, int height) {
   int fw = 0, fh = 0;
   glfwGetFramebufferSize(window_, &fw, &fh);
+  present_.FollowSize(redraw_.Picture(), fw, fh);
   redraw_.Begin(width, height, fw, fh);
   glUseProgram(program_);
   glBindVertexArray(vao_);
@@ -635,7 +639,7 @@ Image GlfwBackend::ReadScreen(int, int) {
   const KeptPicture& picture = redraw_.Picture();
   if (!picture.Exists()) return {};
   glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
-  glReadBuffer(GL_COLOR_ATTACHMENT0);
+  glReadBuffer(picture.ReadBuffer());
   Image image = ReadPixels(picture.Width(), picture.Height());
   picture.Bind();
   return image;

@@ -2,20 +2,27 @@
 
 namespace platform {
 
+void KeptPicture::KeepInWindow(bool inWindow) {
+  Release();
+  inWindow_ = inWindow;
+}
+
 bool KeptPicture::Fit(int width, int height) {
   if (width <= 0 || height <= 0) {
     MarkStale();
     return false;
   }
-  if (framebuffer_ && width == width_ && height == height_) return true;
-  if (!framebuffer_) {
-    glGenFramebuffers(1, &framebuffer_);
-    glGenRenderbuffers(1, &color_);
+  if (width == width_ && height == height_) return true;
+  if (!inWindow_) {
+    if (!framebuffer_) {
+      glGenFramebuffers(1, &framebuffer_);
+      glGenRenderbuffers(1, &color_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, color_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
   }
-  glBindRenderbuffer(GL_RENDERBUFFER, color_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
   width_ = width;
   height_ = height;
   MarkStale();

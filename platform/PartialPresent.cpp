@@ -33,7 +33,7 @@ bool GlxCopiesPart(Display*& display, GLXDrawable& drawable) {
 
 }  // namespace
 
-void PartialPresent::Start(GLFWwindow* window, bool inPart) {
+void PartialPresent::Start(GLFWwindow* window, bool inPart, KeptPicture& picture) {
   window_ = window;
   shown_ = false;
   whole_ = true;
@@ -46,60 +46,75 @@ void PartialPresent::Start(GLFWwindow* window, bool inPart) {
     display_ = display;
     drawable_ = drawable;
   }
+  // In the back buffer where it is presented in part without a swap; and
+  // where every frame is drawn whole, since then no frame needs the last one.
+  picture.KeepInWindow(copySubBuffer_ || !inPart);
   probe_ = reinterpret_cast<void (*)(long long)>(dlsym(RTLD_DEFAULT, "hollowmere_present_probe"));
 }
 
-long long PartialPresent::Present(const KeptPicture& picture, const std::vector<PixelRect>& changed) {
+void PartialPresent::FollowSize(const KeptPicture& picture, int width, int height) {
+  if (!picture.InWindow() || !copySubBuffer_ || !picture.Exists() || width <= 0 || height <= 0 ||
+      (width == picture.Width() && height == picture.Height()))
+    return;
+  // A swap makes the driver look at the window again; the back buffer then
+  // holds the last frame, so this shows what the window showed already.
+  glXSwapBuffers(static_cast<Display*>(display_), drawable_);
+}
+
+long long PartialPresent::Present(KeptPicture& picture, const std::vector<PixelRect>& changed) {
   lastInPart_ = false;
   if (!picture.Exists()) return 0;
+  const PixelRect all{0, 0, picture.Width(), picture.Height()};
   const bool sameSize = picture.Width() == width_ && picture.Height() == height_;
-  const bool wholePicture = changed.size() == 1 && changed[0] == PixelRect{0, 0, picture.Width(), picture.Height()};
-  long long pixels = 0;
   if (!whole_ && sameSize && changed.empty()) return 0;  // the window shows the picture already
-  if (whole_ || !sameSize || !copySubBuffer_ || wholePicture) {
-    PresentWhole(picture);
-    pixels = Area({0, 0, picture.Width(), picture.Height()});
+  const bool whole = whole_ || !sameSize || !copySubBuffer_ || (changed.size() == 1 && changed[0] == all);
+  long long pixels = Area(all);
+  if (!copySubBuffer_) {
+    SwapWhole(picture);
   } else {
+    std::vector<PixelRect> parts = whole ? std::vector<PixelRect>{all} : changed;
     // Each part presented costs the driver a flush: a few larger ones cost less.
-    std::vector<PixelRect> parts = changed;
     JoinRects(parts, PresentedParts);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    for (const PixelRect& rect : parts) {
-      // Framebuffer rows count from the bottom.
-      const int y0 = picture.Height() - rect.Y1, y1 = picture.Height() - rect.Y0;
-      glBlitFramebuffer(rect.X0, y0, rect.X1, y1, rect.X0, y0, rect.X1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    ShowOnce();
+    CopyToScreen(picture, parts);
+    if (!whole) {
+      pixels = 0;
+      for (const PixelRect& rect : parts) pixels += Area(rect);
     }
-    for (const PixelRect& rect : parts) {
-      copySubBuffer_(display_, drawable_, rect.X0, picture.Height() - rect.Y1, rect.X1 - rect.X0, rect.Y1 - rect.Y0);
-      pixels += Area(rect);
-    }
-    picture.Bind();
-    lastInPart_ = true;
+    lastInPart_ = !whole;
   }
+  width_ = picture.Width();
+  height_ = picture.Height();
+  whole_ = false;
   if (probe_) probe_(pixels);
   return pixels;
 }
 
-void PartialPresent::PresentWhole(const KeptPicture& picture) {
-  // The window's back buffer holds nothing worth keeping after a swap: it gets the whole picture.
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), 0, 0, picture.Width(), picture.Height(),
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  picture.Bind();
-  // Mapped only once its first frame is drawn, just before that frame is
-  // swapped in: the window never shows an empty (black) inside while the
-  // program loads or the driver compiles its shaders for the first frame.
-  if (!shown_) {
-    glFinish();
-    glfwShowWindow(window_);
-    shown_ = true;
+void PartialPresent::CopyToScreen(const KeptPicture& picture, const std::vector<PixelRect>& parts) {
+  for (const PixelRect& rect : parts)
+    copySubBuffer_(display_, drawable_, rect.X0, picture.Height() - rect.Y1, rect.X1 - rect.X0, rect.Y1 - rect.Y0);
+}
+
+void PartialPresent::SwapWhole(KeptPicture& picture) {
+  if (!picture.InWindow()) {
+    // The window's back buffer holds nothing worth keeping after a swap: it gets the whole picture.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), 0, 0, picture.Width(), picture.Height(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    picture.Bind();
   }
+  ShowOnce();
   glfwSwapBuffers(window_);
-  width_ = picture.Width();
-  height_ = picture.Height();
-  whole_ = false;
+  // A back buffer swapped holds nothing known any more.
+  if (picture.InWindow()) picture.MarkStale();
+}
+
+void PartialPresent::ShowOnce() {
+  if (shown_) return;
+  glFinish();
+  glfwShowWindow(window_);
+  shown_ = true;
 }
 
 std::vector<unsigned char> PartialPresent::ReadWindow(int& width, int& height) const {

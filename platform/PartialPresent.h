@@ -1,9 +1,11 @@
 // Brings the kept picture (platform/KeptPicture.h) into the window. Where the
 // driver can present part of a window (GLX_MESA_copy_sub_buffer, found at run
-// time), only the rectangles that changed are copied into the back buffer and
-// from there to the screen; otherwise, and for the first frame, a new size
-// and a window whose contents were lost (exposed), the whole picture is
-// copied and swapped in. A frame that changed nothing presents nothing.
+// time), the picture is the window's back buffer, never swapped: only the
+// rectangles that changed are copied from it to the screen, and the back
+// buffer keeps its pixels for the next frame. Otherwise the picture is an
+// offscreen framebuffer, copied whole into the back buffer and swapped in.
+// The first frame, a new size and a window whose contents were lost
+// (exposed) are presented whole. A frame that changed nothing presents nothing.
 //
 // A program loaded beside the game (a benchmark's probe) may define
 // `extern "C" void hollowmere_present_probe(long long pixels)`: it is called
@@ -21,13 +23,20 @@ namespace platform {
 
 class PartialPresent {
  public:
-  // Finds what the window's current context offers; with `inPart` false
-  // every present is whole. The first present also shows the window.
-  void Start(GLFWwindow* window, bool inPart);
+  // Finds what the window's current context offers, and so where `picture`
+  // is kept: in the back buffer when part of it can be presented, or when
+  // `inPart` is false (every frame drawn and presented whole, swapped in).
+  // The first present also shows the window.
+  void Start(GLFWwindow* window, bool inPart, KeptPicture& picture);
+  // Before a frame of `width` x `height` framebuffer pixels is drawn into a
+  // picture kept in the back buffer: a driver that is never swapped learns a
+  // new window size only when asked, and a back buffer of the old size would
+  // clip the frame (and its present).
+  void FollowSize(const KeptPicture& picture, int width, int height);
   // The window lost what it showed: the next present is whole.
   void PresentWholeNext() { whole_ = true; }
   // Presents the `changed` rectangles of `picture`; returns the pixels presented.
-  long long Present(const KeptPicture& picture, const std::vector<PixelRect>& changed);
+  long long Present(KeptPicture& picture, const std::vector<PixelRect>& changed);
   // What the window shows on the screen, as RGBA rows from the top (X11's
   // copy of it); empty when it cannot be read.
   std::vector<unsigned char> ReadWindow(int& width, int& height) const;
@@ -35,7 +44,13 @@ class PartialPresent {
   bool LastInPart() const { return lastInPart_; }
 
  private:
-  void PresentWhole(const KeptPicture& picture);
+  // Copies the picture's rectangles from the back buffer to the screen.
+  void CopyToScreen(const KeptPicture& picture, const std::vector<PixelRect>& parts);
+  void SwapWhole(KeptPicture& picture);
+  // Mapped only once its first frame is drawn, just before that frame is
+  // presented: the window never shows an empty (black) inside while the
+  // program loads or the driver compiles its shaders for the first frame.
+  void ShowOnce();
 
   GLFWwindow* window_ = nullptr;
   bool shown_ = false, whole_ = true, lastInPart_ = false;

@@ -107,13 +107,31 @@ void PartialRedraw::DrawWhole() {
   }
 }
 
+void PartialRedraw::SetOpaque(unsigned texture, bool opaque) {
+  if (texture >= opaqueTextures_.size()) {
+    if (!opaque) return;
+    opaqueTextures_.resize(texture + 1, false);
+  }
+  opaqueTextures_[texture] = opaque;
+}
+
 // Only a frame cleared once and first is drawn in part, so its clear comes first.
 void PartialRedraw::Repaint(const PixelRect& rect) {
   glEnable(GL_SCISSOR_TEST);
   // The scissor counts rows from the bottom.
   glScissor(rect.X0, frame_.PixelHeight() - rect.Y1, rect.X1 - rect.X0, rect.Y1 - rect.Y0);
-  ClearBound(frame_.ClearColor());
   const auto& triangles = frame_.Triangles();
+  touching_.clear();
+  for (std::size_t t = 0; t < triangles.size(); ++t)
+    if (triangles[t].Box.Overlaps(rect)) touching_.push_back(t);
+  std::size_t from = 0;
+  bool hidden = false;
+  for (std::size_t k = touching_.size(); k-- > 1 && !hidden;)
+    if (touching_[k - 1] + 1 == touching_[k] && frame_.HidesAllOf(touching_[k - 1], rect, opaqueTextures_)) {
+      from = k - 1;
+      hidden = true;
+    }
+  if (!hidden) ClearBound(frame_.ClearColor());
   unsigned texture = 0;
   const auto flush = [&] {
     if (!scratchIndices_.empty())
@@ -122,8 +140,8 @@ void PartialRedraw::Repaint(const PixelRect& rect) {
     scratchVertices_.clear();
     scratchIndices_.clear();
   };
-  for (std::size_t t = 0; t < triangles.size(); ++t) {
-    if (!triangles[t].Box.Overlaps(rect)) continue;
+  for (std::size_t k = from; k < touching_.size(); ++k) {
+    const std::size_t t = touching_[k];
     const unsigned wanted = frame_.Calls()[triangles[t].Call].Texture;
     if (wanted != texture || scratchVertices_.size() + 3 > Batch::MaxVertices) {
       flush();

@@ -30,6 +30,10 @@ class PartialRedraw {
   // drivers that misbehave with scissors).
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   KeptPicture& Picture() { return picture_; }
+  // Whether every texel of the texture of this name is opaque: a rectangle
+  // repainted under such a picture drawn over all of it starts with the
+  // picture, leaving out what it hides.
+  void SetOpaque(unsigned texture, bool opaque);
 
   // Starts a frame of `width` x `height` screen units, drawn into a
   // framebuffer of `pixelWidth` x `pixelHeight` (none when minimized).
@@ -52,8 +56,10 @@ class PartialRedraw {
   // The rectangles to draw this frame, deciding between whole and in part.
   std::vector<PixelRect> RegionToDraw();
   void DrawWhole();
-  // Clears the rectangle and paints into it every triangle that can touch it:
-  // the only way a frame is drawn in part, so the clear cannot be left out.
+  // Clears the rectangle and paints into it every triangle that can touch it,
+  // from the last opaque quad that hides all of it on (without the clear,
+  // which it hides too): the only way a frame is drawn in part, so the clear
+  // cannot be left out where it shows.
   void Repaint(const PixelRect& rect);
   void Send(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount, unsigned texture);
   static void ClearBound(Color color);
@@ -69,6 +75,9 @@ class PartialRedraw {
   std::vector<PixelRect> drawnSoFar_;
   std::size_t callsAtReadBack_ = 0;
   RedrawReport report_, current_;
+  std::vector<bool> opaqueTextures_;  // by texture name
+  // The triangles that touch the rectangle being repainted, in drawing order.
+  std::vector<std::size_t> touching_;
   // The triangles of one rectangle's draw call, gathered from the recording.
   std::vector<Vertex> scratchVertices_;
   std::vector<std::uint16_t> scratchIndices_;

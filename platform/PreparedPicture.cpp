@@ -8,7 +8,8 @@
 
 namespace platform {
 
-void Premultiply(const unsigned char* from, unsigned char* to, std::size_t texelCount) {
+bool Premultiply(const unsigned char* from, unsigned char* to, std::size_t texelCount) {
+  bool opaque = true;
   for (std::size_t i = 0; i < texelCount * 4; i += 4) {
     const unsigned a = from[i + 3];
     if (a == 255) {  // most texels of most pictures
@@ -17,7 +18,9 @@ void Premultiply(const unsigned char* from, unsigned char* to, std::size_t texel
     }
     for (std::size_t c = 0; c < 3; ++c) to[i + c] = static_cast<unsigned char>((from[i + c] * a + 127) / 255);
     to[i + 3] = static_cast<unsigned char>(a);
+    opaque = false;
   }
+  return opaque;
 }
 
 PreparedPicture PreparePicture(std::span<const unsigned char> png, std::optional<DrawnAtMost> drawn) {
@@ -27,7 +30,7 @@ PreparedPicture PreparePicture(std::span<const unsigned char> png, std::optional
   picture.Base = {image.width, image.height,
                   std::unique_ptr<unsigned char, FreeTexels>(static_cast<unsigned char*>(image.data))};
   unsigned char* texels = picture.Base.Texels.get();
-  Premultiply(texels, texels, static_cast<std::size_t>(image.width) * image.height);
+  picture.Opaque = Premultiply(texels, texels, static_cast<std::size_t>(image.width) * image.height);
   picture.Smaller.reserve(static_cast<std::size_t>(MipLevelCount(image.width, image.height) - 1));
   const unsigned char* above = texels;
   int width = image.width, height = image.height;

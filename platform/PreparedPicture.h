@@ -19,6 +19,7 @@ struct PreparedPicture {
   std::vector<TexelLevel> Smaller;    // the mip chain below the base, each half the one before, down to 1 x 1
   int LeftOut = 0;                    // the finest levels of the full chain left out: Base is the next one
   int FullWidth = 0, FullHeight = 0;  // the size of the picture itself, its level 0
+  bool Opaque = false;                // every texel's alpha is full
 };
 
 // The size a picture is drawn at, at most, in pixels: the finest levels of its
@@ -33,7 +34,7 @@ struct DrawnAtMost {
 PreparedPicture PreparePicture(std::span<const unsigned char> png, std::optional<DrawnAtMost> drawn = std::nullopt);
 
 // Scales each texel's colour by its alpha, rounded (straight to premultiplied
-// RGBA); from and to may be the same texels.
-void Premultiply(const unsigned char* from, unsigned char* to, std::size_t texelCount);
+// RGBA); from and to may be the same texels. Returns whether every alpha was full.
+bool Premultiply(const unsigned char* from, unsigned char* to, std::size_t texelCount);
 
 }  // namespace platform

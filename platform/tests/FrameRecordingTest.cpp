@@ -260,3 +260,76 @@ TEST(ChangedRegion, EveryPixelRandomEditsChangeIsInsideTheRegion) {
 }
 
 }  // namespace
+
+// A rectangle repainted under an opaque quad that covers all of it starts
+// with that quad: only an upright quad of full alpha, solid or of an opaque
+// texture, and covering every pixel of the rectangle, hides what is below.
+TEST(HidesAllOf, OnlyAnOpaqueUprightQuadOverTheWholeRectangle) {
+  constexpr unsigned OpaqueTexture = 2, TranslucentTexture = 3;
+  std::vector<bool> opaque(4, false);
+  opaque[OpaqueTexture] = true;
+  const PixelRect rect{40, 30, 80, 60};
+  const auto quad = [](float x0, float y0, float x1, float y1, float u, unsigned char alpha) {
+    return std::vector<Vertex>{{x0, y0, u, 0, 255, 255, 255, alpha},
+                               {x1, y0, u, 0, 255, 255, 255, alpha},
+                               {x1, y1, u, 1, 255, 255, 255, alpha},
+                               {x0, y1, u, 1, 255, 255, 255, alpha}};
+  };
+  struct Case {
+    std::string Name;
+    std::vector<Vertex> Corners;
+    unsigned Texture;
+    bool Hides;
+  };
+  const std::vector<Case> cases = {
+      {"an opaque picture over all of it", quad(10, 10, 200, 100, 0, 255), OpaqueTexture, true},
+      {"a solid opaque quad exactly over it", quad(40, 30, 80, 60, SolidU, 255), TranslucentTexture, true},
+      {"a picture with translucent texels", quad(10, 10, 200, 100, 0, 255), TranslucentTexture, false},
+      {"an opaque picture tinted translucent", quad(10, 10, 200, 100, 0, 254), OpaqueTexture, false},
+      {"an opaque picture short of its last column", quad(10, 10, 79.5f, 100, 0, 255), OpaqueTexture, false},
+      {"an opaque picture short of its first row", quad(10, 30.5f, 200, 100, 0, 255), OpaqueTexture, false},
+      {"an opaque picture turned",
+       {{100, 0, 0, 0, 255, 255, 255, 255},
+        {200, 100, 1, 0, 255, 255, 255, 255},
+        {100, 200, 1, 1, 255, 255, 255, 255},
+        {0, 100, 0, 1, 255, 255, 255, 255}},
+       OpaqueTexture,
+       false},
+  };
+  for (const Case& test : cases) {
+    FrameRecording frame;
+    frame.Start(Width, Height, Width, Height);
+    frame.Clear(Paper);
+    const std::uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    frame.Draw(test.Corners.data(), 4, indices, 6, test.Texture);
+    EXPECT_EQ(frame.HidesAllOf(0, rect, opaque), test.Hides) << test.Name;
+  }
+  // Two triangles of different quads are not one quad, even where they would fit.
+  FrameRecording frame;
+  frame.Start(Width, Height, Width, Height);
+  const std::vector<Vertex> corners = quad(10, 10, 200, 100, 0, 255);
+  const std::uint16_t first[3] = {0, 1, 2}, second[3] = {0, 2, 3};
+  frame.Draw(corners.data(), 4, first, 3, OpaqueTexture);
+  frame.Draw(corners.data(), 4, second, 3, OpaqueTexture);
+  EXPECT_FALSE(frame.HidesAllOf(0, rect, opaque)) << "triangles of two draw calls";
+}
+
+// A recording keeps the room of frames like the last, but gives back what a
+// far larger frame once needed (a game's board, left for the village).
+TEST(FrameRecording, GivesBackTheRoomOfAFarLargerFrame) {
+  std::vector<Box> many;
+  for (int i = 0; i < 20000; ++i) many.push_back({static_cast<float>(i % 300), static_cast<float>(i / 300), 4, 4});
+  FrameRecording frame = MakeFrame(many);
+  frame.Triangles();
+  const std::size_t large = frame.Vertices().capacity();
+  const Vertex quad[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const std::uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+  frame.Start(Width, Height, Width, Height);  // after the large frame its room is kept for one like it
+  frame.Clear(Paper);
+  frame.Draw(quad, 4, indices, 6, 1);
+  EXPECT_EQ(frame.Vertices().capacity(), large);
+  frame.Start(Width, Height, Width, Height);  // after a small frame it goes
+  EXPECT_LT(frame.Vertices().capacity(), large / 100);
+  EXPECT_LT(frame.Indices().capacity() * sizeof(std::uint16_t), 64u << 10);
+  EXPECT_LT(frame.Triangles().capacity() * sizeof(FrameRecording::Triangle), 64u << 10);
+}

@@ -334,7 +334,8 @@ TEST_F(RealWindow, ASmallChangeRedrawsAndPresentsOnlyWhatChanged) {
 }
 
 // A window given a new size draws its next frame whole and at the new size,
-// even when the frame is the same as the last: the kept picture had the old size.
+// even when the frame is the same as the last: the kept picture had the old
+// size. The window shows all of that frame.
 TEST_F(RealWindow, AFrameAfterAResizeIsDrawnWhole) {
   const auto draw = [](Color clear) {
     BeginDrawing();
@@ -349,17 +350,14 @@ TEST_F(RealWindow, AFrameAfterAResizeIsDrawnWhole) {
   for (int i = 0; i < 100 && GetScreenWidth() != 960; ++i) draw(Background);
   ASSERT_EQ(GetScreenWidth(), 960);
   const Screen resized = draw(Background);
+  const Screen shown(LoadImageFromWindow());
   draw(Ink);
   const Screen full = draw(Background);
   ASSERT_EQ(resized.Width(), 960);
   ASSERT_EQ(full.Width(), 960);
-  int differing = 0;
-  for (int y = 0; y < full.Height(); ++y)
-    for (int x = 0; x < full.Width(); ++x) {
-      const Color p = resized.At(x, y), q = full.At(x, y);
-      differing += p.r != q.r || p.g != q.g || p.b != q.b;
-    }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(Differing(resized, full), 0);
+  ASSERT_EQ(shown.Width(), 960);
+  EXPECT_EQ(Differing(shown, full), 0) << "in the window";
   SetWindowSize(800, 600);
   for (int i = 0; i < 100 && GetScreenWidth() != 800; ++i) draw(Background);
   ASSERT_EQ(GetScreenWidth(), 800);
