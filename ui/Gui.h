@@ -380,13 +380,14 @@ class Gui {
   bool RowOffered = false;             // by rows: the next frame enters the row of the ring's area
   // Where the ring stood before the clock's last step, for a press that comes just late.
   struct StepBack {
-    float At = -1;  // the Time of the step; -1: no clock step to go back over
+    float At = -1;  // when the step was shown; -1: no clock step to go back over
     int Index = 0;
     std::optional<Rectangle> Area;
     bool InRow = false;
     int RowPassStart = 0;
     int RowPassCount = 0;
   } LastStep;
+  bool StepToShow = false;           // the clock stepped in this frame: LastStep.At is when it is shown
   bool Typing = false;               // a text took typing in this frame
   bool TypingBefore = false;         // ... in the frame before
   std::optional<Vector2> LastMouse;  // the mouse in window pixels at the last frame

@@ -77,7 +77,10 @@ void Gui::StepOneButton(bool choose, bool stepNow) {
   }
   // The clock's own step gives the next target one plain step, and can be gone back over.
   ScanDue = Now + StepSeconds;
-  if (!stepNow) LastStep = before;
+  if (!stepNow) {
+    LastStep = before;
+    StepToShow = true;
+  }
 }
 
 void Gui::TakeBackLateStep() {
