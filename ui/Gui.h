@@ -388,6 +388,7 @@ class Gui {
     int RowPassCount = 0;
   } LastStep;
   bool StepToShow = false;           // the clock stepped in this frame: LastStep.At is when it is shown
+  unsigned RingPlacings = 0;         // MoveScan calls so far: tells whether a dialog's choice sent the ring on
   bool Typing = false;               // a text took typing in this frame
   bool TypingBefore = false;         // ... in the frame before
   std::optional<Vector2> LastMouse;  // the mouse in window pixels at the last frame
