@@ -167,8 +167,10 @@ export async function build(player, ears) {
 
 export async function openGame(player, name, ears) {
   // The games are on the Games tab; after a build the village shows the building tab.
-  const tab = ears.heard.findLast((u) => u.kind === "move" && /^(Games|Amenities|Landmarks) tab|, (Play|Continue)$|costs/.test(u.text));
-  if (tab && !/^Games tab|, (Play|Continue)$/.test(tab.text)) await player.choose((t) => t.startsWith("Games tab"), "the Games tab");
+  const onTab = /^(Games|Amenities|Landmarks) tab|, (Play|Continue)$|costs/;
+  const tab = ears.heard.findLast((u) => u.kind === "move" && onTab.test(u.text));
+  if (tab && !/^Games tab|, (Play|Continue)$/.test(tab.text))
+    await player.choose((t) => t.startsWith("Games tab"), "the Games tab");
   await player.choose(
     (t) => t.startsWith(`${name}, Play`) || t.startsWith(`${name}, Continue`),
     `${name}'s Play`,
@@ -182,17 +184,17 @@ export async function jadestack(player, ears, log) {
   let gone = new Set(); // the tiles of the last match, which a stale move may still name
   let shuffles = 0;
   while (matches < 32) {
-    const first = await player.choose((t) => tileKind(t) !== undefined && !gone.has(t), "a free tile", (lines) =>
-      lines.some((l) => tileKind(l) !== undefined),
-    );
+    // Not a tile said ", chosen": choosing it again would put it down.
+    const free = (t) => tileKind(t) !== undefined && !gone.has(t) && !t.endsWith(", chosen");
+    const first = await player.choose(free, "a free tile", (lines) => lines.some((l) => tileKind(l) !== undefined));
     const kind = tileKind(first.target.text);
     const partner = ears.lastMove();
-    if (tileKind(partner.text) !== kind) {
+    if (tileKind(partner.text) !== kind || partner.text.startsWith(first.target.text)) {
       log(`no partner after ${first.target.text}: the ring went to ${partner.text}`);
       throw new Error(`the ring offered no partner for ${first.target.text}`);
     }
     const second = await player.choose(
-      (t) => tileKind(t) === kind && t !== first.target.text,
+      (t) => tileKind(t) === kind && !t.startsWith(first.target.text),
       `the other ${kind} tile`,
       (lines) => said(lines, /^\+\d+ /),
     );
@@ -289,15 +291,15 @@ export async function pairfinder(player, ears, log, { byLabel } = {}) {
   return { sets: found.size, tries };
 }
 
-// Back to the village from a round's end, then Settings, "Save and quit" and its question.
+// Back to the village from a round's end.
 export async function leaveRound(player) {
   await player.choose((t) => /village/i.test(t), "the way back to the village", (lines) => lines.length > 0);
 }
 
+// Settings, "Save and quit" and its question; true once the game has gone.
 export async function quit(player, ears, world) {
   await player.choose((t) => t === "Settings", "Settings", (lines) => said(lines, /Save and quit/) || lines.length > 0);
   await player.choose((t) => t.startsWith("Save and quit"), "Save and quit", (lines) => said(lines, /Save and quit\?/));
-  const mark = ears.mark();
   try {
     await player.choose((t) => t.startsWith("Save and quit"), "Save and quit in its question");
   } catch (error) {
