@@ -203,15 +203,23 @@ export async function jadestack(player, ears, log) {
     // A dialog (the board cleared, or stuck) takes the ring off the tiles.
     await ears.settle(ears.mark(), 600);
     const last = ears.lastMove();
-    if (matches < 32 && last && !isTile(last)) {
-      if (ears.heard.slice(-6).some((u) => u.kind === "event" && /^No more matches/.test(u.text))) {
-        // Stuck: shuffle and play on, as a player who wants the board cleared would.
-        log(`the board is stuck after ${matches} matches: shuffling`);
-        ++shuffles;
-        await player.choose((t) => t.startsWith("Shuffle the tiles"), "Shuffle the tiles", (lines) =>
-          lines.some((l) => tileKind(l) !== undefined),
+    const stuck = () => ears.heard.slice(-6).some((u) => u.kind === "event" && /^No more matches/.test(u.text));
+    if (matches < 32 && last && !isTile(last) && stuck()) {
+      // Stuck: shuffle and play on, as a player who wants the board cleared would.
+      log(`the board is stuck after ${matches} matches: shuffling`);
+      ++shuffles;
+      const shuffled = await player.choose((t) => t.startsWith("Shuffle the tiles"), "Shuffle the tiles", (lines) =>
+        said(lines, /^The tiles are shuffled/),
+      );
+      gone = new Set();
+      if (shuffled.said.some((l) => /^No more matches/.test(l)) || !isTile(ears.lastMove())) {
+        // Still stuck (the last two tiles one on the other): the season ends here.
+        log("still stuck after the shuffle: ending the season");
+        await player.choose((t) => t === "End the season", "End the season", (lines) => said(lines, /\?/));
+        await player.choose((t) => t === "End the season", "End the season in its question", (lines) =>
+          said(lines, /Season over|season is over/i),
         );
-        gone = new Set();
+        return { matches, shuffles, endedStuck: true };
       }
     }
   }
