@@ -85,8 +85,11 @@ void Gui::Choose(const ::Dialog& dialog, int index) {
   std::function<void()> onClick = dialog.Buttons.at(static_cast<std::size_t>(index)).OnClick;
   std::string title = dialog.Title;
   unsigned shown = DialogsShown;
+  const unsigned placings = RingPlacings;
   if (onClick) onClick();
   if (DialogsShown == shown) {
+    // A choice that sent the ring on (a shuffle, to a tile that can be matched) leaves it there.
+    if (RingPlacings != placings) SavedScan = ScanPlace{RingIndex, RingArea, ScanFresh};
     CloseDialog();
   } else if (OpenDialog && OpenDialog->Title == title) {
     MoveScan(std::nullopt, index);  // the same question with new contents: stay on the row

@@ -61,6 +61,9 @@ void Gui::EndFrame() {
     Cursor = cursor;
   }
   EndDrawing();
+  // A late press is late from when the player could see and hear the step,
+  // so the grace counts from this frame shown, however long it took to draw.
+  if (std::exchange(StepToShow, false) && LastStep.At >= 0) LastStep.At = static_cast<float>(GetTime());
 }
 
 void Gui::WakeAt(float time) {

@@ -386,13 +386,15 @@ class Gui {
   bool RingPlaced = false;             // a screen or a dialog placed the ring after this frame's step
   // Where the ring stood before the clock's last step, for a press that comes just late.
   struct StepBack {
-    float At = -1;  // the Time of the step; -1: no clock step to go back over
+    float At = -1;  // when the step was shown; -1: no clock step to go back over
     int Index = 0;
     std::optional<Rectangle> Area;
     bool InRow = false;
     int RowPassStart = 0;
     int RowPassCount = 0;
   } LastStep;
+  bool StepToShow = false;           // the clock stepped in this frame: LastStep.At is when it is shown
+  unsigned RingPlacings = 0;         // MoveScan calls so far: tells whether a dialog's choice sent the ring on
   bool Typing = false;               // a text took typing in this frame
   bool TypingBefore = false;         // ... in the frame before
   std::optional<Vector2> LastMouse;  // the mouse in window pixels at the last frame

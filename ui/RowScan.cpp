@@ -77,7 +77,10 @@ void Gui::StepOneButton(bool choose, bool stepNow) {
   }
   // The clock's own step gives the next target its plain steps, and can be gone back over.
   ScanDue = Now + StepSeconds * static_cast<float>(StepsOn(RingIndex));
-  if (!stepNow) LastStep = before;
+  if (!stepNow) {
+    LastStep = before;
+    StepToShow = true;
+  }
 }
 
 void Gui::TakeBackLateStep() {

@@ -7,6 +7,7 @@
 #include "ui/Theme.h"
 
 void Gui::MoveScan(std::optional<Rectangle> area, int index) {
+  ++RingPlacings;
   RingArea = area;
   RingIndex = index;
   // Placed rather than stepped: the first target may get one more step's time.

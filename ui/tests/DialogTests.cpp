@@ -190,6 +190,32 @@ TEST_F(SettingsLikeDialog, SameTitleKeepsTheRowAndClosingRestoresTheRing) {
   EXPECT_EQ(gui.ScanIndex(), 2);
 }
 
+TEST_F(SettingsLikeDialog, AChoiceThatSendsTheRingOnLeavesItThereOnClosing) {
+  gui.SetScanSeconds(1);
+  RingPace pace = gui.Pace();
+  pace.LateGrace = 0;  // each press comes the moment the ring arrives
+  gui.SetPace(pace);
+  gui.ResetScan();
+  MoveMouse({1500, 950});
+  Frame();
+  RingTo(1);
+  // As a stuck board's "Shuffle" sends the ring to a tile that can be matched.
+  gui.ShowDialog("No more matches", "",
+                 {{"Keep", {}, true},
+                  {"Shuffle",
+                   [this] {
+                     gui.MoveScan(Rectangle{40, 240, 300, 76}, 2);
+                   },
+                   false}});
+  Frame();
+  RingTo(1);
+  headless::PressKey(KEY_SPACE);
+  Frame();
+  ASSERT_FALSE(gui.Dialog());
+  Frame();
+  EXPECT_EQ(gui.ScanIndex(), 2) << "where the choice sent it, not where it was before the dialog";
+}
+
 TEST_F(Dialogs, ManyButtonsGoInTwoColumnsThatFitTheCanvasReadDownTheFirstColumnFirst) {
   // Seven buttons take two columns even where one would fit: the shape is the same at every size.
   for (const int count : {7, 9})

@@ -95,6 +95,20 @@ TEST_F(RingPace, APressJustAfterAStepChoosesTheTargetLeftAndAShortOneChoosesNoth
   headless::ConnectGamepad(0, false);
 }
 
+TEST_F(RingPace, TheGraceCountsFromWhenTheStepWasShownNotFromWhenItsFrameBegan) {
+  ::RingPace pace = gui.Pace();
+  pace.LateGrace = 0.3f;
+  gui.SetPace(pace);
+  const double step = Start();
+  headless::SetFrameStep(0.08);  // a slow frame: the step is on screen (and said) 0.08 s after it was made
+  FramesUntil(step);
+  ASSERT_EQ(gui.ScanIndex(), 1);
+  headless::SetFrameStep(1.0 / 60);
+  headless::AdvanceClock(0.27);  // the player presses 0.27 s after the ring showed its step
+  headless::PressKey(KEY_SPACE);
+  EXPECT_EQ(Frame(), 0) << "the press is within the grace of what the player saw";
+}
+
 TEST_F(RingPace, TheGraceGoesBackOverTheClocksStepOnlyNotOverAPlacingOrATab) {
   ::RingPace pace = gui.Pace();
   pace.LateGrace = 0.3f;
