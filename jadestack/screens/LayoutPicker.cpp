@@ -53,10 +53,9 @@ void LayoutPicker::DrawPicture(Rectangle area, const TileLayout& layout) {
     const Rectangle face = place(MahjongScene::TileRect(tile, layout));
     const int z = layout.Slots[static_cast<std::size_t>(tile)].Z;
     DrawRectangleRec({face.x + side, face.y + side, face.width, face.height}, Theme::Sand);
-    // A faint edge around the face, then the face over its middle.
-    DrawRectangleRec(Gui::Inset(face, -edge, -edge), Theme::InkFaint);
     // Higher layers are lighter, so the stack reads at a glance.
     DrawRectangleRec(face, z == 0 ? Theme::Pebble : z == 1 ? Theme::PaperDim : Theme::Paper);
+    DrawRectangleLinesEx(Gui::Inset(face, -edge, -edge), edge, Theme::InkFaint);
   }
 }
 
