@@ -199,9 +199,9 @@ TEST(EveryLayout, LiesOnTheBoardAreaWithItsEdgesShadowsAndALiftedTile) {
 
 // Twelve boards of 64 tiles are drawn in every frame of the picker, and each
 // hover draws them again: with rounded tiles the frame held 160,748 triangles
-// (before the edges' smoothing, which multiplies them), about 200 a tile. Plain
-// rectangles need 6 a tile; a tenth of the old count leaves room for the rest
-// of the screen, and a return to rounded tiles breaks it.
+// (before the edges' smoothing, which multiplies them), about 200 a tile. Two
+// rectangles and a frame need 12 a tile; a tenth of the old count leaves room
+// for the rest of the screen, and a return to rounded tiles breaks it.
 TEST_F(LayoutPickerTest, AFrameOfTwelveBoardsStaysWithinATenthOfTheRoundedTilesTriangles) {
   Show();
   std::size_t triangles = 0;
