@@ -1,11 +1,13 @@
-// Jadestack's play screen: a fresh board, and a board in play with a tile
-// selected, a hint glowing, two pairs vanishing and their gains floating up.
+// Jadestack's layout picker with the mouse moving from card to card, and its
+// play screen: a fresh board, and a board in play with a tile selected, a hint
+// glowing, two pairs vanishing and their gains floating up.
 #include <random>
 #include <stdexcept>
 
 #include "bench/AppScreen.h"
 #include "bench/TypicalPlay.h"
 #include "jadestack/core/MahjongSave.h"
+#include "jadestack/screens/LayoutPicker.h"
 #include "jadestack/screens/MahjongScene.h"
 #include "village/SaveData.h"
 
@@ -14,6 +16,21 @@ namespace screens {
 namespace {
 
 jadestack::MahjongScene& Scene(App& app) { return dynamic_cast<jadestack::MahjongScene&>(*app.Scene); }
+
+// A village with no board waiting: Play opens the layout picker. Each frame the
+// mouse is on the next card of the top row, so that two cards change a frame.
+std::unique_ptr<ScreenRun> Picker() {
+  auto run = std::make_unique<AppScreen>([](SaveData& data) { data.Village = typical::FullVillage(); });
+  run->Open("jadestack");
+  if (!dynamic_cast<jadestack::LayoutPicker*>(run->App->Scene.get()))
+    throw std::runtime_error("Jadestack opened no layout picker");
+  run->OnRefresh = [card = 0](App&) mutable {
+    const Rectangle area = jadestack::LayoutPicker::CardArea(card);
+    PointAt(area.x + area.width / 2, area.y + area.height / 2);
+    card = (card + 1) % jadestack::LayoutPicker::Columns;
+  };
+  return run;
+}
 
 // A village with a freshly dealt Classic board waiting: Play continues it, past the layout picker.
 void WithFreshBoard(SaveData& data) {
@@ -66,7 +83,8 @@ std::unique_ptr<ScreenRun> BoardWithEffects() {
   return run;
 }
 
-const bool registered = AddScreen("Jadestack/Fresh", FreshBoard) && AddScreen("Jadestack/Effects", BoardWithEffects);
+const bool registered = AddScreen("Jadestack/Picker", Picker) && AddScreen("Jadestack/Fresh", FreshBoard) &&
+                        AddScreen("Jadestack/Effects", BoardWithEffects);
 
 }  // namespace
 

@@ -42,12 +42,16 @@ void CountPictures(benchmark::State& state, ScreenRun& run) {
   run.Refresh();
   run.Frame();
   int pictures = 0;
-  for (const headless::DrawCall& call : headless::LastFrame().Calls)
+  std::size_t triangles = 0;
+  for (const headless::DrawCall& call : headless::LastFrame().Calls) {
     if (call.Kind == headless::DrawKind::Texture && !call.Triangles.empty()) ++pictures;
+    triangles += call.Triangles.size() / 3;
+  }
   headless::SetLogging(false);
   state.counters["draw_calls"] = GetDrawCallCount();
   state.counters["pictures"] = pictures;
   state.counters["draw_limit"] = 2 * pictures + 1;
+  state.counters["triangles"] = static_cast<double>(triangles);
 }
 
 void RunScreen(benchmark::State& state, const ScreenMaker& make, bool ring) {

@@ -45,14 +45,17 @@ void LayoutPicker::DrawPicture(Rectangle area, const TileLayout& layout) {
     return Rectangle{area.x + (r.x - board.x) * scale, area.y + (r.y - board.y) * scale, r.width * scale,
                      r.height * scale};
   };
+  // At this size a rounded corner is less than a pixel: plain rectangles look the
+  // same and cost a few triangles a tile instead of dozens, for twelve boards a frame.
+  const float side = 7 * scale;
+  constexpr float edge = 0.8f;
   for (int tile : layout.PaintOrder) {
     const Rectangle face = place(MahjongScene::TileRect(tile, layout));
-    const float side = 7 * scale;
     const int z = layout.Slots[static_cast<std::size_t>(tile)].Z;
-    Gui::RoundedRect({face.x + side, face.y + side, face.width, face.height}, 2, Theme::Sand);
+    DrawRectangleRec({face.x + side, face.y + side, face.width, face.height}, Theme::Sand);
     // Higher layers are lighter, so the stack reads at a glance.
-    Gui::RoundedRect(face, 2, z == 0 ? Theme::Pebble : z == 1 ? Theme::PaperDim : Theme::Paper);
-    Gui::RoundedOutline(face, 2, 0.8f, Theme::InkFaint);
+    DrawRectangleRec(face, z == 0 ? Theme::Pebble : z == 1 ? Theme::PaperDim : Theme::Paper);
+    DrawRectangleLinesEx(Gui::Inset(face, -edge, -edge), edge, Theme::InkFaint);
   }
 }
 

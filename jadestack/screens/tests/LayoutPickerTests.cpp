@@ -197,6 +197,18 @@ TEST(EveryLayout, LiesOnTheBoardAreaWithItsEdgesShadowsAndALiftedTile) {
   }
 }
 
+// Twelve boards of 64 tiles are drawn in every frame of the picker, and each
+// hover draws them again: with rounded tiles the frame held 160,748 triangles
+// (before the edges' smoothing, which multiplies them), about 200 a tile. Two
+// rectangles and a frame need 12 a tile; a tenth of the old count leaves room
+// for the rest of the screen, and a return to rounded tiles breaks it.
+TEST_F(LayoutPickerTest, AFrameOfTwelveBoardsStaysWithinATenthOfTheRoundedTilesTriangles) {
+  Show();
+  std::size_t triangles = 0;
+  for (const headless::DrawCall& call : headless::LastFrame().Calls) triangles += call.Triangles.size() / 3;
+  EXPECT_LE(triangles, 16'075u);
+}
+
 // A mouse move over the picker that the loop draws no frame for leaves it as it
 // was, and one it draws a frame for shows all it changes in that frame: onto
 // and off every card and button (the middle of each and a point beyond each
