@@ -95,8 +95,15 @@ void MahjongBoard::Shuffle(std::mt19937& random) {
   }
   std::vector<Resource> pairs;
   for (const auto& [kind, count] : tilesOfKind) pairs.insert(pairs.end(), count / 2, kind);
-  // A board part-way through may have no clearing order at all; it is then laid out in any order.
-  Arrange(positions, std::move(pairs), random);
+  // A board part-way through may have no clearing order at all; it then gets a match now at least.
+  std::optional<std::vector<TilePair>> order = PlayableOrder(positions, random);
+  LayAlong(order ? *order : FreePairFirst(positions, random), std::move(pairs), random);
+}
+
+bool MahjongBoard::ShuffleCanMatch() const {
+  int free = 0;
+  for (int tile = 0; tile < static_cast<int>(Kinds.size()) && free < 2; ++tile) free += IsFree(tile) ? 1 : 0;
+  return free >= 2;
 }
 
 bool MahjongBoard::Arrange(const std::vector<int>& positions, std::vector<Resource> pairSymbols, std::mt19937& random) {
@@ -163,6 +170,21 @@ std::vector<TilePair> MahjongBoard::AnyOrder(const std::vector<int>& positions, 
   for (std::size_t i = 0; i + 1 < shuffled.size(); i += 2) {
     order.push_back(TilePair{shuffled[i], shuffled[i + 1]});
   }
+  return order;
+}
+
+std::vector<TilePair> MahjongBoard::FreePairFirst(const std::vector<int>& positions, std::mt19937& random) const {
+  std::vector<int> free;
+  std::copy_if(positions.begin(), positions.end(), std::back_inserter(free), [&](int tile) { return IsFree(tile); });
+  if (free.size() < 2) return AnyOrder(positions, random);
+  ShuffleList(free, random);
+  const TilePair first{free[0], free[1]};
+  std::vector<int> rest;
+  std::copy_if(positions.begin(), positions.end(), std::back_inserter(rest),
+               [&](int tile) { return tile != first.First && tile != first.Second; });
+  std::vector<TilePair> order{first};
+  const std::vector<TilePair> others = AnyOrder(rest, random);
+  order.insert(order.end(), others.begin(), others.end());
   return order;
 }
 

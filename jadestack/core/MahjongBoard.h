@@ -39,8 +39,11 @@ class MahjongBoard {
   std::optional<TilePair> FindPair() const;
   // How many different pairs could be matched now.
   int OpenPairs() const;
+  // Whether new symbols could give a match now: at least two present tiles are free.
+  bool ShuffleCanMatch() const;
   // New symbols for the present tiles, each kind keeping its count, laid out so the board can
-  // again be cleared when any clearing order exists. Removed tiles stay removed.
+  // again be cleared when any clearing order exists, and else so that two free tiles match.
+  // Removed tiles stay removed.
   void Shuffle(std::mt19937& random);
   // A random order of pairs that removes every one of positions, each pair free together at its
   // step, simulated from the current removed-state; none after 200 failed attempts, each of at
@@ -48,6 +51,8 @@ class MahjongBoard {
   std::optional<std::vector<TilePair>> PlayableOrder(const std::vector<int>& positions, std::mt19937& random) const;
   // The positions shuffled and cut into consecutive pairs, clearable or not.
   static std::vector<TilePair> AnyOrder(const std::vector<int>& positions, std::mt19937& random);
+  // As AnyOrder, but its first pair two free tiles where there are two.
+  std::vector<TilePair> FreePairFirst(const std::vector<int>& positions, std::mt19937& random) const;
 
   // The number of tiles still present.
   int Remaining() const;

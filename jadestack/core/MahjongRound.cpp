@@ -80,6 +80,8 @@ std::optional<TilePair> MahjongRound::UseHint() {
 bool MahjongRound::UseShuffle(std::mt19937& random) {
   // A stored round is taken on trust, so a negative stock must not shuffle forever.
   if (ShufflesLeft <= 0 || Board.IsCleared()) return false;
+  // With fewer than two free tiles no shuffle gives a match: the shuffle is kept.
+  if (!Board.ShuffleCanMatch()) return false;
   Board.Shuffle(random);
   // The kinds have moved, so an undone pair may no longer match.
   Undone.clear();

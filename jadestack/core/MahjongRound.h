@@ -58,7 +58,8 @@ class MahjongRound {
   [[nodiscard]] std::optional<MatchRecord> Redo(const VillageHelp& help);
   // A pair that matches now, using up one hint; none, keeping the hint, when out of hints or stuck.
   [[nodiscard]] std::optional<TilePair> UseHint();
-  // Shuffles the present tiles and uses a shuffle; false when none is left or the board is empty.
+  // Shuffles the present tiles and uses a shuffle; false, keeping it, when none is left, the board
+  // is empty or fewer than two tiles are free (no shuffle could give a match).
   [[nodiscard]] bool UseShuffle(std::mt19937& random);
   // Ends the round: on a cleared board a bonus of 2 each of three random everyday kinds and
   // 1 Lantern, added to Earned; an empty bag when tiles are left.

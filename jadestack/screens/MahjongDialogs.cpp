@@ -12,7 +12,9 @@ namespace jadestack {
 
 void MahjongScene::ShowStuck(Gui& gui) {
   std::vector<DialogButton> buttons;
-  if (Round->ShufflesLeft > 0)
+  // With fewer than two free tiles (the last ones stacked) a shuffle cannot help, so it is not offered.
+  const bool shuffleHelps = Round->Board.ShuffleCanMatch();
+  if (Round->ShufflesLeft > 0 && shuffleHelps)
     buttons.push_back(
         {"Shuffle the tiles (" + std::to_string(Round->ShufflesLeft) + " left)", [this, &gui] { Shuffle(gui); }, true});
   if (CanUndo()) buttons.push_back({"Undo my last match", [this, &gui] { Undo(gui); }, false});
@@ -21,8 +23,10 @@ void MahjongScene::ShowStuck(Gui& gui) {
                      .Primary = buttons.empty(),
                      .Irreversible = true});
   gui.ShowDialog("No more matches",
-                 "None of the free tiles match. You can shuffle the tiles, undo your last match, or end the season "
-                 "and keep everything you gathered.",
+                 shuffleHelps ? "None of the free tiles match. You can shuffle the tiles, undo your last match, or end "
+                                "the season and keep everything you gathered."
+                              : "None of the free tiles match, and with only one tile free a shuffle cannot help. You "
+                                "can undo your last match, or end the season and keep everything you gathered.",
                  std::move(buttons));
 }
 

@@ -127,7 +127,11 @@ void MahjongScene::Undo(Gui& gui) {
 }
 
 void MahjongScene::Shuffle(Gui& gui) {
-  if (!Round->UseShuffle(Random)) return;
+  if (!Round->UseShuffle(Random)) {
+    // Kept when it could not give a match: the player is told what is left instead.
+    if (Round->IsStuck()) ShowStuck(gui);
+    return;
+  }
   gui.Play(Cue::Shuffle);
   ClearMarks();
   Message = "The tiles are shuffled. You can still clear the board.";

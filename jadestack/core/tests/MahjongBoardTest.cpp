@@ -186,10 +186,30 @@ TEST(MahjongBoard, TwoStackedTilesAreNeverFreeTogether) {
 
   std::mt19937 random(9);
   EXPECT_EQ(board.PlayableOrder({lower, upper}, random), std::nullopt);
+  EXPECT_FALSE(board.ShuffleCanMatch());
   const MahjongBoard before = board;
   board.Shuffle(random);
   EXPECT_EQ(board, before);
   EXPECT_EQ(board.FindPair(), std::nullopt);
+}
+
+TEST(MahjongBoard, AShuffleWithNoClearingOrderLeftStillGivesAMatchNow) {
+  // A stack of three beside one tile: the two free ones first, then the middle alone over the bottom.
+  const int bottom = SlotAt(6, 4, 0), middle = SlotAt(6, 4, 1), top = SlotAt(6, 4, 2), single = SlotAt(8, 6, 1);
+  MahjongBoard board = BoardWith(
+      {{bottom, Resource::Water}, {middle, Resource::Stone}, {top, Resource::Water}, {single, Resource::Stone}});
+  ASSERT_TRUE(board.IsFree(top));
+  ASSERT_TRUE(board.IsFree(single));
+  ASSERT_EQ(board.FindPair(), std::nullopt);
+  ASSERT_TRUE(board.ShuffleCanMatch());
+  for (int seed = 0; seed < 10; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    ASSERT_EQ(board.PlayableOrder({bottom, middle, top, single}, random), std::nullopt);
+    MahjongBoard shuffled = board;
+    shuffled.Shuffle(random);
+    EXPECT_EQ(shuffled.FindPair(), (TilePair{single, top})) << "in slot order";
+  }
 }
 
 }  // namespace

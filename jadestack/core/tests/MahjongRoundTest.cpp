@@ -247,6 +247,12 @@ TEST(MahjongRound, ShuffleUsesUpTheStock) {
   MahjongRound cleared = RoundWithPairs({});
   EXPECT_FALSE(cleared.UseShuffle(random));
   EXPECT_EQ(cleared.ShufflesLeft, 1);
+
+  // The last two tiles stacked: no shuffle could free them together, so none is spent.
+  MahjongRound stacked = RoundWithPairs({});
+  stacked.Board = BoardWith({{SlotAt(6, 4, 0), Resource::Sun}, {SlotAt(6, 4, 1), Resource::Sun}});
+  EXPECT_FALSE(stacked.UseShuffle(random));
+  EXPECT_EQ(stacked.ShufflesLeft, 1);
 }
 
 TEST(MahjongRound, FinishingEarlyEarnsNoBonus) {

@@ -25,9 +25,17 @@ ResourceBag Bag(const ResourceAmounts& amounts) { return ResourceBag::Of(amounts
 // Two tiles on one spot, the upper one on the lower: never free together.
 const int Lower = SlotAt(6, 4, 0), Upper = SlotAt(6, 4, 1);
 
-// A stuck round: only a stacked pair of one kind is left.
+// A stuck round: only a stacked pair of one kind is left, so no shuffle can help.
 MahjongRound StuckRound(int shuffles) {
   MahjongRound round = RoundWith({{Lower, R::Water}, {Upper, R::Water}});
+  round.ShufflesLeft = shuffles;
+  return round;
+}
+
+// A stuck round that a shuffle helps: two stacks whose free tops differ.
+MahjongRound StuckTopsRound(int shuffles) {
+  MahjongRound round =
+      RoundWith({{TopC, R::Water}, {SlotAt(6, 6, 1), R::Stone}, {TopD, R::Stone}, {SlotAt(8, 6, 1), R::Water}});
   round.ShufflesLeft = shuffles;
   return round;
 }
@@ -185,20 +193,23 @@ TEST_F(MahjongSceneTest, TheStuckDialogOffersWhatIsLeftAndEndingTheSeasonAlways)
   struct Case {
     int Shuffles;
     bool Undoable;
+    bool Stacked;  // only a stacked pair left: no shuffle can help
     std::vector<std::string> Labels;
     std::vector<bool> Primary;
     std::vector<std::string> Steps;  // one-button play: the button under the ring in each step
   };
   const std::string shuffle = "Shuffle the tiles (1 left)", undo = "Undo my last match", end = "End the season";
   const Case cases[] = {
-      {1, true, {shuffle, undo, end}, {true, false, false}, {shuffle, shuffle, undo, undo, end, shuffle}},
-      {0, true, {undo, end}, {false, false}, {undo, undo, end, undo}},
-      {0, false, {end}, {true}, {end, end}},
+      {1, true, false, {shuffle, undo, end}, {true, false, false}, {shuffle, shuffle, undo, undo, end, shuffle}},
+      {0, true, false, {undo, end}, {false, false}, {undo, undo, end, undo}},
+      {0, false, false, {end}, {true}, {end, end}},
+      {1, true, true, {undo, end}, {false, false}, {undo, undo, end, undo}},
+      {1, false, true, {end}, {true}, {end, end}},
   };
   gui.SetScanSeconds(1);
   for (const Case& c : cases) {
     Host.Village.Resources = c.Undoable ? Bag({{R::Water, 1}}) : ResourceBag{};
-    Show(WithWaterMatch(StuckRound(c.Shuffles)));
+    Show(WithWaterMatch(c.Stacked ? StuckRound(c.Shuffles) : StuckTopsRound(c.Shuffles)));
     Press(KEY_H);
     ASSERT_TRUE(gui.Dialog());
     EXPECT_EQ(DialogLabels(), c.Labels);
@@ -335,19 +346,19 @@ TEST_F(MahjongSceneTest, AHintLightsAMatchingPairForFourSeconds) {
   EXPECT_EQ(glowing(Frame()), 0);
 }
 
-TEST_F(MahjongSceneTest, AShuffleThatLeavesTheBoardStuckAsksAgainAndTheSeasonCanEnd) {
+TEST_F(MahjongSceneTest, AShuffleWithOnlyAStackedPairLeftIsKeptAndTheSeasonCanEnd) {
   Show(StuckRound(1));
   Press(KEY_S);
-  EXPECT_EQ(Host.Sent, std::vector<GameMessage>{BoardChanged{}});
-  EXPECT_EQ(Scene->Round->ShufflesLeft, 0);
-  EXPECT_EQ(Scene->Message, "The tiles are shuffled. You can still clear the board.");
+  EXPECT_TRUE(Host.Sent.empty()) << "nothing shuffled";
+  EXPECT_EQ(Scene->Round->ShufflesLeft, 1) << "a shuffle that cannot give a match is not spent";
   ASSERT_TRUE(gui.Dialog());
   EXPECT_EQ(DialogLabels(), std::vector<std::string>{"End the season"});
+  EXPECT_NE(gui.Dialog()->Message.find("a shuffle cannot help"), std::string::npos) << gui.Dialog()->Message;
 
   ClickOn("End the season");
   RoundResult stuck;
   stuck.Variant = "Classic";
-  stuck.Shuffles = 1;
+  stuck.Shuffles = 0;
   EXPECT_EQ(Host.Sent.back(), GameMessage{(RoundFinished{{}, stuck})});
   EXPECT_EQ(FinishedCalls, 1);
   ASSERT_TRUE(gui.Dialog());
@@ -358,7 +369,7 @@ TEST_F(MahjongSceneTest, AShuffleThatLeavesTheBoardStuckAsksAgainAndTheSeasonCan
   // Behind the closed dialog the board takes no input; Escape still leaves.
   Press(KEY_ESCAPE);
   const headless::Frame& after = Frame();
-  for (const char* label : {"Hint (3)", "Shuffle (0)", "Undo", "End season"}) EXPECT_FALSE(Enabled(after, label));
+  for (const char* label : {"Hint (3)", "Shuffle (1)", "Undo", "End season"}) EXPECT_FALSE(Enabled(after, label));
   EXPECT_TRUE(Primary(after, "Back to village"));
   ClickTile(Upper);
   EXPECT_EQ(Scene->Selected, std::nullopt);
