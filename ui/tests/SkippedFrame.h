@@ -34,7 +34,7 @@ std::string SkippedFrameChange(const Gui& gui, const std::function<void()>& fram
 // when it would draw the next frame at once.
 std::string PointerMoveChange(const Gui& gui, const std::function<void()>& frame, const std::vector<Vector2>& points);
 
-// Points every `step` canvas units over the canvas.
+// Points every `step` canvas units over the canvas (twice that under the address sanitizer).
 std::vector<Vector2> CanvasGrid(float step);
 
 // Runs `frame` as the loop would while the last frame saw an event or asked
