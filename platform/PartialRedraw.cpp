@@ -62,7 +62,7 @@ void PartialRedraw::DrawSoFar() {
   if (drawnSoFar_.size() == 1 && drawnSoFar_[0] == Whole())
     DrawWhole();
   else
-    for (const PixelRect& rect : drawnSoFar_) Repaint(rect);
+    RepaintAll(drawnSoFar_);
   drawingAtOnce_ = true;
   callsAtReadBack_ = frame_.Calls().size();
 }
@@ -86,7 +86,7 @@ std::vector<PixelRect> PartialRedraw::Finish() {
     if (current_.DrawnWhole)
       DrawWhole();
     else
-      for (const PixelRect& rect : changed) Repaint(rect);
+      RepaintAll(changed);
   }
   for (const PixelRect& rect : drawingAtOnce_&& enabled_ ? drawnSoFar_ : changed) current_.RedrawnPixels += Area(rect);
   std::swap(frame_, lastFrame_);
@@ -115,19 +115,21 @@ void PartialRedraw::SetOpaque(unsigned texture, bool opaque) {
   opaqueTextures_[texture] = opaque;
 }
 
+void PartialRedraw::RepaintAll(const std::vector<PixelRect>& rects) {
+  bins_.Fill(frame_, rects);
+  for (std::size_t r = 0; r < rects.size(); ++r) Repaint(rects[r], bins_.Touching(r));
+}
+
 // Only a frame cleared once and first is drawn in part, so its clear comes first.
-void PartialRedraw::Repaint(const PixelRect& rect) {
+void PartialRedraw::Repaint(const PixelRect& rect, const std::vector<std::uint32_t>& touching) {
   glEnable(GL_SCISSOR_TEST);
   // The scissor counts rows from the bottom.
   glScissor(rect.X0, frame_.PixelHeight() - rect.Y1, rect.X1 - rect.X0, rect.Y1 - rect.Y0);
   const auto& triangles = frame_.Triangles();
-  touching_.clear();
-  for (std::size_t t = 0; t < triangles.size(); ++t)
-    if (triangles[t].Box.Overlaps(rect)) touching_.push_back(t);
   std::size_t from = 0;
   bool hidden = false;
-  for (std::size_t k = touching_.size(); k-- > 1 && !hidden;)
-    if (touching_[k - 1] + 1 == touching_[k] && frame_.HidesAllOf(touching_[k - 1], rect, opaqueTextures_)) {
+  for (std::size_t k = touching.size(); k-- > 1 && !hidden;)
+    if (touching[k - 1] + 1 == touching[k] && frame_.HidesAllOf(touching[k - 1], rect, opaqueTextures_)) {
       from = k - 1;
       hidden = true;
     }
@@ -140,8 +142,8 @@ void PartialRedraw::Repaint(const PixelRect& rect) {
     scratchVertices_.clear();
     scratchIndices_.clear();
   };
-  for (std::size_t k = from; k < touching_.size(); ++k) {
-    const std::size_t t = touching_[k];
+  for (std::size_t k = from; k < touching.size(); ++k) {
+    const std::size_t t = touching[k];
     const unsigned wanted = frame_.Calls()[triangles[t].Call].Texture;
     if (wanted != texture || scratchVertices_.size() + 3 > Batch::MaxVertices) {
       flush();

@@ -15,6 +15,7 @@
 #include "platform/FrameRecording.h"
 #include "platform/KeptPicture.h"
 #include "platform/RedrawReport.h"
+#include "platform/TriangleBins.h"
 #include "platform/Vertex.h"
 #include "platform/raylib.h"
 
@@ -56,11 +57,13 @@ class PartialRedraw {
   // The rectangles to draw this frame, deciding between whole and in part.
   std::vector<PixelRect> RegionToDraw();
   void DrawWhole();
-  // Clears the rectangle and paints into it every triangle that can touch it,
-  // from the last opaque quad that hides all of it on (without the clear,
-  // which it hides too): the only way a frame is drawn in part, so the clear
-  // cannot be left out where it shows.
-  void Repaint(const PixelRect& rect);
+  // Repaints each rectangle, with the triangles that touch it found for all of them at once.
+  void RepaintAll(const std::vector<PixelRect>& rects);
+  // Clears the rectangle and paints into it the triangles that can touch it
+  // (`touching`, in drawing order), from the last opaque quad that hides all
+  // of it on (without the clear, which it hides too): the only way a frame is
+  // drawn in part, so the clear cannot be left out where it shows.
+  void Repaint(const PixelRect& rect, const std::vector<std::uint32_t>& touching);
   void Send(const Vertex* vertices, int vertexCount, const std::uint16_t* indices, int indexCount, unsigned texture);
   static void ClearBound(Color color);
 
@@ -76,8 +79,8 @@ class PartialRedraw {
   std::size_t callsAtReadBack_ = 0;
   RedrawReport report_, current_;
   std::vector<bool> opaqueTextures_;  // by texture name
-  // The triangles that touch the rectangle being repainted, in drawing order.
-  std::vector<std::size_t> touching_;
+  // The triangles that touch each rectangle being repainted.
+  TriangleBins bins_;
   // The triangles of one rectangle's draw call, gathered from the recording.
   std::vector<Vertex> scratchVertices_;
   std::vector<std::uint16_t> scratchIndices_;
