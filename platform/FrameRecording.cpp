@@ -194,9 +194,9 @@ void FrameRecording::Draw(const Vertex* vertices, int vertexCount, const std::ui
 }
 
 // Hashed and boxed only when a comparison asks: a frame drawn whole never needs them.
-void FrameRecording::IndexTriangles() const {
+void FrameRecording::IndexCallsBefore(std::size_t end) const {
   const auto fullFrame = PixelRect{0, 0, pixelWidth_, pixelHeight_};
-  for (; indexedCalls_ < calls_.size(); ++indexedCalls_) {
+  for (; indexedCalls_ < end; ++indexedCalls_) {
     const RecordedCall& recorded = calls_[indexedCalls_];
     if (recorded.Clears) continue;
     const auto call = static_cast<std::uint32_t>(indexedCalls_);
@@ -219,6 +219,53 @@ void FrameRecording::IndexTriangles() const {
       triangles_.push_back({HashOf(a, b, c, texture), box, call});
     }
   }
+}
+
+namespace {
+
+bool SameCall(const FrameRecording& a, std::size_t i, const FrameRecording& b, std::size_t j) {
+  const RecordedCall &x = a.Calls()[i], &y = b.Calls()[j];
+  if (x.Clears || y.Clears) return x.Clears == y.Clears && SameColor(x.ClearColor, y.ClearColor);
+  return x.Texture == y.Texture && x.VertexCount == y.VertexCount && x.IndexCount == y.IndexCount &&
+         std::memcmp(a.Vertices().data() + x.FirstVertex, b.Vertices().data() + y.FirstVertex,
+                     x.VertexCount * sizeof(Vertex)) == 0 &&
+         std::memcmp(a.Indices().data() + x.FirstIndex, b.Indices().data() + y.FirstIndex,
+                     x.IndexCount * sizeof(std::uint16_t)) == 0;
+}
+
+}  // namespace
+
+FrameRecording::SharedEnds FrameRecording::IndexLike(const FrameRecording& before) const {
+  if (indexedCalls_ != 0 || width_ != before.width_ || height_ != before.height_ || pixelWidth_ != before.pixelWidth_ ||
+      pixelHeight_ != before.pixelHeight_) {
+    IndexTriangles();
+    return {};
+  }
+  before.IndexTriangles();
+  const std::size_t calls = calls_.size(), oldCalls = before.calls_.size();
+  std::size_t startCalls = 0;
+  while (startCalls < calls && startCalls < oldCalls && SameCall(*this, startCalls, before, startCalls)) ++startCalls;
+  std::size_t endCalls = 0;
+  while (endCalls < calls - startCalls && endCalls < oldCalls - startCalls &&
+         SameCall(*this, calls - 1 - endCalls, before, oldCalls - 1 - endCalls))
+    ++endCalls;
+  const auto trianglesOf = [](const RecordedCall& call) { return call.Clears ? 0 : std::size_t{call.IndexCount / 3}; };
+  SharedEnds shared;
+  for (std::size_t c = 0; c < startCalls; ++c) shared.Start += trianglesOf(calls_[c]);
+  for (std::size_t c = calls - endCalls; c < calls; ++c) shared.End += trianglesOf(calls_[c]);
+  // The same calls before them: the same triangles, of the same call numbers.
+  triangles_.assign(before.triangles_.begin(), before.triangles_.begin() + static_cast<std::ptrdiff_t>(shared.Start));
+  indexedCalls_ = startCalls;
+  IndexCallsBefore(calls - endCalls);
+  // At the end the call numbers are shifted by the difference in calls.
+  const auto shift = static_cast<std::uint32_t>(calls - oldCalls);
+  for (std::size_t t = before.triangles_.size() - shared.End; t < before.triangles_.size(); ++t) {
+    Triangle triangle = before.triangles_[t];
+    triangle.Call += shift;
+    triangles_.push_back(triangle);
+  }
+  indexedCalls_ = calls;
+  return shared;
 }
 
 const Vertex& FrameRecording::Corner(std::size_t t, int corner) const {
@@ -283,12 +330,14 @@ std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRe
       std::memcmp(before.Vertices().data(), now.Vertices().data(), now.Vertices().size() * sizeof(Vertex)) == 0 &&
       std::memcmp(before.Indices().data(), now.Indices().data(), now.Indices().size() * sizeof(std::uint16_t)) == 0)
     return {};
+  // The same triangles at the start and at the end are most of a frame:
+  // whole calls alike are found by their bytes, the rest triangle by triangle.
+  const FrameRecording::SharedEnds shared = now.IndexLike(before);
   const auto& old = before.Triangles();
   const auto& fresh = now.Triangles();
-  // The same triangles at the start and at the end are most of a frame.
-  std::size_t prefix = 0;
+  std::size_t prefix = shared.Start;
   while (prefix < old.size() && prefix < fresh.size() && now.SameTriangle(prefix, before, prefix)) ++prefix;
-  std::size_t suffix = 0;
+  std::size_t suffix = std::min(shared.End, std::min(old.size(), fresh.size()) - prefix);
   while (suffix < old.size() - prefix && suffix < fresh.size() - prefix &&
          now.SameTriangle(fresh.size() - 1 - suffix, before, old.size() - 1 - suffix))
     ++suffix;
