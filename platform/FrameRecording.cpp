@@ -194,30 +194,32 @@ void FrameRecording::Draw(const Vertex* vertices, int vertexCount, const std::ui
 }
 
 // Hashed and boxed only when a comparison asks: a frame drawn whole never needs them.
-void FrameRecording::IndexCallsBefore(std::size_t end) const {
+void FrameRecording::IndexTriangles() const {
+  for (; indexedCalls_ < calls_.size(); ++indexedCalls_) IndexCall(indexedCalls_);
+}
+
+void FrameRecording::IndexCall(std::size_t number) const {
   const auto fullFrame = PixelRect{0, 0, pixelWidth_, pixelHeight_};
-  for (; indexedCalls_ < end; ++indexedCalls_) {
-    const RecordedCall& recorded = calls_[indexedCalls_];
-    if (recorded.Clears) continue;
-    const auto call = static_cast<std::uint32_t>(indexedCalls_);
-    const Vertex* base = vertices_.data() + recorded.FirstVertex;
-    const std::uint16_t* indices = indices_.data() + recorded.FirstIndex;
-    const unsigned texture = recorded.Texture;
-    for (std::uint32_t i = 0; i + 2 < recorded.IndexCount; i += 3) {
-      const Vertex &a = base[indices[i]], &b = base[indices[i + 1]], &c = base[indices[i + 2]];
-      const float minX = std::min({a.X, b.X, c.X}) * toPixelsX_, maxX = std::max({a.X, b.X, c.X}) * toPixelsX_;
-      const float minY = std::min({a.Y, b.Y, c.Y}) * toPixelsY_, maxY = std::max({a.Y, b.Y, c.Y}) * toPixelsY_;
-      PixelRect box = fullFrame;
-      // A pixel is touched when its centre is inside; one more all round is to spare.
-      if (std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY)) {
-        const auto clampTo = [](float value, int limit) {
-          return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(limit)));
-        };
-        box = {clampTo(std::floor(minX) - 1, pixelWidth_), clampTo(std::floor(minY) - 1, pixelHeight_),
-               clampTo(std::ceil(maxX) + 1, pixelWidth_), clampTo(std::ceil(maxY) + 1, pixelHeight_)};
-      }
-      triangles_.push_back({HashOf(a, b, c, texture), box, call});
+  const RecordedCall& recorded = calls_[number];
+  if (recorded.Clears) return;
+  const auto call = static_cast<std::uint32_t>(number);
+  const Vertex* base = vertices_.data() + recorded.FirstVertex;
+  const std::uint16_t* indices = indices_.data() + recorded.FirstIndex;
+  const unsigned texture = recorded.Texture;
+  for (std::uint32_t i = 0; i + 2 < recorded.IndexCount; i += 3) {
+    const Vertex &a = base[indices[i]], &b = base[indices[i + 1]], &c = base[indices[i + 2]];
+    const float minX = std::min({a.X, b.X, c.X}) * toPixelsX_, maxX = std::max({a.X, b.X, c.X}) * toPixelsX_;
+    const float minY = std::min({a.Y, b.Y, c.Y}) * toPixelsY_, maxY = std::max({a.Y, b.Y, c.Y}) * toPixelsY_;
+    PixelRect box = fullFrame;
+    // A pixel is touched when its centre is inside; one more all round is to spare.
+    if (std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY)) {
+      const auto clampTo = [](float value, int limit) {
+        return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(limit)));
+      };
+      box = {clampTo(std::floor(minX) - 1, pixelWidth_), clampTo(std::floor(minY) - 1, pixelHeight_),
+             clampTo(std::ceil(maxX) + 1, pixelWidth_), clampTo(std::ceil(maxY) + 1, pixelHeight_)};
     }
+    triangles_.push_back({HashOf(a, b, c, texture), box, call});
   }
 }
 
@@ -253,18 +255,26 @@ FrameRecording::SharedEnds FrameRecording::IndexLike(const FrameRecording& befor
   SharedEnds shared;
   for (std::size_t c = 0; c < startCalls; ++c) shared.Start += trianglesOf(calls_[c]);
   for (std::size_t c = calls - endCalls; c < calls; ++c) shared.End += trianglesOf(calls_[c]);
-  // The same calls before them: the same triangles, of the same call numbers.
-  triangles_.assign(before.triangles_.begin(), before.triangles_.begin() + static_cast<std::ptrdiff_t>(shared.Start));
-  indexedCalls_ = startCalls;
-  IndexCallsBefore(calls - endCalls);
-  // At the end the call numbers are shifted by the difference in calls.
-  const auto shift = static_cast<std::uint32_t>(calls - oldCalls);
-  for (std::size_t t = before.triangles_.size() - shared.End; t < before.triangles_.size(); ++t) {
-    Triangle triangle = before.triangles_[t];
-    triangle.Call += shift;
-    triangles_.push_back(triangle);
+  // Between the ends, a frame of as many calls as the last (a pulse, a tile
+  // moved in place) also takes the triangles of each call alike at its place.
+  const bool aligned = calls == oldCalls;
+  std::size_t oldCall = 0, oldTriangle = 0;  // the first triangle of before's call oldCall
+  for (; indexedCalls_ < calls; ++indexedCalls_) {
+    const std::size_t c = indexedCalls_;
+    const bool atEnd = c >= calls - endCalls;
+    if (!(c < startCalls || atEnd || (aligned && SameCall(*this, c, before, c)))) {
+      IndexCall(c);
+      continue;
+    }
+    const std::size_t from = atEnd ? c + oldCalls - calls : c;
+    for (; oldCall < from; ++oldCall) oldTriangle += trianglesOf(before.calls_[oldCall]);
+    const std::size_t count = trianglesOf(calls_[c]);
+    for (std::size_t t = oldTriangle; t < oldTriangle + count; ++t) {
+      Triangle triangle = before.triangles_[t];
+      triangle.Call = static_cast<std::uint32_t>(c);
+      triangles_.push_back(triangle);
+    }
   }
-  indexedCalls_ = calls;
   return shared;
 }
 

@@ -64,8 +64,9 @@ class FrameRecording {
     std::size_t Start = 0, End = 0;
   };
   // Indexes the triangles, taking those of the calls shared with `before` at
-  // the start and at the end from it instead of hashing and boxing them
-  // again, and says how many triangles that is at either end. Nothing is
+  // the start and at the end (and, when both have as many calls, of each call
+  // alike at its place) from it instead of hashing and boxing them again, and
+  // says how many triangles the calls at either end hold. Nothing is
   // shared when this frame was indexed already or is drawn at another size.
   SharedEnds IndexLike(const FrameRecording& before) const;
   // Whether triangle `a` of this frame and `b` of `other` have the same vertices and texture.
@@ -89,8 +90,9 @@ class FrameRecording {
   // The triangles of the calls before indexedCalls_.
   mutable std::vector<Triangle> triangles_;
   mutable std::size_t indexedCalls_ = 0;
-  void IndexTriangles() const { IndexCallsBefore(calls_.size()); }
-  void IndexCallsBefore(std::size_t end) const;
+  void IndexTriangles() const;
+  // Hashes and boxes the triangles of call `number`, after those of the calls before it.
+  void IndexCall(std::size_t number) const;
 };
 
 // The parts of `now`'s picture that may differ from `before`'s, as at most

@@ -361,7 +361,8 @@ FrameRecording MakeCalls(const std::vector<std::vector<Box>>& calls) {
 // Calls alike at the start and at the end of two frames are matched by their
 // bytes and their triangles taken from the last frame: the triangles are those
 // the frame would index itself (of the right call numbers when calls are added
-// or removed), and a change at the very first or last triangle still shows.
+// or removed; a call alike between changed ones too), and a change at the
+// very first or last triangle still shows.
 TEST(ChangedRegion, CallsSharedWithTheLastFrameKeepTheirTrianglesAndChangesAtTheEdges) {
   const Box a{10, 10, 20, 20}, b{60, 10, 20, 20}, c{110, 10, 20, 20}, d{160, 100, 20, 20}, e{220, 100, 20, 20};
   const Box moved{10, 150, 20, 20};
@@ -382,6 +383,10 @@ TEST(ChangedRegion, CallsSharedWithTheLastFrameKeepTheirTrianglesAndChangesAtThe
       {"a call added at the end", {{a, b}, {c}, {d, e}, {moved}}, {{20, 160}}, {{20, 20}, {230, 110}}},
       {"the last call gone", {{a, b}, {c}}, {{170, 110}, {230, 110}}, {{20, 20}, {120, 20}}},
       {"a box more at the end of the last call", {{a, b}, {c}, {d, e, moved}}, {{20, 160}}, {{20, 20}, {230, 110}}},
+      {"the first and the last call change around one alike",
+       {{a, moved}, {c}, {Box{160, 150, 20, 20}, e}},
+       {{70, 20}, {170, 110}, {170, 160}},
+       {{20, 20}, {120, 20}, {230, 110}}},
       {"the middle call's box moves", {{a, b}, {moved}, {d, e}}, {{120, 20}, {20, 160}}, {{20, 20}, {230, 110}}},
   };
   for (const Case& test : cases) {
