@@ -195,30 +195,87 @@ void FrameRecording::Draw(const Vertex* vertices, int vertexCount, const std::ui
 
 // Hashed and boxed only when a comparison asks: a frame drawn whole never needs them.
 void FrameRecording::IndexTriangles() const {
+  for (; indexedCalls_ < calls_.size(); ++indexedCalls_) IndexCall(indexedCalls_);
+}
+
+void FrameRecording::IndexCall(std::size_t number) const {
   const auto fullFrame = PixelRect{0, 0, pixelWidth_, pixelHeight_};
-  for (; indexedCalls_ < calls_.size(); ++indexedCalls_) {
-    const RecordedCall& recorded = calls_[indexedCalls_];
-    if (recorded.Clears) continue;
-    const auto call = static_cast<std::uint32_t>(indexedCalls_);
-    const Vertex* base = vertices_.data() + recorded.FirstVertex;
-    const std::uint16_t* indices = indices_.data() + recorded.FirstIndex;
-    const unsigned texture = recorded.Texture;
-    for (std::uint32_t i = 0; i + 2 < recorded.IndexCount; i += 3) {
-      const Vertex &a = base[indices[i]], &b = base[indices[i + 1]], &c = base[indices[i + 2]];
-      const float minX = std::min({a.X, b.X, c.X}) * toPixelsX_, maxX = std::max({a.X, b.X, c.X}) * toPixelsX_;
-      const float minY = std::min({a.Y, b.Y, c.Y}) * toPixelsY_, maxY = std::max({a.Y, b.Y, c.Y}) * toPixelsY_;
-      PixelRect box = fullFrame;
-      // A pixel is touched when its centre is inside; one more all round is to spare.
-      if (std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY)) {
-        const auto clampTo = [](float value, int limit) {
-          return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(limit)));
-        };
-        box = {clampTo(std::floor(minX) - 1, pixelWidth_), clampTo(std::floor(minY) - 1, pixelHeight_),
-               clampTo(std::ceil(maxX) + 1, pixelWidth_), clampTo(std::ceil(maxY) + 1, pixelHeight_)};
-      }
-      triangles_.push_back({HashOf(a, b, c, texture), box, call});
+  const RecordedCall& recorded = calls_[number];
+  if (recorded.Clears) return;
+  const auto call = static_cast<std::uint32_t>(number);
+  const Vertex* base = vertices_.data() + recorded.FirstVertex;
+  const std::uint16_t* indices = indices_.data() + recorded.FirstIndex;
+  const unsigned texture = recorded.Texture;
+  for (std::uint32_t i = 0; i + 2 < recorded.IndexCount; i += 3) {
+    const Vertex &a = base[indices[i]], &b = base[indices[i + 1]], &c = base[indices[i + 2]];
+    const float minX = std::min({a.X, b.X, c.X}) * toPixelsX_, maxX = std::max({a.X, b.X, c.X}) * toPixelsX_;
+    const float minY = std::min({a.Y, b.Y, c.Y}) * toPixelsY_, maxY = std::max({a.Y, b.Y, c.Y}) * toPixelsY_;
+    PixelRect box = fullFrame;
+    // A pixel is touched when its centre is inside; one more all round is to spare.
+    if (std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY)) {
+      const auto clampTo = [](float value, int limit) {
+        return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(limit)));
+      };
+      box = {clampTo(std::floor(minX) - 1, pixelWidth_), clampTo(std::floor(minY) - 1, pixelHeight_),
+             clampTo(std::ceil(maxX) + 1, pixelWidth_), clampTo(std::ceil(maxY) + 1, pixelHeight_)};
+    }
+    triangles_.push_back({HashOf(a, b, c, texture), box, call});
+  }
+}
+
+namespace {
+
+bool SameCall(const FrameRecording& a, std::size_t i, const FrameRecording& b, std::size_t j) {
+  const RecordedCall &x = a.Calls()[i], &y = b.Calls()[j];
+  if (x.Clears || y.Clears) return x.Clears == y.Clears && SameColor(x.ClearColor, y.ClearColor);
+  return x.Texture == y.Texture && x.VertexCount == y.VertexCount && x.IndexCount == y.IndexCount &&
+         std::memcmp(a.Vertices().data() + x.FirstVertex, b.Vertices().data() + y.FirstVertex,
+                     x.VertexCount * sizeof(Vertex)) == 0 &&
+         std::memcmp(a.Indices().data() + x.FirstIndex, b.Indices().data() + y.FirstIndex,
+                     x.IndexCount * sizeof(std::uint16_t)) == 0;
+}
+
+}  // namespace
+
+FrameRecording::SharedEnds FrameRecording::IndexLike(const FrameRecording& before) const {
+  if (indexedCalls_ != 0 || width_ != before.width_ || height_ != before.height_ || pixelWidth_ != before.pixelWidth_ ||
+      pixelHeight_ != before.pixelHeight_) {
+    IndexTriangles();
+    return {};
+  }
+  before.IndexTriangles();
+  const std::size_t calls = calls_.size(), oldCalls = before.calls_.size();
+  std::size_t startCalls = 0;
+  while (startCalls < calls && startCalls < oldCalls && SameCall(*this, startCalls, before, startCalls)) ++startCalls;
+  std::size_t endCalls = 0;
+  while (endCalls < calls - startCalls && endCalls < oldCalls - startCalls &&
+         SameCall(*this, calls - 1 - endCalls, before, oldCalls - 1 - endCalls))
+    ++endCalls;
+  const auto trianglesOf = [](const RecordedCall& call) { return call.Clears ? 0 : std::size_t{call.IndexCount / 3}; };
+  SharedEnds shared;
+  for (std::size_t c = 0; c < startCalls; ++c) shared.Start += trianglesOf(calls_[c]);
+  for (std::size_t c = calls - endCalls; c < calls; ++c) shared.End += trianglesOf(calls_[c]);
+  // Between the ends, a frame of as many calls as the last (a pulse, a tile
+  // moved in place) also takes the triangles of each call alike at its place.
+  const bool aligned = calls == oldCalls;
+  std::size_t oldCall = 0, oldTriangle = 0;  // the first triangle of before's call oldCall
+  for (; indexedCalls_ < calls; ++indexedCalls_) {
+    const std::size_t c = indexedCalls_;
+    const bool atEnd = c >= calls - endCalls;
+    if (!(c < startCalls || atEnd || (aligned && SameCall(*this, c, before, c)))) {
+      IndexCall(c);
+      continue;
+    }
+    const std::size_t from = atEnd ? c + oldCalls - calls : c;
+    for (; oldCall < from; ++oldCall) oldTriangle += trianglesOf(before.calls_[oldCall]);
+    const std::size_t count = trianglesOf(calls_[c]);
+    for (std::size_t t = oldTriangle; t < oldTriangle + count; ++t) {
+      Triangle triangle = before.triangles_[t];
+      triangle.Call = static_cast<std::uint32_t>(c);
+      triangles_.push_back(triangle);
     }
   }
+  return shared;
 }
 
 const Vertex& FrameRecording::Corner(std::size_t t, int corner) const {
@@ -283,12 +340,14 @@ std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRe
       std::memcmp(before.Vertices().data(), now.Vertices().data(), now.Vertices().size() * sizeof(Vertex)) == 0 &&
       std::memcmp(before.Indices().data(), now.Indices().data(), now.Indices().size() * sizeof(std::uint16_t)) == 0)
     return {};
+  // The same triangles at the start and at the end are most of a frame:
+  // whole calls alike are found by their bytes, the rest triangle by triangle.
+  const FrameRecording::SharedEnds shared = now.IndexLike(before);
   const auto& old = before.Triangles();
   const auto& fresh = now.Triangles();
-  // The same triangles at the start and at the end are most of a frame.
-  std::size_t prefix = 0;
+  std::size_t prefix = shared.Start;
   while (prefix < old.size() && prefix < fresh.size() && now.SameTriangle(prefix, before, prefix)) ++prefix;
-  std::size_t suffix = 0;
+  std::size_t suffix = std::min(shared.End, std::min(old.size(), fresh.size()) - prefix);
   while (suffix < old.size() - prefix && suffix < fresh.size() - prefix &&
          now.SameTriangle(fresh.size() - 1 - suffix, before, old.size() - 1 - suffix))
     ++suffix;

@@ -58,6 +58,17 @@ class FrameRecording {
   const std::vector<std::uint16_t>& Indices() const { return indices_; }
   // The three vertices of triangle `t`.
   const Vertex& Corner(std::size_t t, int corner) const;
+  // The triangles of the calls at the start and at the end that are byte for
+  // byte those of `before` (same texture, vertices and indices).
+  struct SharedEnds {
+    std::size_t Start = 0, End = 0;
+  };
+  // Indexes the triangles, taking those of the calls shared with `before` at
+  // the start and at the end (and, when both have as many calls, of each call
+  // alike at its place) from it instead of hashing and boxing them again, and
+  // says how many triangles the calls at either end hold. Nothing is
+  // shared when this frame was indexed already or is drawn at another size.
+  SharedEnds IndexLike(const FrameRecording& before) const;
   // Whether triangle `a` of this frame and `b` of `other` have the same vertices and texture.
   bool SameTriangle(std::size_t a, const FrameRecording& other, std::size_t b) const;
   // Whether triangles `t` and `t + 1` are one opaque quad that hides every
@@ -80,6 +91,8 @@ class FrameRecording {
   mutable std::vector<Triangle> triangles_;
   mutable std::size_t indexedCalls_ = 0;
   void IndexTriangles() const;
+  // Hashes and boxes the triangles of call `number`, after those of the calls before it.
+  void IndexCall(std::size_t number) const;
 };
 
 // The parts of `now`'s picture that may differ from `before`'s, as at most

@@ -333,3 +333,76 @@ TEST(FrameRecording, GivesBackTheRoomOfAFarLargerFrame) {
   EXPECT_LT(frame.Indices().capacity() * sizeof(std::uint16_t), 64u << 10);
   EXPECT_LT(frame.Triangles().capacity() * sizeof(FrameRecording::Triangle), 64u << 10);
 }
+
+namespace {
+
+// A frame cleared and then drawn in calls of several boxes each.
+FrameRecording MakeCalls(const std::vector<std::vector<Box>>& calls) {
+  FrameRecording frame;
+  frame.Start(Width, Height, Width, Height);
+  frame.Clear(Paper);
+  for (const std::vector<Box>& boxes : calls) {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    for (const Box& b : boxes) {
+      const auto first = static_cast<std::uint16_t>(vertices.size());
+      for (const auto& [x, y] : {std::pair{b.X, b.Y}, {b.X + b.W, b.Y}, {b.X + b.W, b.Y + b.H}, {b.X, b.Y + b.H}})
+        vertices.push_back({x, y, 0, 0, b.Tint.r, b.Tint.g, b.Tint.b, b.Tint.a});
+      for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(first + corner));
+    }
+    frame.Draw(vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+               boxes.empty() ? 1 : boxes[0].Texture);
+  }
+  return frame;
+}
+
+}  // namespace
+
+// Calls alike at the start and at the end of two frames are matched by their
+// bytes and their triangles taken from the last frame: the triangles are those
+// the frame would index itself (of the right call numbers when calls are added
+// or removed; a call alike between changed ones too), and a change at the
+// very first or last triangle still shows.
+TEST(ChangedRegion, CallsSharedWithTheLastFrameKeepTheirTrianglesAndChangesAtTheEdges) {
+  const Box a{10, 10, 20, 20}, b{60, 10, 20, 20}, c{110, 10, 20, 20}, d{160, 100, 20, 20}, e{220, 100, 20, 20};
+  const Box moved{10, 150, 20, 20};
+  const std::vector<std::vector<Box>> before = {{a, b}, {c}, {d, e}};
+  struct Case {
+    std::string Name;
+    std::vector<std::vector<Box>> Now;
+    std::vector<Point> Redrawn, Kept;
+  };
+  const std::vector<Case> cases = {
+      {"the very first triangle's box moves", {{moved, b}, {c}, {d, e}}, {{20, 20}, {20, 160}}, {{70, 20}, {230, 110}}},
+      {"the very last triangle's box moves",
+       {{a, b}, {c}, {d, moved}},
+       {{230, 110}, {20, 160}},
+       {{20, 20}, {170, 110}}},
+      {"a call added at the start", {{moved}, {a, b}, {c}, {d, e}}, {{20, 160}}, {{20, 20}, {230, 110}}},
+      {"the first call gone", {{c}, {d, e}}, {{20, 20}, {70, 20}}, {{120, 20}, {230, 110}}},
+      {"a call added at the end", {{a, b}, {c}, {d, e}, {moved}}, {{20, 160}}, {{20, 20}, {230, 110}}},
+      {"the last call gone", {{a, b}, {c}}, {{170, 110}, {230, 110}}, {{20, 20}, {120, 20}}},
+      {"a box more at the end of the last call", {{a, b}, {c}, {d, e, moved}}, {{20, 160}}, {{20, 20}, {230, 110}}},
+      {"the first and the last call change around one alike",
+       {{a, moved}, {c}, {Box{160, 150, 20, 20}, e}},
+       {{70, 20}, {170, 110}, {170, 160}},
+       {{20, 20}, {120, 20}, {230, 110}}},
+      {"the middle call's box moves", {{a, b}, {moved}, {d, e}}, {{120, 20}, {20, 160}}, {{20, 20}, {230, 110}}},
+  };
+  for (const Case& test : cases) {
+    const FrameRecording last = MakeCalls(before), now = MakeCalls(test.Now);
+    const std::vector<PixelRect> region = ChangedRegion(last, now, 6, 1);
+    for (const Point& p : test.Redrawn)
+      EXPECT_TRUE(Covers(region, p.X, p.Y)) << test.Name << ": " << p.X << ", " << p.Y;
+    for (const Point& p : test.Kept) EXPECT_FALSE(Covers(region, p.X, p.Y)) << test.Name << ": " << p.X << ", " << p.Y;
+    const auto& taken = now.Triangles();
+    const FrameRecording indexedAlone = MakeCalls(test.Now);
+    const auto& own = indexedAlone.Triangles();
+    ASSERT_EQ(taken.size(), own.size()) << test.Name;
+    for (std::size_t t = 0; t < own.size(); ++t) {
+      EXPECT_EQ(taken[t].Hash, own[t].Hash) << test.Name << ", triangle " << t;
+      EXPECT_EQ(taken[t].Box, own[t].Box) << test.Name << ", triangle " << t;
+      EXPECT_EQ(taken[t].Call, own[t].Call) << test.Name << ", triangle " << t;
+    }
+  }
+}
