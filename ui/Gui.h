@@ -426,7 +426,9 @@ class Gui {
   std::string NextName;
   std::string SaidMove;
   std::optional<Rectangle> SaidArea;
-  bool RingReset = false;  // ResetScan in this frame: the targets are those of the screen that goes
+  bool RingReset = false;     // ResetScan in this frame: the targets are those of the screen that goes
+  bool RingStepped = false;   // the clock or Tab stepped the ring in this frame, perhaps onto the target it was on
+  bool RingLeftSaid = false;  // the ring was sent elsewhere since it was last said
   std::string SaidLine;
 };
 

@@ -20,6 +20,7 @@ void Gui::SayLine(std::string_view line) {
 
 void Gui::SpeakRing() {
   const bool reset = std::exchange(RingReset, false);
+  const bool stepped = std::exchange(RingStepped, false);
   if (!VoiceOut) return;
   // The ring put back on a screen's start rests on the screen that goes for
   // this frame: the next frame, with the new screen's targets, says it.
@@ -44,7 +45,12 @@ void Gui::SpeakRing() {
     name = "Target " + std::to_string(named + 1) + " of " + std::to_string(static_cast<int>(ScanTargets.size()));
   const std::string said =
       wholeRow ? "Row of " + std::to_string(RowLast(RingIndex) - RowFirst(RingIndex) + 1) + ", from " + name : name;
-  if (SaidArea && SameArea(*SaidArea, area) && said == SaidMove) return;
+  // A step is said even onto the target it left: a lone target is heard again at
+  // each of its steps, so a player who missed it hears it on the next.
+  // So is a return to it after the ring was sent elsewhere within the frame (a late
+  // press taking a step back, its choice sending the ring on to the target stepped onto).
+  const bool left = std::exchange(RingLeftSaid, false);
+  if (!stepped && !left && SaidArea && SameArea(*SaidArea, area) && said == SaidMove) return;
   SaidArea = area;
   SaidMove = said;
   if (!said.empty()) VoiceOut->Say(said, platform::SpeechKind::Move);

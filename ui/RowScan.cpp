@@ -75,6 +75,7 @@ void Gui::StepOneButton(bool choose, bool stepNow) {
   } else {
     moveTo((RowLast(current) + 1) % count);  // the next row's first target
   }
+  RingStepped = true;
   // The clock's own step gives the next target its plain steps, and can be gone back over.
   ScanDue = Now + StepSeconds * static_cast<float>(StepsOn(RingIndex));
   if (!stepNow) {

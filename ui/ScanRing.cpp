@@ -8,6 +8,9 @@
 
 void Gui::MoveScan(std::optional<Rectangle> area, int index) {
   ++RingPlacings;
+  // Sent to another area than the one said last, even for part of a frame: coming
+  // back to it is said. A place by index alone is compared when it is said.
+  if (area && (!SaidArea || !SameArea(*area, *SaidArea))) RingLeftSaid = true;
   RingArea = area;
   RingIndex = index;
   // Placed rather than stepped: the first target may get one more step's time.

@@ -7,6 +7,7 @@
 
 #include "ui/tests/GuiFixture.h"
 #include "ui/tests/HeardSpeech.h"
+#include "ui/tests/LatePress.h"
 
 namespace {
 
@@ -150,6 +151,64 @@ TEST_F(GuiFixture, ADialogSaysItsTitleAndMessageThenItsFirstButton) {
   gui.ShowDialog("Leave?", "The round is kept.", {{"Leave now", [] {}, false}, {"Stay", [] {}, true}});
   RunFrame([](Gui&) {});
   EXPECT_EQ(heard.Take(), Lines{"Leave now"});
+}
+
+TEST_F(GuiFixture, ALoneDialogButtonIsSaidAgainAtEachStepOfTheClockOnly) {
+  struct Case {
+    float ScanSeconds;  // 0: one-button play off, the focus ring shown by Tab
+    std::vector<DialogButton> Buttons;
+    Lines Said;  // the moves said from the dialog's opening through 3.5 seconds
+  };
+  const std::vector<DialogButton> one{{"Visit the village", [] {}, true}};
+  const std::vector<DialogButton> two{{"Leave", [] {}, false}, {"Stay", [] {}, true}};
+  const Case cases[] = {
+      {1, one, {"Visit the village", "Visit the village", "Visit the village", "Visit the village"}},
+      {1, two, {"Leave", "Stay", "Leave", "Stay"}},
+      {0, one, {"Visit the village"}},
+      {0, two, {"Leave"}},
+  };
+  const auto board = [](Gui& g) { g.Button({100, 100, 200, 80}, "Shuffle", false, true); };
+  MoveMouse({1500, 950});
+  for (const Case& c : cases) {
+    uitest::HeardSpeech heard(gui);
+    gui.SetScanSeconds(c.ScanSeconds);
+    gui.ResetScan();
+    RunFrame(board);
+    headless::PressKey(KEY_TAB);
+    RunFrame(board);
+    gui.ShowDialog("Board cleared", "Every tile is matched.", c.Buttons);
+    heard.Take();
+    Harness.Wait(3.5f, board);
+    EXPECT_EQ(heard.Moves(), c.Said) << c.Buttons.size() << " button(s), scan seconds " << c.ScanSeconds;
+    gui.DropDialog();
+    RunFrame(board);
+  }
+}
+
+TEST_F(GuiFixture, ARingSentBackToTheTargetALatePressTookItOffIsSaidAgain) {
+  // A late press takes the step from "Bamboo" back to "Dot"; choosing "Dot"
+  // sends the ring on to "Bamboo" in the same frame (a match moving on to the
+  // tile the ring had stepped onto): the player last heard "Bamboo" before the
+  // press and must hear where the ring is now.
+  uitest::HeardSpeech heard(gui);
+  MoveMouse({1500, 950});
+  gui.SetScanSeconds(1);
+  gui.ResetScan();
+  constexpr Rectangle dot{100, 100, 200, 80}, bamboo{320, 100, 200, 80};
+  const auto board = [&] {
+    RunFrame([&](Gui& g) {
+      if (g.Button(dot, "Dot", false, true)) g.MoveScan(bamboo, 1);
+      g.Button(bamboo, "Bamboo", false, true);
+      g.Button({540, 100, 200, 80}, "Wind", false, true);
+    });
+  };
+  board();
+  ASSERT_TRUE(uitest::ChooseLate(gui, board, dot, 0.1f));
+  ASSERT_TRUE(gui.ScanArea() && Gui::SameArea(*gui.ScanArea(), bamboo));
+  const Lines moves = heard.Moves();
+  ASSERT_GE(moves.size(), 3u);
+  EXPECT_EQ(Lines(moves.end() - 3, moves.end()), (Lines{"Dot", "Bamboo", "Bamboo"}))
+      << "said when the clock stepped onto it, and again when the choice sent the ring back to it";
 }
 
 TEST_F(GuiFixture, NoticesAndChangedMessageLinesAreEventsSaidOnce) {
