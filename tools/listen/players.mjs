@@ -107,7 +107,7 @@ export class SwitchPlayer {
       from = on.index + 1;
       if (!test(on.text)) continue;
       // The ring is on it; the next move is its step off. A ring with one target
-      // (a dialog with one button) steps onto it again and says nothing.
+      // (a dialog with one button) steps onto it again and says it again.
       const off = await this.ears
         .waitFor((u) => u.kind === "move", { from, what: "the ring's next step", timeout: 3 * this.dwell })
         .catch(() => undefined);
