@@ -149,17 +149,22 @@ class SettingsLikeDialog : public Dialogs {
     ASSERT_EQ(gui.ScanIndex(), index);
   }
 
+  // A one-second ring whose presses come the moment it arrives, the pointer off every target.
+  void StartRingWithoutGrace() {
+    gui.SetScanSeconds(1);
+    RingPace pace = gui.Pace();
+    pace.LateGrace = 0;
+    gui.SetPace(pace);
+    gui.ResetScan();
+    MoveMouse({1500, 950});
+    Frame();
+  }
+
   int openings = 0;
 };
 
 TEST_F(SettingsLikeDialog, SameTitleKeepsTheRowAndClosingRestoresTheRing) {
-  gui.SetScanSeconds(1);
-  RingPace pace = gui.Pace();
-  pace.LateGrace = 0;  // each press comes the moment the ring arrives
-  gui.SetPace(pace);
-  gui.ResetScan();
-  MoveMouse({1500, 950});
-  Frame();
+  StartRingWithoutGrace();
   RingTo(1);
   headless::PressKey(KEY_SPACE);
   EXPECT_EQ(Frame(), 1) << "the screen's second button opens the dialog";
@@ -191,13 +196,7 @@ TEST_F(SettingsLikeDialog, SameTitleKeepsTheRowAndClosingRestoresTheRing) {
 }
 
 TEST_F(SettingsLikeDialog, AChoiceThatSendsTheRingOnLeavesItThereOnClosing) {
-  gui.SetScanSeconds(1);
-  RingPace pace = gui.Pace();
-  pace.LateGrace = 0;  // each press comes the moment the ring arrives
-  gui.SetPace(pace);
-  gui.ResetScan();
-  MoveMouse({1500, 950});
-  Frame();
+  StartRingWithoutGrace();
   RingTo(1);
   // As a stuck board's "Shuffle" sends the ring to a tile that can be matched.
   gui.ShowDialog("No more matches", "",
