@@ -12,22 +12,32 @@ namespace jadestack {
 
 void MahjongScene::ShowStuck(Gui& gui) {
   std::vector<DialogButton> buttons;
+  // The message names only the ways out the dialog offers.
+  std::vector<std::string> choices;
   // With fewer than two free tiles (the last ones stacked) a shuffle cannot help, so it is not offered.
   const bool shuffleHelps = Round->Board.ShuffleCanMatch();
-  if (Round->ShufflesLeft > 0 && shuffleHelps)
+  if (Round->ShufflesLeft > 0 && shuffleHelps) {
     buttons.push_back(
         {"Shuffle the tiles (" + std::to_string(Round->ShufflesLeft) + " left)", [this, &gui] { Shuffle(gui); }, true});
-  if (CanUndo()) buttons.push_back({"Undo my last match", [this, &gui] { Undo(gui); }, false});
+    choices.emplace_back("shuffle the tiles");
+  }
+  if (CanUndo()) {
+    buttons.push_back({"Undo my last match", [this, &gui] { Undo(gui); }, false});
+    choices.emplace_back("undo your last match");
+  }
   buttons.push_back({.Label = "End the season",
                      .OnClick = [this, &gui] { Finish(gui); },
                      .Primary = buttons.empty(),
                      .Irreversible = true});
-  gui.ShowDialog("No more matches",
-                 shuffleHelps ? "None of the free tiles match. You can shuffle the tiles, undo your last match, or end "
-                                "the season and keep everything you gathered."
-                              : "None of the free tiles match, and with only one tile free a shuffle cannot help. You "
-                                "can undo your last match, or end the season and keep everything you gathered.",
-                 std::move(buttons));
+  std::string message = !shuffleHelps
+                            ? "None of the free tiles match, and with only one tile free a shuffle cannot help."
+                        : Round->ShufflesLeft == 0 ? "None of the free tiles match, and no shuffles are left."
+                                                   : "None of the free tiles match.";
+  message += " You can ";
+  for (const std::string& choice : choices) message += choice + ", ";
+  message += choices.empty() ? "end" : "or end";
+  message += " the season and keep everything you gathered.";
+  gui.ShowDialog("No more matches", message, std::move(buttons));
 }
 
 void MahjongScene::ConfirmEnd(Gui& gui) {

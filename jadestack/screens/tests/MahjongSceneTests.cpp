@@ -197,14 +197,36 @@ TEST_F(MahjongSceneTest, TheStuckDialogOffersWhatIsLeftAndEndingTheSeasonAlways)
     std::vector<std::string> Labels;
     std::vector<bool> Primary;
     std::vector<std::string> Steps;  // one-button play: the button under the ring in each step
+    std::string Message;
   };
   const std::string shuffle = "Shuffle the tiles (1 left)", undo = "Undo my last match", end = "End the season";
+  const std::string none = "None of the free tiles match", noShuffles = none + ", and no shuffles are left.",
+                    stacked = none + ", and with only one tile free a shuffle cannot help.",
+                    keep = " the season and keep everything you gathered.";
   const Case cases[] = {
-      {1, true, false, {shuffle, undo, end}, {true, false, false}, {shuffle, shuffle, undo, undo, end, shuffle}},
-      {0, true, false, {undo, end}, {false, false}, {undo, undo, end, undo}},
-      {0, false, false, {end}, {true}, {end, end}},
-      {1, true, true, {undo, end}, {false, false}, {undo, undo, end, undo}},
-      {1, false, true, {end}, {true}, {end, end}},
+      {1,
+       true,
+       false,
+       {shuffle, undo, end},
+       {true, false, false},
+       {shuffle, shuffle, undo, undo, end, shuffle},
+       none + ". You can shuffle the tiles, undo your last match, or end" + keep},
+      {0,
+       true,
+       false,
+       {undo, end},
+       {false, false},
+       {undo, undo, end, undo},
+       noShuffles + " You can undo your last match, or end" + keep},
+      {0, false, false, {end}, {true}, {end, end}, noShuffles + " You can end" + keep},
+      {1,
+       true,
+       true,
+       {undo, end},
+       {false, false},
+       {undo, undo, end, undo},
+       stacked + " You can undo your last match, or end" + keep},
+      {1, false, true, {end}, {true}, {end, end}, stacked + " You can end" + keep},
   };
   gui.SetScanSeconds(1);
   for (const Case& c : cases) {
@@ -213,6 +235,7 @@ TEST_F(MahjongSceneTest, TheStuckDialogOffersWhatIsLeftAndEndingTheSeasonAlways)
     Press(KEY_H);
     ASSERT_TRUE(gui.Dialog());
     EXPECT_EQ(DialogLabels(), c.Labels);
+    EXPECT_EQ(gui.Dialog()->Message, c.Message) << "the message names only what is offered";
     std::vector<bool> primary;
     for (const DialogButton& button : gui.Dialog()->Buttons) primary.push_back(button.Primary);
     EXPECT_EQ(primary, c.Primary);
