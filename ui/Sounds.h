@@ -70,10 +70,10 @@ class Sounds {
   // Starts the sound of the cue after the delay, varied when it is a frequent touch.
   void Start(Cue cue, int step, double delay);
 
-  std::vector<Sound> Loaded;               // by Index
-  std::vector<double> Seconds;             // each loaded sound's length, by Index
-  std::vector<std::pair<Cue, int>> Asked;  // this frame's cues, in order
-  std::mt19937 Random{20261231};           // the touches' variety
+  std::vector<Sound> Loaded;                    // by Index
+  std::vector<double> Seconds;                  // each loaded sound's length, by Index
+  std::vector<std::pair<Cue, int>> Asked;       // this frame's cues, in order
+  std::mt19937 Random{std::random_device{}()};  // the touches' variety, new at each start
   // The news heard last: how much it mattered, and when its sound starts and ends (GetTime).
   int LastNewsRank = 0;
   double LastNewsStart = 0;
