@@ -51,6 +51,45 @@ bool IsImageValid(Image image) {
 
 void UnloadImage(Image image) { std::free(image.data); }
 
+Image GenImageColor(int width, int height, Color color) {
+  if (width <= 0 || height <= 0) return {};
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  auto* pixels = static_cast<Color*>(std::malloc(count * sizeof(Color)));
+  if (!pixels) return {};
+  std::fill(pixels, pixels + count, color);
+  return {pixels, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+}
+
+void ImageDrawRectangleRec(Image* dst, Rectangle rec, Color color) {
+  if (!dst || !IsImageValid(*dst) || color.a == 0 || !(rec.width > 0) || !(rec.height > 0)) return;
+  const float left = std::max(rec.x, 0.0f), top = std::max(rec.y, 0.0f);
+  const float right = std::min(rec.x + rec.width, static_cast<float>(dst->width));
+  const float bottom = std::min(rec.y + rec.height, static_cast<float>(dst->height));
+  if (!(left < right) || !(top < bottom)) return;
+  auto* pixels = static_cast<Color*>(dst->data);
+  const int x0 = static_cast<int>(std::floor(left)), x1 = static_cast<int>(std::ceil(right));
+  const int y0 = static_cast<int>(std::floor(top)), y1 = static_cast<int>(std::ceil(bottom));
+  const float alpha = static_cast<float>(color.a) / 255;
+  for (int y = y0; y < y1; ++y) {
+    const float rowCover = std::min(bottom, static_cast<float>(y + 1)) - std::max(top, static_cast<float>(y));
+    Color* row = pixels + static_cast<std::ptrdiff_t>(y) * dst->width;
+    for (int x = x0; x < x1; ++x) {
+      const float cover =
+          rowCover * (std::min(right, static_cast<float>(x + 1)) - std::max(left, static_cast<float>(x)));
+      // Straight alpha, as the image holds it: the colour over what is there, by its share of the pixel.
+      Color& under = row[x];
+      const float source = alpha * cover, below = static_cast<float>(under.a) / 255 * (1 - source);
+      const float total = source + below;
+      if (total <= 0) continue;
+      const auto mix = [&](unsigned char over, unsigned char back) {
+        return static_cast<unsigned char>(std::lround((over * source + back * below) / total));
+      };
+      under = {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b),
+               static_cast<unsigned char>(std::lround(total * 255))};
+    }
+  }
+}
+
 Texture2D LoadTextureFromImage(Image image) {
   auto* backend = platform::ActiveBackend();
   if (!backend || !IsImageValid(image)) return {};
