@@ -70,23 +70,32 @@ void ImageDrawRectangleRec(Image* dst, Rectangle rec, Color color) {
   const int x0 = static_cast<int>(std::floor(left)), x1 = static_cast<int>(std::ceil(right));
   const int y0 = static_cast<int>(std::floor(top)), y1 = static_cast<int>(std::ceil(bottom));
   const float alpha = static_cast<float>(color.a) / 255;
-  for (int y = y0; y < y1; ++y) {
-    const float rowCover = std::min(bottom, static_cast<float>(y + 1)) - std::max(top, static_cast<float>(y));
-    Color* row = pixels + static_cast<std::ptrdiff_t>(y) * dst->width;
-    for (int x = x0; x < x1; ++x) {
-      const float cover =
-          rowCover * (std::min(right, static_cast<float>(x + 1)) - std::max(left, static_cast<float>(x)));
-      // Straight alpha, as the image holds it: the colour over what is there, by its share of the pixel.
-      Color& under = row[x];
-      const float source = alpha * cover, below = static_cast<float>(under.a) / 255 * (1 - source);
-      const float total = source + below;
-      if (total <= 0) continue;
-      const auto mix = [&](unsigned char over, unsigned char back) {
-        return static_cast<unsigned char>(std::lround((over * source + back * below) / total));
-      };
-      under = {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b),
-               static_cast<unsigned char>(std::lround(total * 255))};
+  // The colour over a pixel by its share of it, in straight alpha as the image holds it.
+  const auto blend = [&](Color& under, float cover) {
+    const float source = alpha * cover;
+    if (source >= 1) {
+      under = color;
+      return;
     }
+    const float below = static_cast<float>(under.a) / 255 * (1 - source), total = source + below;
+    if (total <= 0) return;
+    const auto mix = [&](unsigned char over, unsigned char back) {
+      return static_cast<unsigned char>((static_cast<float>(over) * source + static_cast<float>(back) * below) / total +
+                                        0.5f);
+    };
+    under = {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b),
+             static_cast<unsigned char>(total * 255 + 0.5f)};
+  };
+  const auto share = [](float from, float to, int at) {
+    return std::min(to, static_cast<float>(at + 1)) - std::max(from, static_cast<float>(at));
+  };
+  const float firstColumn = share(left, right, x0), lastColumn = share(left, right, x1 - 1);
+  for (int y = y0; y < y1; ++y) {
+    const float row = share(top, bottom, y);
+    Color* line = pixels + static_cast<std::ptrdiff_t>(y) * dst->width;
+    blend(line[x0], row * firstColumn);
+    for (int x = x0 + 1; x < x1 - 1; ++x) blend(line[x], row);
+    if (x1 - 1 > x0) blend(line[x1 - 1], row * lastColumn);
   }
 }
 
