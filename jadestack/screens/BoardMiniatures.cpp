@@ -36,7 +36,7 @@ Image BoardMiniatures::Paint(const TileLayout& layout, Rectangle onScreen, float
     ImageDrawRectangleRec(&image, {face.x + side, face.y + side, face.width, face.height}, Theme::Sand);
     // Higher layers are lighter, so the stack reads at a glance.
     ImageDrawRectangleRec(&image, face, z == 0 ? Theme::Pebble : z == 1 ? Theme::PaperDim : Theme::Paper);
-    // The frame's sides lie between its top and bottom: no pixel is inked twice.
+    // The frame's sides lie between its top and bottom: no part of it is inked twice.
     const Rectangle frame{face.x - edge, face.y - edge, face.width + 2 * edge, face.height + 2 * edge};
     ImageDrawRectangleRec(&image, {frame.x, frame.y, frame.width, edge}, Theme::InkFaint);
     ImageDrawRectangleRec(&image, {frame.x, face.y + face.height, frame.width, edge}, Theme::InkFaint);
