@@ -51,6 +51,54 @@ bool IsImageValid(Image image) {
 
 void UnloadImage(Image image) { std::free(image.data); }
 
+Image GenImageColor(int width, int height, Color color) {
+  if (width <= 0 || height <= 0) return {};
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  auto* pixels = static_cast<Color*>(std::malloc(count * sizeof(Color)));
+  if (!pixels) return {};
+  std::fill(pixels, pixels + count, color);
+  return {pixels, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+}
+
+void ImageDrawRectangleRec(Image* dst, Rectangle rec, Color color) {
+  if (!dst || !IsImageValid(*dst) || color.a == 0 || !(rec.width > 0) || !(rec.height > 0)) return;
+  const float left = std::max(rec.x, 0.0f), top = std::max(rec.y, 0.0f);
+  const float right = std::min(rec.x + rec.width, static_cast<float>(dst->width));
+  const float bottom = std::min(rec.y + rec.height, static_cast<float>(dst->height));
+  if (!(left < right) || !(top < bottom)) return;
+  auto* pixels = static_cast<Color*>(dst->data);
+  const int x0 = static_cast<int>(std::floor(left)), x1 = static_cast<int>(std::ceil(right));
+  const int y0 = static_cast<int>(std::floor(top)), y1 = static_cast<int>(std::ceil(bottom));
+  const float alpha = static_cast<float>(color.a) / 255;
+  // The colour over a pixel by its share of it, in straight alpha as the image holds it.
+  const auto blend = [&](Color& under, float cover) {
+    const float source = alpha * cover;
+    if (source >= 1) {
+      under = color;
+      return;
+    }
+    const float below = static_cast<float>(under.a) / 255 * (1 - source), total = source + below;
+    if (total <= 0) return;
+    const auto mix = [&](unsigned char over, unsigned char back) {
+      return static_cast<unsigned char>((static_cast<float>(over) * source + static_cast<float>(back) * below) / total +
+                                        0.5f);
+    };
+    under = {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b),
+             static_cast<unsigned char>(total * 255 + 0.5f)};
+  };
+  const auto share = [](float from, float to, int at) {
+    return std::min(to, static_cast<float>(at + 1)) - std::max(from, static_cast<float>(at));
+  };
+  const float firstColumn = share(left, right, x0), lastColumn = share(left, right, x1 - 1);
+  for (int y = y0; y < y1; ++y) {
+    const float row = share(top, bottom, y);
+    Color* line = pixels + static_cast<std::ptrdiff_t>(y) * dst->width;
+    blend(line[x0], row * firstColumn);
+    for (int x = x0 + 1; x < x1 - 1; ++x) blend(line[x], row);
+    if (x1 - 1 > x0) blend(line[x1 - 1], row * lastColumn);
+  }
+}
+
 Texture2D LoadTextureFromImage(Image image) {
   auto* backend = platform::ActiveBackend();
   if (!backend || !IsImageValid(image)) return {};

@@ -259,6 +259,8 @@ bool CheckCollisionPointRec(Vector2 point, Rectangle rec);                      
 
 Image LoadImageFromMemory(const char* fileType, const unsigned char* fileData, int dataSize);  // Load image from memory buffer, fileType refers to extension: i.e. '.png'; PNG only, always RGBA8, the baked kind through libdeflate
 bool IsImageValid(Image image);                                                                // Check if an image is valid (data and size, at least one level, and RGBA8, the only format here)
+Image GenImageColor(int width, int height, Color color);                                       // Generate image: plain color
+void ImageDrawRectangleRec(Image* dst, Rectangle rec, Color color);                            // Draw rectangle within an image, blended over it as DrawRectangleRec draws; a pixel an edge crosses is covered in part (raylib truncates to whole pixels and overwrites them)
 void UnloadImage(Image image);                                                                 // Unload image from CPU memory (RAM)
 Texture2D LoadTextureFromImage(Image image);                                                   // Load texture from image data (premultiplied on upload); an invalid image gives texture id 0
 void UnloadTexture(Texture2D texture);                                                         // Unload texture from GPU memory (VRAM); ids unknown to the layer (0, the atlas, unloaded) are ignored

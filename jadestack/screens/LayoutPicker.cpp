@@ -37,28 +37,6 @@ Rectangle LayoutPicker::PictureArea(Rectangle card) {
   return {room.x + (room.width - width) / 2, room.y, width, height};
 }
 
-void LayoutPicker::DrawPicture(Rectangle area, const TileLayout& layout) {
-  const Rectangle board = MahjongScene::BoardArea;
-  const float scale = area.width / board.width;
-  Gui::RoundedRect(area, 10, Theme::Leaf);
-  const auto place = [&](Rectangle r) {
-    return Rectangle{area.x + (r.x - board.x) * scale, area.y + (r.y - board.y) * scale, r.width * scale,
-                     r.height * scale};
-  };
-  // At this size a rounded corner is less than a pixel: plain rectangles look the
-  // same and cost a few triangles a tile instead of dozens, for twelve boards a frame.
-  const float side = 7 * scale;
-  constexpr float edge = 0.8f;
-  for (int tile : layout.PaintOrder) {
-    const Rectangle face = place(MahjongScene::TileRect(tile, layout));
-    const int z = layout.Slots[static_cast<std::size_t>(tile)].Z;
-    DrawRectangleRec({face.x + side, face.y + side, face.width, face.height}, Theme::Sand);
-    // Higher layers are lighter, so the stack reads at a glance.
-    DrawRectangleRec(face, z == 0 ? Theme::Pebble : z == 1 ? Theme::PaperDim : Theme::Paper);
-    DrawRectangleLinesEx(Gui::Inset(face, -edge, -edge), edge, Theme::InkFaint);
-  }
-}
-
 void LayoutPicker::Frame(Gui& gui) {
   if (Play) {
     Play->Frame(gui);
@@ -87,7 +65,7 @@ void LayoutPicker::Frame(Gui& gui) {
       gui.Card(card, CardRadius, hovered ? Theme::White : Theme::Paper);
       if (remembered) Gui::RoundedOutline(card, CardRadius, 4, Theme::Accent);
       const Rectangle picture = PictureArea(card);
-      DrawPicture(picture, layout);
+      Gui::RoundedRect(picture, 10, Theme::Leaf);
       const float width = card.width - 24;
       const float size = gui.FitSize(gui.Assets().Bold, layout.Name, NameSize, width);
       const Vector2 measured = gui.Measure(gui.Assets().Bold, layout.Name, size);
@@ -99,6 +77,10 @@ void LayoutPicker::Frame(Gui& gui) {
       if (gui.Clickable(card, true, true)) chosen = &layout;
     }
   }
+  // The boards over their green after all the cards: the pictures follow one
+  // another in the stream, rather than each between two runs of shapes and text.
+  for (std::size_t i = 0; i < layouts.size(); ++i)
+    Miniatures.Draw(i, PictureArea(CardArea(static_cast<int>(i))), layouts[i], gui.Camera());
   if (Remembered.Surprise) gui.FirstMove(SurpriseButton);
   if (gui.Button(SurpriseButton, "Surprise me", Remembered.Surprise, true))
     Choose(gui, layouts[static_cast<std::size_t>(RandomIndex(Random, static_cast<int>(layouts.size())))], true);
@@ -111,6 +93,7 @@ void LayoutPicker::Choose(Gui& gui, const TileLayout& layout, bool surprise) {
   Remembered = {surprise ? nullptr : &layout, surprise};
   Host.Choices(LayoutChoice::Write(Remembered));
   Play = Start(layout);
+  Miniatures.Release();
   gui.ResetScan();
   gui.Animate();
 }

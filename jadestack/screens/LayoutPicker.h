@@ -11,6 +11,7 @@
 
 #include "jadestack/core/LayoutChoice.h"
 #include "jadestack/core/TileLayout.h"
+#include "jadestack/screens/BoardMiniatures.h"
 #include "platform/raylib.h"
 #include "ui/Gui.h"
 #include "ui/IGameHost.h"
@@ -36,8 +37,6 @@ class LayoutPicker final : public IScene {
   static Rectangle CardArea(int index);
   // The picture inside a card, above its name.
   static Rectangle PictureArea(Rectangle card);
-  // The layout's tiles drawn small into the area, in the board's proportions.
-  static void DrawPicture(Rectangle area, const TileLayout& layout);
 
   // The picker, or the play screen once a layout was chosen.
   void Frame(Gui& gui) override;
@@ -49,6 +48,7 @@ class LayoutPicker final : public IScene {
   StartRound Start;
   LayoutChoice Remembered;       // read from the host's choices when the screen opened
   std::shared_ptr<IScene> Play;  // the play screen, once chosen
+  BoardMiniatures Miniatures;    // the cards' pictures, at the index of TileLayout::All(), while no layout is chosen
 
  private:
   void Choose(Gui& gui, const TileLayout& layout, bool surprise);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "Fixtures.h"
@@ -129,6 +130,58 @@ TEST_F(Textures, TexturedQuadsFollowDestinationOriginAndRotation) {
   EXPECT_NEAR(frame.Calls[1].Screen.x, 90, 1e-3f);
   EXPECT_NEAR(frame.Calls[1].Screen.height, 40, 1e-3f);
   UnloadTexture(picture);
+}
+
+// A rectangle painted into an image covers each pixel by its share of it and
+// is blended over what is there, as the window draws it; the image keeps
+// straight alpha. Parts beyond the image and empty rectangles paint nothing.
+TEST(ImageDrawing, RectanglesCoverPixelsByTheirShareAndBlendOverTheImage) {
+  constexpr Color Clear{0, 0, 0, 0}, Red{255, 0, 0, 255}, Ink{0, 0, 0, 110};
+  const struct Case {
+    const char* Name;
+    Color Under;
+    Rectangle Rect;
+    Color Paint;
+    int X, Y;
+    Color Expected;
+  } cases[] = {
+      {"a whole pixel", Clear, {1, 1, 1, 1}, Red, 1, 1, Red},
+      {"its neighbour untouched", White, {1, 1, 1, 1}, Red, 2, 1, White},
+      {"half a pixel over nothing", Clear, {0.5f, 0, 1, 1}, Red, 0, 0, {255, 0, 0, 128}},
+      {"the other half of the same edge", Clear, {0.5f, 0, 1, 1}, Red, 1, 0, {255, 0, 0, 128}},
+      {"a quarter at a corner", Clear, {0.5f, 0.5f, 2, 2}, Red, 0, 0, {255, 0, 0, 64}},
+      {"a thin strip inside one pixel", Clear, {1.1f, 1, 0.8f, 1}, Red, 1, 1, {255, 0, 0, 204}},
+      {"half a pixel over white", White, {0.5f, 0, 1, 1}, Red, 0, 0, {255, 128, 128, 255}},
+      {"translucent ink over white", White, {0, 0, 4, 4}, Ink, 2, 2, {145, 145, 145, 255}},
+      {"translucent ink over nothing keeps its colour", Clear, {0, 0, 4, 4}, Ink, 2, 2, Ink},
+      {"half a pixel of ink over half red",
+       {255, 0, 0, 128},
+       {0, 0, 0.5f, 1},
+       {0, 0, 255, 255},
+       0,
+       0,
+       {85, 0, 170, 191}},
+      {"beyond the top left", White, {-1, -1, 2, 2}, Red, 0, 0, Red},
+      {"beyond the top left, the next pixel", White, {-1, -1, 2, 2}, Red, 1, 1, White},
+      {"beyond the right, inside", Clear, {3.5f, 0, 5, 1}, Red, 3, 0, {255, 0, 0, 128}},
+      {"no width", White, {1, 1, 0, 1}, Red, 1, 1, White},
+      {"a negative height", White, {1, 2, 1, -1}, Red, 1, 1, White},
+      {"not a number", White, {1, 1, std::nanf(""), 1}, Red, 1, 1, White},
+      {"wholly outside", White, {4, 0, 2, 2}, Red, 3, 0, White},
+  };
+  for (const Case& c : cases) {
+    Image image = GenImageColor(4, 4, c.Under);
+    ASSERT_TRUE(IsImageValid(image)) << c.Name;
+    ImageDrawRectangleRec(&image, c.Rect, c.Paint);
+    const Color got = static_cast<const Color*>(image.data)[c.Y * image.width + c.X];
+    EXPECT_NEAR(got.r, c.Expected.r, 1) << c.Name;
+    EXPECT_NEAR(got.g, c.Expected.g, 1) << c.Name;
+    EXPECT_NEAR(got.b, c.Expected.b, 1) << c.Name;
+    EXPECT_NEAR(got.a, c.Expected.a, 1) << c.Name;
+    UnloadImage(image);
+  }
+  EXPECT_FALSE(IsImageValid(GenImageColor(0, 3, White)));
+  ImageDrawRectangleRec(nullptr, {0, 0, 1, 1}, Red);  // no image: nothing to paint
 }
 
 }  // namespace

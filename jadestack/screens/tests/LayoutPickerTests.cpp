@@ -3,9 +3,13 @@
 // remembered, and every layout's picture and board within their areas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "jadestack/core/LayoutChoice.h"
 #include "jadestack/screens/LayoutPicker.h"
 #include "jadestack/screens/tests/SceneFixture.h"
+#include "platform/Desktop.h"
 #include "ui/ComfortSettings.h"
 #include "ui/Theme.h"
 #include "ui/tests/HeardSpeech.h"
@@ -199,14 +203,77 @@ TEST(EveryLayout, LiesOnTheBoardAreaWithItsEdgesShadowsAndALiftedTile) {
 
 // Twelve boards of 64 tiles are drawn in every frame of the picker, and each
 // hover draws them again: with rounded tiles the frame held 160,748 triangles
-// (before the edges' smoothing, which multiplies them), about 200 a tile. Two
-// rectangles and a frame need 12 a tile; a tenth of the old count leaves room
-// for the rest of the screen, and a return to rounded tiles breaks it.
+// (before the edges' smoothing, which multiplies them), about 200 a tile. Each
+// board is now a picture painted once and drawn as one quad; a tenth of the
+// old count leaves room for the rest of the screen, and a return to drawing
+// rounded tiles every frame breaks it.
 TEST_F(LayoutPickerTest, AFrameOfTwelveBoardsStaysWithinATenthOfTheRoundedTilesTriangles) {
   Show();
   std::size_t triangles = 0;
   for (const headless::DrawCall& call : headless::LastFrame().Calls) triangles += call.Triangles.size() / 3;
   EXPECT_LE(triangles, 16'075u);
+}
+
+// Each board's picture is painted once, texel for window pixel: later frames
+// and hovers draw the same texture, a window of another size gets it painted
+// anew at that size (the old one freed), and choosing a layout frees them all.
+TEST_F(LayoutPickerTest, EachBoardsPictureIsKeptAtItsSizeInWindowPixelsUntilAResizeAndFreedOnChoosing) {
+  const std::size_t count = TileLayout::All().size();
+  const int outside = GetLiveTextureCount();
+  Show();
+  std::vector<unsigned> earlier(count, 0);
+  const struct Window {
+    int Width, Height;
+  } windows[] = {{1600, 1000}, {1280, 800}, {1366, 768}, {1920, 1080}, {3840, 2160}};
+  for (const Window w : windows) {
+    headless::SetScreenSize(w.Width, w.Height);
+    const std::string at = std::to_string(GetScreenWidth()) + " x " + std::to_string(GetScreenHeight());
+    const headless::Frame& frame = Frame();
+    std::vector<unsigned> ids(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+      const Texture2D picture = Picker->Miniatures.Picture(i);
+      ids[i] = picture.id;
+      EXPECT_NE(picture.id, earlier[i]) << "painted anew at " << at << ", card " << i;
+      const Rectangle area = LayoutPicker::PictureArea(LayoutPicker::CardArea(static_cast<int>(i)));
+      const Vector2 from = GetWorldToScreen2D({area.x, area.y}, gui.Camera());
+      const Vector2 to = GetWorldToScreen2D({area.x + area.width, area.y + area.height}, gui.Camera());
+      const auto drawn = std::ranges::find_if(frame.Calls, [&](const headless::DrawCall& call) {
+        return call.Kind == headless::DrawKind::Texture && call.TextureId == picture.id;
+      });
+      ASSERT_NE(drawn, frame.Calls.end()) << at << ", card " << i;
+      // The quad covers the whole pixels the area touches, one texel each.
+      const Rectangle quad = drawn->Screen;
+      EXPECT_NEAR(quad.width, static_cast<float>(picture.width), 0.01f) << at << ", card " << i;
+      EXPECT_NEAR(quad.height, static_cast<float>(picture.height), 0.01f) << at << ", card " << i;
+      EXPECT_TRUE(quad.x <= from.x + 0.01f && from.x < quad.x + 1 && quad.y <= from.y + 0.01f && from.y < quad.y + 1 &&
+                  quad.x + quad.width >= to.x - 0.01f && to.x > quad.x + quad.width - 1 &&
+                  quad.y + quad.height >= to.y - 0.01f && to.y > quad.y + quad.height - 1)
+          << at << ", card " << i << ": the quad " << quad.x << ", " << quad.y << ", " << quad.width << " x "
+          << quad.height << " for the area from " << from.x << ", " << from.y << " to " << to.x << ", " << to.y;
+    }
+    headless::SetMousePosition(GetWorldToScreen2D(MiddleOf(LayoutPicker::CardArea(3)), gui.Camera()));
+    Frame();
+    Frame();
+    for (std::size_t i = 0; i < count; ++i)
+      EXPECT_EQ(Picker->Miniatures.Picture(i).id, ids[i]) << "kept through frames and a hover at " << at;
+    EXPECT_EQ(GetLiveTextureCount(), outside + static_cast<int>(count)) << at;
+    earlier = ids;
+  }
+  headless::SetScreenSize(1600, 1000);
+  const auto choose = [&] {
+    Frame();
+    uitest::TestUi::ClickAt(MiddleOf(LayoutPicker::CardArea(3)));
+    Frame();
+    Frame();
+  };
+  choose();
+  ASSERT_EQ(Started.size(), 1u);
+  const int playing = GetLiveTextureCount();  // with the play screen's own pictures, kept in the cache
+  Show();                                     // a new picker in place of the old one
+  EXPECT_EQ(GetLiveTextureCount(), playing + static_cast<int>(count));
+  choose();
+  ASSERT_EQ(Started.size(), 2u);
+  EXPECT_EQ(GetLiveTextureCount(), playing) << "the play screen keeps no pictures of boards";
 }
 
 // A mouse move over the picker that the loop draws no frame for leaves it as it
