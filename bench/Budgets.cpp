@@ -30,7 +30,10 @@ const std::vector<Budget>& All() {
        "frames that leave the processor idle most of the time on an old laptop: no fan, a long battery"},
       {"HeadlessBatching/", "draw_calls", 0, false, "draw_limit",
        "shapes and both fonts in one batch: the GPU work grows with the pictures, never with text"},
-      {"HeadlessBatching/", "alloc_growth", 0, false, "",
+      // Under half an allocation a frame is where the quarters fall in a periodic screen (the ring's
+      // steps allocate a little, and one quarter can hold a step more than the other); a real growth
+      // adds at least one allocation every few frames, hundreds over a quarter.
+      {"HeadlessBatching/", "alloc_growth", 0.5, false, "",
        "a frame costs the same after an hour of play as after a minute"},
       {"HeadlessBatching/", "live_growth", 0, false, "", "frames keep no memory: a long session does not grow"},
       {"HeadlessBatching/", "saves", 0, false, "", "frames that change nothing write nothing to the disk"},
