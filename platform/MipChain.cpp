@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace platform {
 
@@ -40,6 +41,49 @@ TexelLevel HalfLevel(const unsigned char* texels, int width, int height, int cha
     default: half.Texels.clear(); break;
   }
   return half;
+}
+
+TexelLevel AreaScaled(const unsigned char* texels, int width, int height, int channels, int toWidth, int toHeight) {
+  TexelLevel out{std::clamp(toWidth, 1, width), std::clamp(toHeight, 1, height), {}};
+  // Each output texel covers `scale` source texels along an axis: its weights
+  // over the source texels it touches, in order, from the first one.
+  struct Span {
+    int First = 0;
+    std::vector<double> Weights;
+  };
+  const auto spans = [](int from, int to) {
+    std::vector<Span> list(static_cast<std::size_t>(to));
+    const double scale = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+      const double start = i * scale, end = (i + 1) * scale;
+      Span& span = list[static_cast<std::size_t>(i)];
+      span.First = static_cast<int>(std::floor(start));
+      for (int s = span.First; s < from && s < end; ++s)
+        span.Weights.push_back((std::min<double>(s + 1, end) - std::max<double>(s, start)) / scale);
+    }
+    return list;
+  };
+  const std::vector<Span> across = spans(width, out.Width), down = spans(height, out.Height);
+  const std::size_t stride = static_cast<std::size_t>(width) * channels;
+  out.Texels.resize(static_cast<std::size_t>(out.Width) * out.Height * channels);
+  std::vector<double> row(stride);  // one output row's source rows, weighed and summed
+  unsigned char* to = out.Texels.data();
+  for (const Span& rows : down) {
+    std::fill(row.begin(), row.end(), 0.0);
+    for (std::size_t r = 0; r < rows.Weights.size(); ++r) {
+      const unsigned char* source = texels + (static_cast<std::size_t>(rows.First) + r) * stride;
+      for (std::size_t i = 0; i < stride; ++i) row[i] += rows.Weights[r] * source[i];
+    }
+    for (const Span& columns : across)
+      for (int c = 0; c < channels; ++c) {
+        double sum = 0;
+        for (std::size_t k = 0; k < columns.Weights.size(); ++k)
+          sum += columns.Weights[k] * row[(static_cast<std::size_t>(columns.First) + k) * channels + c];
+        // A hair below a half rounds up, as the 2 x 2 mean does, despite the sums' rounding.
+        *to++ = static_cast<unsigned char>(std::min(255.0, std::floor(sum + 0.5 + 1e-9)));
+      }
+  }
+  return out;
 }
 
 int MipLevelCount(int width, int height) {
