@@ -56,7 +56,7 @@ void FontAtlas::Upload() {
   }
   if (mipmapped_) backend->GenerateMipmaps(texture_, Width, height_);
   backend->SetFilter(texture_, filter_, mipmapped_);
-  if (backend->ReadsCoverageBack()) pixels_ = {};
+  if (backend->ReadsCoverageBack()) pixels_ = std::vector<unsigned char>();  // (= {} would keep the room)
 }
 
 void FontAtlas::SetMipmapped(bool mipmapped) {
