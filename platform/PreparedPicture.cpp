@@ -71,6 +71,12 @@ PictureSize HeldSize(int width, int height, DrawnAtMost drawn) {
   return Scaled(held.Level, held.Scale);
 }
 
+bool ReadsWellUnchained(PictureSize held, DrawnAtMost drawn) {
+  constexpr float Least = 7.0f / 8;
+  return drawn.Width >= Least * static_cast<float>(held.Width) &&
+         drawn.Height >= Least * static_cast<float>(held.Height);
+}
+
 PreparedPicture PreparePicture(std::span<const unsigned char> png, std::optional<DrawnAtMost> drawn) {
   PreparedPicture picture;
   const Image image = LoadImageFromMemory(".png", png.data(), static_cast<int>(png.size()));
@@ -95,7 +101,7 @@ PreparedPicture PreparePicture(std::span<const unsigned char> png, std::optional
           Copied(half ? HalfLevel(texels, picture.Base.Width, picture.Base.Height, 4)
                       : AreaScaled(texels, picture.Base.Width, picture.Base.Height, 4, size.Width, size.Height));
     }
-    if (!drawn->AlsoSmaller) return picture;
+    if (!drawn->AlsoSmaller && ReadsWellUnchained(size, *drawn)) return picture;
   }
   const unsigned char* above = picture.Base.Texels.get();
   int width = picture.Base.Width, height = picture.Base.Height;

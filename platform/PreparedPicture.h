@@ -40,12 +40,15 @@ struct PictureSize {
 // served), and never larger than the picture. Drawn at no size, the picture's own.
 PictureSize HeldSize(int width, int height, DrawnAtMost drawn);
 
+// Whether a picture held at that size, drawn upright at that size, reads well
+// without a mip chain: minified by at most 8 / 7 along either direction, a
+// bilinear filter misses no texel, and magnified it never reads below its base.
+bool ReadsWellUnchained(PictureSize held, DrawnAtMost drawn);
+
 // Decodes PNG bytes (as LoadImageFromMemory does) and builds the chain. With a
 // drawn size the picture is held at HeldSize, scaled by the mean of the area
-// each texel covers, and without a chain unless drawn.AlsoSmaller: drawn at
-// seven eighths of that size or more, a bilinear filter reads it without
-// aliasing, and a magnified picture is never read below its base. Uses no
-// window or layer state, so it may run on any thread.
+// each texel covers, and without a chain when it ReadsWellUnchained there and
+// is not drawn.AlsoSmaller. Uses no window or layer state, so it may run on any thread.
 PreparedPicture PreparePicture(std::span<const unsigned char> png, std::optional<DrawnAtMost> drawn = std::nullopt);
 
 // Scales each texel's colour by its alpha, rounded (straight to premultiplied

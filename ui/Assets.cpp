@@ -87,10 +87,7 @@ Texture2D Assets::Picture(std::string_view path, platform::DrawnAtMost drawn) {
   if (held.width < wanted.Width || held.height < wanted.Height)  // too little detail
     return Load(path, platform::DrawnAtMost{drawn.Width, drawn.Height, drawn.AlsoSmaller || chained});
   // Without a chain a picture drawn much smaller than it is held would shimmer.
-  constexpr float Unfiltered = 7.0f / 8;
-  const float ratio =
-      std::max(drawn.Width / static_cast<float>(held.width), drawn.Height / static_cast<float>(held.height));
-  if (chained || ratio >= Unfiltered) return held;
+  if (chained || platform::ReadsWellUnchained({held.width, held.height}, drawn)) return held;
   return Load(path, platform::DrawnAtMost{static_cast<float>(held.width), static_cast<float>(held.height), true});
 }
 

@@ -215,6 +215,8 @@ TEST(PreparedPicture, DrawnSmallItIsHeldAtTheDrawnSize) {
   EXPECT_EQ(elsewhere.Smaller, std::vector<platform::TexelLevel>(whole.Smaller.begin() + 1, whole.Smaller.end()))
       << "drawn smaller elsewhere: the rest of its chain";
   EXPECT_EQ(platform::PreparePicture(png, platform::DrawnAtMost{0, 0}).Smaller.size(), 3u) << "drawn at no size";
+  EXPECT_EQ(platform::PreparePicture(png, platform::DrawnAtMost{8, 3}).Smaller.size(), 3u)
+      << "squeezed one way, minified there: it keeps its chain";
 }
 
 }  // namespace

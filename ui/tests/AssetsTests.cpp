@@ -112,6 +112,8 @@ TEST_F(AssetCache, APictureDrawnSmallHoldsLessAndMoreWhenAskedForMore) {
   EXPECT_EQ(small.height, 3);
   EXPECT_EQ(small.mipmaps, 1);
   EXPECT_EQ(assets.Picture(pagoda, {3.9f, 2.9f}).id, small.id) << "asked for a hair less: kept";
+  EXPECT_EQ(assets.Picture(pagoda, {4, 1}).mipmaps, 3) << "squeezed one way: its chain at the size held";
+  assets.Picture(pagoda, {4, 3});
   const int live = GetLiveTextureCount();
   const Texture2D larger = assets.Picture(pagoda, {8, 6});
   EXPECT_EQ(larger.width, 8) << "a larger window needs the finest level";
