@@ -93,6 +93,11 @@ class Backend {
   // Replaces a coverage texture's pixels (and size); its mip chain must be built
   // again. RGBA textures keep the size they were made with.
   virtual void ReplaceCoverage(unsigned id, int width, int height, const unsigned char* pixels) = 0;
+  // Whether ReadCoverage gives a coverage texture's pixels back, so that the
+  // caller need not keep its own copy of them.
+  virtual bool ReadsCoverageBack() const { return false; }
+  // Copies a width x height coverage texture's pixels (level 0) into texels.
+  virtual void ReadCoverage(unsigned, int, int, unsigned char*) {}
   // Frees a texture.
   virtual void DeleteTexture(unsigned id) = 0;
   // Builds the mip chain; returns the number of levels.

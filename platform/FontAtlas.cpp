@@ -19,7 +19,15 @@ void FontAtlas::Reset() {
   shelfY_ = shelfHeight_ = cursorX_ = 0;
 }
 
+void FontAtlas::Restore() {
+  if (!pixels_.empty()) return;
+  pixels_.resize(static_cast<std::size_t>(Width) * height_);
+  if (Backend* backend = ActiveBackend(); backend && texture_ != 0)
+    backend->ReadCoverage(texture_, Width, height_, pixels_.data());
+}
+
 std::optional<AtlasSpot> FontAtlas::Allocate(int width, int height) {
+  Restore();
   const int cellW = width + 2 * Margin, cellH = height + 2 * Margin;
   if (cellW > Width) return std::nullopt;
   if (cursorX_ + cellW > Width) {
@@ -39,8 +47,8 @@ std::optional<AtlasSpot> FontAtlas::Allocate(int width, int height) {
 
 void FontAtlas::Upload() {
   Backend* backend = ActiveBackend();
-  if (!backend) return;
-  Layer().Stream.Flush();  // queued vertices carry texture coordinates of the old size
+  if (!backend || pixels_.empty()) return;  // empty: the texture holds them already
+  Layer().Stream.Flush();                   // queued vertices carry texture coordinates of the old size
   if (texture_ == 0) {
     texture_ = backend->CreateTexture(Width, height_, pixels_.data(), TexelKind::Coverage);
   } else {
@@ -48,6 +56,7 @@ void FontAtlas::Upload() {
   }
   if (mipmapped_) backend->GenerateMipmaps(texture_, Width, height_);
   backend->SetFilter(texture_, filter_, mipmapped_);
+  if (backend->ReadsCoverageBack()) pixels_ = std::vector<unsigned char>();  // (= {} would keep the room)
 }
 
 void FontAtlas::SetMipmapped(bool mipmapped) {

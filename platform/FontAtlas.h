@@ -30,6 +30,8 @@ class FontAtlas {
   int Height() const { return height_; }
 
   // Sends the pixels to the open window's back end (creating the texture once).
+  // A back end that reads them back keeps the only copy (4 MB for the game's
+  // two fonts) until Allocate needs them again for another font.
   void Upload();
   // The texture id in the open window, 0 without one.
   unsigned TextureId() const { return texture_; }
@@ -48,7 +50,9 @@ class FontAtlas {
 
  private:
   void Reset();
-  std::vector<unsigned char> pixels_;
+  // Reads the pixels back from the texture when only it holds them.
+  void Restore();
+  std::vector<unsigned char> pixels_;  // empty while only the texture holds them
   int height_ = 1024;
   int shelfY_ = 0, shelfHeight_ = 0, cursorX_ = 0;
   unsigned texture_ = 0;

@@ -206,6 +206,8 @@ class GlfwBackend final : public Backend {
   unsigned CreateTexture(int width, int height, const unsigned char* pixels, TexelKind kind) override;
   unsigned CreateMipmappedTexture(const PreparedPicture& picture) override;
   void ReplaceCoverage(unsigned id, int width, int height, const unsigned char* pixels) override;
+  bool ReadsCoverageBack() const override { return true; }
+  void ReadCoverage(unsigned id, int width, int height, unsigned char* texels) override;
   // A deleted texture is drawn no more; one made later under its name makes the picture stale.
   void DeleteTexture(unsigned id) override {
     if (lastUpload_.Id == id) lastUpload_ = {};
@@ -554,6 +556,12 @@ void GlfwBackend::ReplaceCoverage(unsigned id, int width, int height, const unsi
   BindToChange(id);
   lastUpload_ = {id, width, height, 0, {}};
   UploadCoverage(width, height, pixels);
+}
+
+void GlfwBackend::ReadCoverage(unsigned id, int, int, unsigned char* texels) {
+  glBindTexture(GL_TEXTURE_2D, id);  // read, not changed: the picture stays as it is
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, texels);
 }
 
 int GlfwBackend::GenerateMipmaps(unsigned id, int width, int height) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +28,70 @@ void Halve(const unsigned char* texels, int width, int height, TexelLevel& half)
   }
 }
 
+// The source texels each output texel of a row or column covers, along one
+// axis: from First, Count of them, weighed by the part of each inside it
+// (Taps weights per output texel, the unused ones 0).
+struct AreaSpans {
+  int Taps = 0;
+  std::vector<int> First;
+  std::vector<float> Weights;
+};
+
+AreaSpans SpansOf(int from, int to) {
+  const double scale = static_cast<double>(from) / to;
+  AreaSpans spans;
+  spans.Taps = static_cast<int>(std::ceil(scale)) + 1;
+  spans.First.resize(static_cast<std::size_t>(to));
+  spans.Weights.assign(static_cast<std::size_t>(to) * spans.Taps, 0.0f);
+  for (int i = 0; i < to; ++i) {
+    const double start = i * scale, end = (i + 1) * scale;
+    const int first = std::min(static_cast<int>(std::floor(start)), from - 1);
+    spans.First[static_cast<std::size_t>(i)] = first;
+    for (int k = 0; k < spans.Taps && first + k < from && first + k < end; ++k)
+      spans.Weights[static_cast<std::size_t>(i) * spans.Taps + k] =
+          static_cast<float>((std::min<double>(first + k + 1, end) - std::max<double>(first + k, start)) / scale);
+  }
+  return spans;
+}
+
+// Rows first: each output row sums its source rows, weighed, into one row of
+// sums (with room after its end for the taps of weight 0 past the last texel),
+// which the columns' spans then reduce.
+template <int Channels>
+void ScaleByArea(const unsigned char* texels, int width, int height, TexelLevel& out) {
+  const AreaSpans across = SpansOf(width, out.Width), down = SpansOf(height, out.Height);
+  const std::size_t stride = static_cast<std::size_t>(width) * Channels;
+  std::vector<float> row(stride + static_cast<std::size_t>(across.Taps) * Channels, 0.0f);
+  unsigned char* to = out.Texels.data();
+  for (int y = 0; y < out.Height; ++y) {
+    std::fill(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(stride), 0.0f);
+    for (int k = 0; k < down.Taps; ++k) {
+      const float weight = down.Weights[static_cast<std::size_t>(y) * down.Taps + k];
+      if (weight == 0) continue;
+      // Not aliased (as bytes may be), in blocks of a known length: the
+      // compiler then adds several at a time.
+      const unsigned char* __restrict source =
+          texels + static_cast<std::size_t>(down.First[static_cast<std::size_t>(y)] + k) * stride;
+      float* __restrict sums = row.data();
+      constexpr std::size_t Block = 16;
+      std::size_t i = 0;
+      for (; i + Block <= stride; i += Block)
+        for (std::size_t j = 0; j < Block; ++j) sums[i + j] += weight * static_cast<float>(source[i + j]);
+      for (; i < stride; ++i) sums[i] += weight * static_cast<float>(source[i]);
+    }
+    const float* weights = across.Weights.data();
+    for (int x = 0; x < out.Width; ++x, weights += across.Taps) {
+      const float* texel = row.data() + static_cast<std::size_t>(across.First[static_cast<std::size_t>(x)]) * Channels;
+      float sum[Channels] = {};
+      for (int k = 0; k < across.Taps; ++k, texel += Channels)
+        for (int c = 0; c < Channels; ++c) sum[c] += weights[k] * texel[c];
+      // Rounded, a hair below a half up (as the 2 x 2 mean) despite the sums'
+      // rounding; the weights add up to 1, so no sum passes 255 by a half.
+      for (int c = 0; c < Channels; ++c) *to++ = static_cast<unsigned char>(static_cast<int>(sum[c] + 0.5001f));
+    }
+  }
+}
+
 }  // namespace
 
 TexelLevel HalfLevel(const unsigned char* texels, int width, int height, int channels) {
@@ -40,6 +105,19 @@ TexelLevel HalfLevel(const unsigned char* texels, int width, int height, int cha
     default: half.Texels.clear(); break;
   }
   return half;
+}
+
+TexelLevel AreaScaled(const unsigned char* texels, int width, int height, int channels, int toWidth, int toHeight) {
+  TexelLevel out{std::clamp(toWidth, 1, width), std::clamp(toHeight, 1, height), {}};
+  out.Texels.resize(static_cast<std::size_t>(out.Width) * out.Height * channels);
+  switch (channels) {
+    case 1: ScaleByArea<1>(texels, width, height, out); break;
+    case 2: ScaleByArea<2>(texels, width, height, out); break;
+    case 3: ScaleByArea<3>(texels, width, height, out); break;
+    case 4: ScaleByArea<4>(texels, width, height, out); break;
+    default: out.Texels.clear(); break;
+  }
+  return out;
 }
 
 int MipLevelCount(int width, int height) {

@@ -21,6 +21,12 @@ struct TexelLevel {
 // rounds down; a level one texel wide or high averages along its length only.
 TexelLevel HalfLevel(const unsigned char* texels, int width, int height, int channels);
 
+// The texels scaled down to toWidth x toHeight (no larger than the texels in
+// either direction), each the mean of the area of the picture it covers: a
+// box filter that weighs the texels cut by its edges by the part inside. At
+// exactly half the size it is the rounded mean of each 2 x 2 block, as HalfLevel.
+TexelLevel AreaScaled(const unsigned char* texels, int width, int height, int channels, int toWidth, int toHeight);
+
 // The number of levels of a full chain from width x height down to 1 x 1.
 int MipLevelCount(int width, int height);
 

@@ -78,35 +78,42 @@ Texture2D Assets::Picture(std::string_view path) {
 
 Texture2D Assets::Picture(std::string_view path, platform::DrawnAtMost drawn) {
   auto cached = Pictures.find(path);
-  if (cached != Pictures.end()) {
-    const auto coarse = Coarse.find(path);
-    if (coarse == Coarse.end()) return cached->second;  // every level is held
-    const Coarser& held = coarse->second;
-    if (platform::LevelsNeverSampled(held.FullWidth, held.FullHeight, drawn.Width, drawn.Height) >= held.LeftOut)
-      return cached->second;
-  }
-  return Load(path, drawn);
+  if (cached == Pictures.end()) return Load(path, drawn);
+  const auto coarse = Coarse.find(path);
+  if (coarse == Coarse.end()) return cached->second;  // held whole, with its chain
+  const Texture2D held = cached->second;
+  const platform::PictureSize wanted = platform::HeldSize(coarse->second.FullWidth, coarse->second.FullHeight, drawn);
+  const bool chained = held.mipmaps >= platform::MipLevelCount(held.width, held.height);
+  if (held.width < wanted.Width || held.height < wanted.Height)  // too little detail
+    return Load(path, platform::DrawnAtMost{drawn.Width, drawn.Height, drawn.AlsoSmaller || chained});
+  // Without a chain a picture drawn much smaller than it is held would shimmer.
+  if (chained || platform::ReadsWellUnchained({held.width, held.height}, drawn)) return held;
+  return Load(path, platform::DrawnAtMost{static_cast<float>(held.width), static_cast<float>(held.height), true});
+}
+
+void Assets::Keep(std::string_view path, const platform::PreparedPicture& prepared) {
+  const Texture2D texture = LoadPreparedTexture(prepared);
+  Pictures.emplace(std::string(path), texture);
+  const bool whole = prepared.Base.Width == prepared.FullWidth && prepared.Base.Height == prepared.FullHeight &&
+                     texture.mipmaps >= platform::MipLevelCount(texture.width, texture.height);
+  if (!whole && texture.id != 0) Coarse.emplace(std::string(path), Held{prepared.FullWidth, prepared.FullHeight});
 }
 
 Texture2D Assets::Load(std::string_view path, std::optional<platform::DrawnAtMost> drawn) {
-  if (auto cached = Pictures.find(path); cached != Pictures.end()) {  // held with too little detail
+  if (auto cached = Pictures.find(path); cached != Pictures.end()) {  // held otherwise than now asked
     Unload(cached->second);
     Pictures.erase(cached);
   }
   if (auto coarse = Coarse.find(path); coarse != Coarse.end()) Coarse.erase(coarse);
   const auto bytes = Files.Find(path);
-  Texture2D texture{};
-  if (bytes) {
-    const platform::PreparedPicture prepared = platform::PreparePicture(*bytes, drawn);
-    texture = LoadPreparedTexture(prepared);
-    Files.GiveBack(*bytes);
-    if (prepared.LeftOut > 0)
-      Coarse.emplace(std::string(path), Coarser{prepared.LeftOut, prepared.FullWidth, prepared.FullHeight});
-  } else {
-    texture = Placeholder(path);
+  if (!bytes) {
+    const Texture2D placeholder = Placeholder(path);
+    Pictures.emplace(std::string(path), placeholder);
+    return placeholder;
   }
-  Pictures.emplace(std::string(path), texture);
-  return texture;
+  Keep(path, platform::PreparePicture(*bytes, drawn));
+  Files.GiveBack(*bytes);
+  return Pictures.find(path)->second;
 }
 
 Texture2D Assets::Placeholder(std::string_view path) {
@@ -175,12 +182,7 @@ void Assets::Preload(std::span<const std::string> paths, std::span<const platfor
       failed = failure != nullptr;
     }
     for (std::size_t i : batch) {
-      if (!failed) {
-        Pictures.emplace(std::string(wanted[i].Path), LoadPreparedTexture(prepared[i]));
-        if (prepared[i].LeftOut > 0)
-          Coarse.emplace(std::string(wanted[i].Path),
-                         Coarser{prepared[i].LeftOut, prepared[i].FullWidth, prepared[i].FullHeight});
-      }
+      if (!failed) Keep(wanted[i].Path, prepared[i]);
       prepared[i] = {};
       ++done;
     }

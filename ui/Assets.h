@@ -45,11 +45,12 @@ class Assets {
   // standard error, so that a board naming an unknown picture never ends play.
   Texture2D Picture(std::string_view path);
   // The same for a picture drawn upright at most that many pixels wide and high
-  // (the largest of its places on screen): its texture leaves out the finest
-  // levels such a size never samples (a 1960-texel meadow drawn 784 wide holds
-  // a quarter of the texels), and so may be smaller than the picture; it looks
-  // the same. Asked for more detail than it holds (a larger window), or by the
-  // call above, it is prepared again with what is asked.
+  // (the largest of its places on screen): its texture is held at about that
+  // size (platform::HeldSize: a 1960-texel meadow drawn 784 wide holds 796),
+  // without a mip chain, and so may be smaller than the picture. Asked for more
+  // detail than it holds (a larger window), it is prepared again at the larger
+  // size; drawn much smaller too (another place, a smaller window), again with
+  // its chain at the size it holds; asked by the call above, whole.
   Texture2D Picture(std::string_view path, platform::DrawnAtMost drawn);
   // Decodes the pictures of the paths that are not cached yet side by side on
   // worker threads, then caches their textures: a screen that names the pictures
@@ -88,10 +89,13 @@ class Assets {
   Texture2D Load(std::string_view path, std::optional<platform::DrawnAtMost> drawn);
   void ReleaseUnless(std::string_view prefix, const std::function<bool(std::string_view)>& kept);
   std::set<std::string, std::less<>> Reported;  // the unknown paths told so far
-  // The cached pictures held without their finest levels, and their own size.
-  struct Coarser {
-    int LeftOut = 0, FullWidth = 0, FullHeight = 0;
+  // The cached pictures held smaller than themselves or without their whole
+  // chain, and their own size.
+  struct Held {
+    int FullWidth = 0, FullHeight = 0;
   };
-  std::map<std::string, Coarser, std::less<>> Coarse;
+  std::map<std::string, Held, std::less<>> Coarse;
+  // Keeps a prepared picture's texture in the cache, noting it in Coarse when it is not held whole.
+  void Keep(std::string_view path, const platform::PreparedPicture& prepared);
   bool Disposed = false;
 };

@@ -52,10 +52,15 @@ void DrawNotches(Rectangle panel) {
   FillTriangle({centre - half, bottom}, {centre + half, bottom}, {centre, bottom - depth}, Colours::BackBody);
 }
 
+// The table covers the canvas, and is held at the window's size.
+platform::DrawnAtMost TableOnScreen(const Gui& gui) {
+  return gui.OnScreen({0, 0, Gui::CanvasWidth, Gui::CanvasHeight});
+}
+
 }  // namespace
 
 void DrawTable(Gui& gui) {
-  const Texture2D table = gui.Assets().Picture(TablePath);
+  const Texture2D table = gui.Assets().Picture(TablePath, TableOnScreen(gui));
   gui.Backdrop(table, {0, 0, static_cast<float>(table.width), static_cast<float>(table.height)});
 }
 
@@ -65,7 +70,8 @@ void Preload(Gui& gui, const std::vector<CardFront>& fronts, CardFace face) {
     if (std::optional<std::string> path = PictureOf(front, face)) paths.push_back(std::move(*path));
   // Each card is a large picture: those of an earlier menu or round are let go.
   gui.Assets().ReleaseAllBut("Images/Pairfinder/cards/", paths);
-  gui.Assets().Preload(paths);
+  const std::vector<platform::DrawnAtMost> sizes{TableOnScreen(gui)};  // the cards' are their own
+  gui.Assets().Preload(paths, sizes);
 }
 
 Rectangle PlaceOf(int index, int columns, int count, Rectangle area) {

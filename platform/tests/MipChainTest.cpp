@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/MipChain.h"
+#include "platform/PreparedPicture.h"
 
 using platform::HalfLevel;
 using platform::TexelLevel;
@@ -50,4 +51,52 @@ TEST(MipChain, LevelsNeverSampledFollowTheLargerRatioOfTexelsToPixels) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(platform::LevelsNeverSampled(c.Width, c.Height, c.DrawnWidth, c.DrawnHeight), c.LeftOut) << c.Name;
+}
+
+TEST(MipChain, AreaScaledTexelsAreTheMeanOfTheAreaTheyCover) {
+  struct Case {
+    const char* Name;
+    int Width, Height, ToWidth, ToHeight;
+    std::vector<unsigned char> Texels;
+    TexelLevel Expected;
+  };
+  const Case cases[] = {
+      // Three texels into two: each takes one whole and half of the middle one.
+      {"3 to 2", 3, 1, 2, 1, {0, 90, 180}, {2, 1, {30, 150}}},
+      {"both ways", 3, 3, 2, 2, {0, 90, 180, 0, 90, 180, 0, 90, 180}, {2, 2, {30, 150, 30, 150}}},
+      {"never larger than the texels", 2, 1, 5, 1, {10, 20}, {2, 1, {10, 20}}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::AreaScaled(c.Texels.data(), c.Width, c.Height, 1, c.ToWidth, c.ToHeight), c.Expected) << c.Name;
+  // At half the size it is the 2 x 2 mean, rounded alike.
+  const std::vector<unsigned char> block = {0, 255, 255, 255, 1, 1, 1, 3, 7, 9, 200, 100, 4, 4, 4, 5};
+  EXPECT_EQ(platform::AreaScaled(block.data(), 4, 4, 1, 2, 2), HalfLevel(block.data(), 4, 4, 1));
+}
+
+// Held too small, a picture is drawn blurred; held too large, it costs memory
+// for nothing; a size that moves with every pixel of the window reloads it all the time.
+TEST(MipChain, HeldSizeFollowsTheDrawnSizeInSixteenthsOfTheLevelSampled) {
+  const struct {
+    const char* Name;
+    int Width, Height;
+    float DrawnWidth, DrawnHeight;
+    platform::PictureSize Held;
+  } cases[] = {
+      {"the meadow at 1280 x 800", 1960, 1456, 784, 582.4f, {796, 592}},
+      {"the meadow at 1600 x 1000: its second level", 1960, 1456, 980, 728, {980, 728}},
+      {"the meadow at 1920 x 1200", 1960, 1456, 1176, 873.6f, {1225, 910}},
+      {"the meadow magnified", 1960, 1456, 2205, 1638, {1960, 1456}},
+      {"the table at 1280 x 800", 2400, 1500, 1280, 800, {1350, 844}},
+      {"a hair larger: still served", 2400, 1500, 1282, 801, {1350, 844}},
+      {"a building on its plot", 512, 512, 91.2f, 94.4f, {96, 96}},
+      {"drawn at no size", 512, 512, 0, 0, {512, 512}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::HeldSize(c.Width, c.Height, {c.DrawnWidth, c.DrawnHeight}), c.Held) << c.Name;
+  for (const auto& c : cases) {
+    const platform::PictureSize held = platform::HeldSize(c.Width, c.Height, {c.DrawnWidth, c.DrawnHeight});
+    EXPECT_EQ(platform::HeldSize(c.Width, c.Height, {static_cast<float>(held.Width), static_cast<float>(held.Height)}),
+              held)
+        << c.Name << ": asked again at the size held";
+  }
 }

@@ -184,26 +184,39 @@ TEST(PreparedPicture, PremultipliesAndBuildsTheWholeChain) {
   EXPECT_FALSE(platform::PreparePicture(Bytes(40, 7)).Base.Texels) << "bytes that are no PNG";
 }
 
-// Drawn small, the picture keeps the coarser levels of its own chain unchanged:
-// a different base (say, a fresh halving of something else) would change the look.
-TEST(PreparedPicture, DrawnSmallItKeepsTheCoarserLevelsOfItsChain) {
+// Drawn at a level's size, the picture is held as that level of its own chain
+// exactly (the look of the trilinear filter there); between levels, scaled
+// down to the drawn size; in both, without a chain unless drawn smaller too.
+TEST(PreparedPicture, DrawnSmallItIsHeldAtTheDrawnSize) {
   std::vector<Color> texels;
   for (int i = 0; i < 8 * 6; ++i)
     texels.push_back({static_cast<unsigned char>(i * 5), static_cast<unsigned char>(255 - i), 90,
                       static_cast<unsigned char>(i % 3 == 0 ? 255 : 100 + i)});
   const Bytes png = fixtures::MakePng(8, 6, texels);
   const platform::PreparedPicture whole = platform::PreparePicture(png);
-  const platform::PreparedPicture small = platform::PreparePicture(png, platform::DrawnAtMost{2, 1.5f});
   ASSERT_EQ(whole.Smaller.size(), 3u);  // 4 x 3, 2 x 1, 1 x 1
-  EXPECT_EQ(small.LeftOut, 1);
-  EXPECT_EQ(small.FullWidth, 8);
-  EXPECT_EQ(small.FullHeight, 6);
-  ASSERT_TRUE(small.Base.Texels);
-  EXPECT_EQ(small.Base.Width, 4);
-  EXPECT_EQ(small.Base.Height, 3);
-  EXPECT_EQ(Decoded(small.Base), whole.Smaller[0].Texels);
-  EXPECT_EQ(small.Smaller, std::vector<platform::TexelLevel>(whole.Smaller.begin() + 1, whole.Smaller.end()));
-  EXPECT_EQ(platform::PreparePicture(png, platform::DrawnAtMost{8, 6}).LeftOut, 0) << "drawn at its size";
+
+  const platform::PreparedPicture level = platform::PreparePicture(png, platform::DrawnAtMost{4, 3});
+  ASSERT_TRUE(level.Base.Texels);
+  EXPECT_EQ(level.FullWidth, 8);
+  EXPECT_EQ(level.FullHeight, 6);
+  EXPECT_EQ(level.Base.Width, 4);
+  EXPECT_EQ(Decoded(level.Base), whole.Smaller[0].Texels) << "the chain's own level";
+  EXPECT_TRUE(level.Smaller.empty());
+
+  const platform::PreparedPicture between = platform::PreparePicture(png, platform::DrawnAtMost{6, 4.5f});
+  EXPECT_EQ(between.Base.Width, 6);
+  EXPECT_EQ(between.Base.Height, 5);  // 4.5 rounds up to whole texels
+  EXPECT_EQ(Decoded(between.Base), platform::AreaScaled(Decoded(whole.Base).data(), 8, 6, 4, 6, 5).Texels);
+  EXPECT_TRUE(between.Smaller.empty());
+
+  const platform::PreparedPicture elsewhere = platform::PreparePicture(png, platform::DrawnAtMost{4, 3, true});
+  EXPECT_EQ(elsewhere.Base.Width, 4);
+  EXPECT_EQ(elsewhere.Smaller, std::vector<platform::TexelLevel>(whole.Smaller.begin() + 1, whole.Smaller.end()))
+      << "drawn smaller elsewhere: the rest of its chain";
+  EXPECT_EQ(platform::PreparePicture(png, platform::DrawnAtMost{0, 0}).Smaller.size(), 3u) << "drawn at no size";
+  EXPECT_EQ(platform::PreparePicture(png, platform::DrawnAtMost{8, 3}).Smaller.size(), 3u)
+      << "squeezed one way, minified there: it keeps its chain";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // known scene and checks the pixels read back from the framebuffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -123,6 +124,31 @@ TEST_F(RealWindow, DrawsTheSceneWhereTheHeadlessGeometrySaysItIs) {
 
   UnloadTexture(texture);
   UnloadFont(font);
+}
+
+// The window's back end keeps the only copy of the glyph atlas once it is
+// uploaded: a font baked after another reads the first one's glyphs back from
+// the texture, and the first font still writes the same pixels.
+TEST_F(RealWindow, AFontBakedLaterKeepsTheGlyphsOfTheFirst) {
+  const Font regular = fixtures::LoadGameFont(fixtures::RegularFontPath());
+  const auto drawn = [&] {
+    BeginDrawing();
+    ClearBackground(Background);
+    DrawTextEx(regular, "Hollowmere", {40, 40}, 40, 0.8f, Ink);
+    Image image = LoadImageFromScreen();
+    EndDrawing();
+    std::vector<unsigned char> pixels(static_cast<const unsigned char*>(image.data),
+                                      static_cast<const unsigned char*>(image.data) + image.width * image.height * 4);
+    UnloadImage(image);
+    return pixels;
+  };
+  const std::vector<unsigned char> before = drawn();
+  const Font bold = fixtures::LoadGameFont(fixtures::BoldFontPath());
+  const std::vector<unsigned char> after = drawn();
+  EXPECT_EQ(after, before);
+  EXPECT_NE(std::count(before.begin(), before.end(), 0), 0) << "the text has ink";
+  UnloadFont(bold);
+  UnloadFont(regular);
 }
 
 // A frame of more shapes and pictures than one draw call holds, twice, so that

@@ -104,32 +104,40 @@ TEST_F(AssetCache, ReleaseAllButKeepsTheOneShown) {
   EXPECT_EQ(left, round) << "the owl goes, the round's pictures stay";
 }
 
-// The pictures are 8 x 6: drawn at 2 x 1.5 the texture holds 4 x 3 and below.
+// The pictures are 8 x 6: drawn at 4 x 3 the texture holds 4 x 3, without a chain.
 TEST_F(AssetCache, APictureDrawnSmallHoldsLessAndMoreWhenAskedForMore) {
   const char* pagoda = "Images/buildings/Pagoda.png";
-  const Texture2D small = assets.Picture(pagoda, {2, 1.5f});
+  const Texture2D small = assets.Picture(pagoda, {4, 3});
   EXPECT_EQ(small.width, 4);
   EXPECT_EQ(small.height, 3);
-  EXPECT_EQ(small.mipmaps, 3);
-  EXPECT_EQ(assets.Picture(pagoda, {1, 0.75f}).id, small.id) << "asked for less: kept";
+  EXPECT_EQ(small.mipmaps, 1);
+  EXPECT_EQ(assets.Picture(pagoda, {3.9f, 2.9f}).id, small.id) << "asked for a hair less: kept";
+  EXPECT_EQ(assets.Picture(pagoda, {4, 1}).mipmaps, 3) << "squeezed one way: its chain at the size held";
+  assets.Picture(pagoda, {4, 3});
   const int live = GetLiveTextureCount();
   const Texture2D larger = assets.Picture(pagoda, {8, 6});
   EXPECT_EQ(larger.width, 8) << "a larger window needs the finest level";
-  EXPECT_EQ(GetLiveTextureCount(), live) << "the coarse texture was let go";
-  EXPECT_EQ(assets.Picture(pagoda, {2, 1.5f}).id, larger.id) << "the finer one serves smaller sizes too";
+  EXPECT_EQ(GetLiveTextureCount(), live) << "the smaller texture was let go";
+  // Drawn much smaller too (a second place): the detail stays, with a chain for the small place.
+  const Texture2D chained = assets.Picture(pagoda, {2, 1.5f});
+  EXPECT_EQ(chained.width, 8);
+  EXPECT_EQ(chained.mipmaps, 4);
+  EXPECT_EQ(assets.Picture(pagoda, {8, 6}).id, chained.id) << "it serves both places";
+  EXPECT_EQ(assets.Picture(pagoda, {2, 1.5f}).id, chained.id);
 
   const char* owl = "Images/Pairfinder/cards/Owl.png";
   assets.Picture(owl, {1, 1});
   EXPECT_EQ(assets.Picture(owl).width, 8) << "asked without a size: the whole picture";
+  EXPECT_EQ(assets.Picture(owl).mipmaps, 4);
   assets.Release("Images/Pairfinder/");
   EXPECT_EQ(assets.Picture(owl, {8, 6}).width, 8) << "released, it loads afresh";
 
   const std::vector<std::string> preloaded = {"Images/Pairfinder/cards/Hot dog.png"};
-  const std::vector<platform::DrawnAtMost> sizes = {{2, 1.5f}};
+  const std::vector<platform::DrawnAtMost> sizes = {{4, 3}};
   assets.Preload(preloaded, sizes);
-  const Texture2D hotDog = assets.Picture(preloaded[0], {2, 1.5f});
+  const Texture2D hotDog = assets.Picture(preloaded[0], {4, 3});
   EXPECT_EQ(hotDog.width, 4) << "preloaded at the size it is drawn";
-  EXPECT_EQ(assets.Picture(preloaded[0], {2, 1.5f}).id, hotDog.id);
+  EXPECT_EQ(assets.Picture(preloaded[0], {4, 3}).id, hotDog.id);
 }
 
 TEST_F(AssetCache, UndecodablePictureIsCachedAsTheEmptyTexture) {
