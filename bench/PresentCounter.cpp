@@ -4,6 +4,11 @@
 // and the running count is written over the file named by
 // HOLLOWMERE_PRESENT_COUNT. The idle harness reads it before and after its
 // measuring window.
+//
+// The probe's own cost is charged to the game it counts, so it stays small:
+// the file is opened once and each count is written in place at its start, in
+// a width that never shrinks (no truncation, which on some file systems costs
+// more than the partial present it counts).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,15 +18,15 @@
 extern "C" __attribute__((visibility("default"))) void hollowmere_present_probe(long long pixels);
 
 void hollowmere_present_probe(long long) {
-  static const char* const path = std::getenv("HOLLOWMERE_PRESENT_COUNT");
+  static const int file = [] {
+    const char* const path = std::getenv("HOLLOWMERE_PRESENT_COUNT");
+    return path ? open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
+  }();
   static long long presented = 0;
   ++presented;
-  if (!path) return;
-  char text[32];
-  const int length = std::snprintf(text, sizeof text, "%lld\n", presented);
-  const int file = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (file < 0) return;
+  char text[32];
+  const int length = std::snprintf(text, sizeof text, "%20lld\n", presented);
   // A failed write shows as an unreadable count in the harness.
-  [[maybe_unused]] const ssize_t written = write(file, text, static_cast<std::size_t>(length));
-  close(file);
+  [[maybe_unused]] const ssize_t written = pwrite(file, text, static_cast<std::size_t>(length), 0);
 }

@@ -27,6 +27,7 @@
 #include "platform/MipChain.h"
 #include "platform/PartialPresent.h"
 #include "platform/PartialRedraw.h"
+#include "platform/SoftwareDriverThreads.h"
 
 namespace platform {
 
@@ -35,6 +36,17 @@ namespace {
 std::string& LastGlfwError() {
   static std::string error;
   return error;
+}
+
+// The pixels of the largest monitor connected: the most that a window can cover.
+long long LargestMonitorPixels() {
+  int count = 0;
+  GLFWmonitor** monitors = glfwGetMonitors(&count);
+  long long largest = 0;
+  for (int i = 0; i < count; ++i)
+    if (const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]))
+      largest = std::max(largest, static_cast<long long>(mode->width) * mode->height);
+  return largest;
 }
 
 const char* VertexShader = R"(#version 330 core
@@ -332,6 +344,8 @@ OpenResult GlfwBackend::Open(int width, int height, const char* title, unsigned 
     glfwWindowHintString(GLFW_X11_CLASS_NAME, id.c_str());
     glfwWindowHintString(GLFW_X11_INSTANCE_NAME, id.c_str());
   }
+  // The software driver starts its threads with the first OpenGL context.
+  ChooseSoftwareDriverThreads(LargestMonitorPixels());
   window_ = glfwCreateWindow(std::max(width, 1), std::max(height, 1), title, nullptr, nullptr);
   if (!window_) {
     error = "OpenGL 3.3 is not available (" + LastGlfwError() + ")";

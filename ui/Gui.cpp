@@ -12,16 +12,21 @@ Gui::Gui(::Assets& assets, float scale, float scanSeconds)
   PointerAnswers.reserve(256);  // a board asks about each of its tiles
 }
 
-float Gui::WindowZoom() const {
+float Gui::ZoomFor(float width, float height) const {
   const float tall = CanvasHeight + std::max(FooterHeight, 0.0f);
-  return std::min(static_cast<float>(GetScreenWidth()) / CanvasWidth, static_cast<float>(GetScreenHeight()) / tall);
+  return std::min(width / CanvasWidth, height / tall);
+}
+
+float Gui::WindowZoom() const {
+  return ZoomFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
 }
 
 void Gui::BeginFrame() {
-  float width = static_cast<float>(GetScreenWidth());
-  float height = static_cast<float>(GetScreenHeight());
+  // The window's size is asked once a frame: under X each ask waits for the server.
+  const float width = static_cast<float>(GetScreenWidth());
+  const float height = static_cast<float>(GetScreenHeight());
   const float tall = CanvasHeight + std::max(FooterHeight, 0.0f);
-  float zoom = WindowZoom();
+  const float zoom = ZoomFor(width, height);
   View = Camera2D{{(width - CanvasWidth * zoom) * 0.5f, (height - tall * zoom) * 0.5f}, {0, 0}, 0, zoom};
   const Vector2 pointer = GetMousePosition();
   Pointer = GetScreenToWorld2D(pointer, View);

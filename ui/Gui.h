@@ -342,6 +342,8 @@ class Gui {
   void CloseDialog();
   void BeginTilt(Rectangle area, float degrees);
   void EndTilt();
+  // WindowZoom for a window of that size (each size asked of the window is a round trip to the X server).
+  float ZoomFor(float width, float height) const;
   const Font& FontOf(bool bold) const;
   const char* CString(std::string_view text);
   template <class OnLine>

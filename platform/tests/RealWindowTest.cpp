@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sched.h>
 
 #include "Fixtures.h"
 #include "platform/Desktop.h"
@@ -22,6 +26,20 @@ constexpr Color Fill{200, 60, 60, 255};
 constexpr Color Band{40, 60, 160, 255};
 constexpr Color Ink{0, 0, 0, 255};
 constexpr Color Quarters[4] = {{220, 40, 40, 255}, {40, 200, 80, 255}, {40, 80, 220, 255}, {240, 200, 40, 255}};
+
+// Whether whoever runs the tests set Mesa's LP_NUM_THREADS (read before the first window sets it).
+const bool ThreadsSetOutside = std::getenv("LP_NUM_THREADS") != nullptr;
+
+// The rendering threads Mesa's software driver started in this process.
+int SoftwareDriverThreadsRunning() {
+  int count = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (name.starts_with("llvmpipe-")) ++count;
+  }
+  return count;
+}
 
 // A texture of the given pixels, through the same PNG path as the game's pictures.
 Texture2D LoadPictureOf(int width, int height, const std::vector<Color>& pixels) {
@@ -429,6 +447,19 @@ TEST_F(RealWindow, AFrameThatSawOnlyTheMouseMovingIsTold) {
     EXPECT_EQ(LastFrameOnlyMovedThePointer(), test.OnlyThePointer) << test.Name;
   }
   SetMouseCursor(MOUSE_CURSOR_DEFAULT);
+}
+
+// The driver reads its thread count when the window's context is made: asked
+// any later, it runs one thread a core.
+TEST_F(RealWindow, TheSoftwareDriverRunsTheThreadsChosenForIt) {
+  const int running = SoftwareDriverThreadsRunning();
+  if (running == 0) GTEST_SKIP() << "not Mesa's software driver";
+  if (ThreadsSetOutside) GTEST_SKIP() << "LP_NUM_THREADS was set outside";
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  ASSERT_EQ(sched_getaffinity(0, sizeof cores, &cores), 0);
+  // The test display (1600 x 1000) is small enough for fewer threads.
+  EXPECT_EQ(running, std::min(CPU_COUNT(&cores), 4));
 }
 
 // HOLLOWMERE_FULL_REDRAW=1 switches the partial redraw and present off, for
