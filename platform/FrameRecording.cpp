@@ -327,6 +327,103 @@ bool LooksAllNew(const FrameRecording& before, const FrameRecording& now) {
   return true;
 }
 
+namespace {
+
+// Matches the new triangles [freshFrom, freshTo) with the old ones [oldFrom,
+// oldTo) of the same vertices and texture, and adds to `changes` those left
+// unmatched on either side or matched out of their order. Stops, returning
+// false, once `most` new ones are left unmatched (or a sample of every 64th new
+// triangle, taken when `sampleFirst` and the range is long, says they will).
+struct Changes {
+  std::vector<PixelRect> Boxes;  // of the triangles changed, new and old
+  std::size_t Fresh = 0;         // how many of them are new
+};
+
+bool MatchBetween(const FrameRecording& before, const FrameRecording& now, std::size_t oldFrom, std::size_t oldTo,
+                  std::size_t freshFrom, std::size_t freshTo, bool sampleFirst, std::size_t most, Changes& changes) {
+  const auto& old = before.Triangles();
+  const auto& fresh = now.Triangles();
+  HashTable byHash(old, oldFrom, oldTo);
+  if (sampleFirst && freshTo - freshFrom >= 1024) {
+    std::size_t sampled = 0, unmatched = 0;
+    for (std::size_t j = freshFrom; j < freshTo; j += 64, ++sampled)
+      unmatched +=
+          !byHash.Find(fresh[j].Hash, [&](std::size_t, std::uint32_t i) { return now.SameTriangle(j, before, i); });
+    if (unmatched * 4 > sampled * 3 && (freshTo - freshFrom) * unmatched / sampled >= most) return false;
+  }
+  std::vector<bool> oldKept(oldTo - oldFrom, false);
+  std::vector<std::uint32_t> matchedOld;  // in new order
+  std::vector<std::uint32_t> matchedFresh;
+  for (std::size_t j = freshFrom; j < freshTo; ++j) {
+    const bool found = byHash.Find(fresh[j].Hash, [&](std::size_t slot, std::uint32_t i) {
+      if (!now.SameTriangle(j, before, i)) return false;
+      byHash.Remove(slot);
+      matchedOld.push_back(i);
+      matchedFresh.push_back(static_cast<std::uint32_t>(j));
+      return true;
+    });
+    if (!found) {
+      changes.Boxes.push_back(fresh[j].Box);
+      if (++changes.Fresh >= most) return false;
+    }
+  }
+  // Matched triangles that kept their order among each other are unchanged;
+  // the others moved in the drawing order.
+  std::vector<bool> inOrder(matchedOld.size(), false);
+  for (std::size_t k : LongestIncreasing(matchedOld)) inOrder[k] = true;
+  for (std::size_t k = 0; k < matchedOld.size(); ++k) {
+    if (inOrder[k])
+      oldKept[matchedOld[k] - oldFrom] = true;
+    else
+      changes.Boxes.push_back(fresh[matchedFresh[k]].Box);
+  }
+  for (std::size_t i = oldFrom; i < oldTo; ++i)
+    if (!oldKept[i - oldFrom]) changes.Boxes.push_back(old[i].Box);
+  return true;
+}
+
+// The first triangle of a call: its triangles follow those of the calls before it.
+std::size_t FirstTriangle(const RecordedCall& call) { return call.FirstIndex / 3; }
+
+// Whether the two frames have as many calls, with a clear wherever the other
+// has one: each call can then be compared with the one at its place alone.
+bool CallsInPlace(const FrameRecording& before, const FrameRecording& now) {
+  return std::equal(before.Calls().begin(), before.Calls().end(), now.Calls().begin(), now.Calls().end(),
+                    [](const RecordedCall& x, const RecordedCall& y) { return x.Clears == y.Clears; });
+}
+
+// Call by call, each with the one at its place in `before`: a call alike
+// keeps every triangle; in one that differs, the triangles at its start and
+// at its end alike are kept without a look-up, and only those between are
+// matched. A triangle kept so keeps its order (each call's own are in order,
+// and the calls are), so the region is one the matching of the whole frame
+// could have found, at the cost of what differs.
+bool CompareInPlace(const FrameRecording& before, const FrameRecording& now, std::size_t most, Changes& changes) {
+  const auto& oldCalls = before.Calls();
+  const auto& freshCalls = now.Calls();
+  for (std::size_t c = 0; c < freshCalls.size(); ++c) {
+    const RecordedCall &was = oldCalls[c], &is = freshCalls[c];
+    if (is.Clears || SameCall(now, c, before, c)) continue;
+    const std::size_t oldFrom = FirstTriangle(was), oldTo = oldFrom + was.IndexCount / 3;
+    const std::size_t freshFrom = FirstTriangle(is), freshTo = freshFrom + is.IndexCount / 3;
+    std::size_t start = 0;
+    while (oldFrom + start < oldTo && freshFrom + start < freshTo &&
+           now.SameTriangle(freshFrom + start, before, oldFrom + start))
+      ++start;
+    std::size_t end = 0;
+    while (oldFrom + start + end < oldTo && freshFrom + start + end < freshTo &&
+           now.SameTriangle(freshTo - 1 - end, before, oldTo - 1 - end))
+      ++end;
+    if (oldFrom + start + end == oldTo && freshFrom + start + end == freshTo) continue;
+    if (!MatchBetween(before, now, oldFrom + start, oldTo - end, freshFrom + start, freshTo - end, false, most,
+                      changes))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects, int tile) {
   const PixelRect whole = Whole(now);
   if (whole.Empty()) return {};
@@ -345,54 +442,27 @@ std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRe
   const FrameRecording::SharedEnds shared = now.IndexLike(before);
   const auto& old = before.Triangles();
   const auto& fresh = now.Triangles();
-  std::size_t prefix = shared.Start;
-  while (prefix < old.size() && prefix < fresh.size() && now.SameTriangle(prefix, before, prefix)) ++prefix;
-  std::size_t suffix = std::min(shared.End, std::min(old.size(), fresh.size()) - prefix);
-  while (suffix < old.size() - prefix && suffix < fresh.size() - prefix &&
-         now.SameTriangle(fresh.size() - 1 - suffix, before, old.size() - 1 - suffix))
-    ++suffix;
-  const std::size_t oldEnd = old.size() - suffix, freshEnd = fresh.size() - suffix;
-
-  // Between them, each new triangle is matched with an unused old one of the same vertices.
-  HashTable byHash(old, prefix, oldEnd);
-  // Once most of the frame is new it is drawn whole: matching the rest would
-  // only cost. A sample of every 64th new triangle tells early.
+  // Once most of the frame is new it is drawn whole: matching the rest would only cost.
   const std::size_t mostlyNew = fresh.size() / 2 + 1;
-  if (freshEnd - prefix >= 1024) {
-    std::size_t sampled = 0, unmatched = 0;
-    for (std::size_t j = prefix; j < freshEnd; j += 64, ++sampled)
-      unmatched +=
-          !byHash.Find(fresh[j].Hash, [&](std::size_t, std::uint32_t i) { return now.SameTriangle(j, before, i); });
-    if (unmatched * 4 > sampled * 3 && (freshEnd - prefix) * unmatched / sampled >= mostlyNew) return {whole};
+  // Frames of the calls in the same places are compared call by call, which
+  // costs what differs; where that finds much changed, a triangle may only
+  // have moved to another call (a batch grown), and the whole frame is
+  // matched at once.
+  Changes changes;
+  if (!CallsInPlace(before, now) || !CompareInPlace(before, now, fresh.size() / 8 + 1, changes)) {
+    changes = {};
+    std::size_t prefix = shared.Start;
+    while (prefix < old.size() && prefix < fresh.size() && now.SameTriangle(prefix, before, prefix)) ++prefix;
+    std::size_t suffix = std::min(shared.End, std::min(old.size(), fresh.size()) - prefix);
+    while (suffix < old.size() - prefix && suffix < fresh.size() - prefix &&
+           now.SameTriangle(fresh.size() - 1 - suffix, before, old.size() - 1 - suffix))
+      ++suffix;
+    if (!MatchBetween(before, now, prefix, old.size() - suffix, prefix, fresh.size() - suffix, true, mostlyNew,
+                      changes))
+      return {whole};
   }
-  std::vector<bool> oldKept(oldEnd - prefix, false);
-  std::vector<std::uint32_t> matchedOld;  // in new order
-  std::vector<std::uint32_t> matchedFresh;
-  std::vector<PixelRect> boxes;
-  for (std::size_t j = prefix; j < freshEnd; ++j) {
-    const bool found = byHash.Find(fresh[j].Hash, [&](std::size_t slot, std::uint32_t i) {
-      if (!now.SameTriangle(j, before, i)) return false;
-      byHash.Remove(slot);
-      matchedOld.push_back(i);
-      matchedFresh.push_back(static_cast<std::uint32_t>(j));
-      return true;
-    });
-    if (!found) boxes.push_back(fresh[j].Box);
-    if (boxes.size() >= mostlyNew) return {whole};
-  }
-  // Matched triangles that kept their order among each other are unchanged;
-  // the others moved in the drawing order.
-  std::vector<bool> inOrder(matchedOld.size(), false);
-  for (std::size_t k : LongestIncreasing(matchedOld)) inOrder[k] = true;
-  for (std::size_t k = 0; k < matchedOld.size(); ++k) {
-    if (inOrder[k])
-      oldKept[matchedOld[k] - prefix] = true;
-    else
-      boxes.push_back(fresh[matchedFresh[k]].Box);
-  }
-  for (std::size_t i = prefix; i < oldEnd; ++i)
-    if (!oldKept[i - prefix]) boxes.push_back(old[i].Box);
 
+  std::vector<PixelRect>& boxes = changes.Boxes;
   std::erase_if(boxes, [](const PixelRect& box) { return box.Empty(); });
   if (boxes.empty()) return {};
   std::vector<PixelRect> rects = TileRects(boxes, whole.X1, whole.Y1, std::max(tile, 1));

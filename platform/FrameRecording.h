@@ -7,7 +7,10 @@
 // colour. A triangle counts as unchanged when one of the same vertices and
 // texture is in the other frame and it keeps its place in the drawing order
 // relative to the other unchanged ones (the longest run kept in order; a
-// triangle that moved back or forth is counted as changed).
+// triangle that moved back or forth is counted as changed). Where both frames
+// have their calls in the same places, a triangle is looked for only in the
+// call at its place, and the triangles alike at each call's start and end
+// need no look-up: the comparison costs what differs.
 #pragma once
 
 #include <cstdint>
@@ -100,12 +103,12 @@ class FrameRecording {
 // single rectangle of the whole frame when it must be drawn in full (a
 // different size or clear, a frame not cleared first) or when most of its
 // triangles are new. Empty: nothing changed.
+std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects = 96,
+                                     int tile = 8);
+
 // Whether no vertex of `now` sampled at 64 places along the vertex stream is
 // the one `before` has there: a frame changed everywhere (a scroll, a new
 // screen) tells so at the cost of a few comparisons.
 bool LooksAllNew(const FrameRecording& before, const FrameRecording& now);
-
-std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects = 96,
-                                     int tile = 8);
 
 }  // namespace platform
