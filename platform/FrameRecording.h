@@ -46,6 +46,9 @@ class FrameRecording {
     std::uint32_t Call = 0;  // index into Calls()
   };
 
+  // The frame's size in screen units.
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   int PixelWidth() const { return pixelWidth_; }
   int PixelHeight() const { return pixelHeight_; }
   // Whether the frame begins with a clear and has no other: only such a frame
