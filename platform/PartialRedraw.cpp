@@ -133,13 +133,16 @@ void PartialRedraw::Repaint(const PixelRect& rect, const std::vector<std::uint32
       from = k - 1;
       hidden = true;
     }
+  // The texture of the draw call being gathered, chosen by its first triangle that samples one.
   unsigned texture = 0;
+  bool textureChosen = false;
   const auto flush = [&] {
     if (!scratchIndices_.empty())
       Send(scratchVertices_.data(), static_cast<int>(scratchVertices_.size()), scratchIndices_.data(),
            static_cast<int>(scratchIndices_.size()), texture);
     scratchVertices_.clear();
     scratchIndices_.clear();
+    textureChosen = false;
   };
   if (!hidden) {
     // An opaque clear is a solid quad over the whole frame, cut to the
@@ -158,12 +161,13 @@ void PartialRedraw::Repaint(const PixelRect& rect, const std::vector<std::uint32
   for (std::size_t k = from; k < touching.size(); ++k) {
     const std::size_t t = touching[k];
     // The shader takes a triangle's solidness from its last corner: a solid
-    // one samples no texture, and joins the run of whatever texture is bound.
+    // one samples no texture, and joins the call of whatever texture is bound.
     const bool solid = frame_.Corner(t, 2).U <= SolidU;
     const unsigned wanted = frame_.Calls()[triangles[t].Call].Texture;
-    if ((!solid && wanted != texture) || scratchVertices_.size() + 3 > Batch::MaxVertices) {
-      flush();
-      if (!solid) texture = wanted;
+    if ((!solid && textureChosen && wanted != texture) || scratchVertices_.size() + 3 > Batch::MaxVertices) flush();
+    if (!solid && !textureChosen) {
+      texture = wanted;
+      textureChosen = true;
     }
     for (int corner = 0; corner < 3; ++corner) {
       scratchIndices_.push_back(static_cast<std::uint16_t>(scratchVertices_.size()));
