@@ -7,10 +7,11 @@
 // colour. A triangle counts as unchanged when one of the same vertices and
 // texture is in the other frame and it keeps its place in the drawing order
 // relative to the other unchanged ones (the longest run kept in order; a
-// triangle that moved back or forth is counted as changed). Where both frames
-// have their calls in the same places, a triangle is looked for only in the
-// call at its place, and the triangles alike at each call's start and end
-// need no look-up: the comparison costs what differs.
+// triangle that moved back or forth is counted as changed). Triangles alike
+// at their places are paired without a look-up (where both frames have their
+// calls in the same places, those of each call alike and those at each
+// changed call's start and end), so that only the rest are matched by hash:
+// the comparison costs what differs.
 #pragma once
 
 #include <cstdint>
