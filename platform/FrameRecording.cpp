@@ -28,20 +28,20 @@ std::uint64_t HashOf(const Vertex& a, const Vertex& b, const Vertex& c, unsigned
   return hash;
 }
 
-// The old triangles between the common beginning and end, found by hash:
-// open addressing, a slot per index, twice as many slots as triangles.
+// The old triangles not matched by their place (`which`, by index), found by
+// hash: open addressing, a slot per index, twice as many slots as triangles.
 class HashTable {
  public:
-  HashTable(const std::vector<FrameRecording::Triangle>& triangles, std::size_t from, std::size_t to)
+  HashTable(const std::vector<FrameRecording::Triangle>& triangles, const std::vector<std::uint32_t>& which)
       : triangles_(triangles) {
     std::size_t size = 16;
-    while (size < 2 * (to - from)) size *= 2;
+    while (size < 2 * which.size()) size *= 2;
     mask_ = size - 1;
     slots_.assign(size, Empty);
-    for (std::size_t i = from; i < to; ++i) {
+    for (const std::uint32_t i : which) {
       std::size_t slot = triangles[i].Hash & mask_;
       while (slots_[slot] != Empty) slot = (slot + 1) & mask_;
-      slots_[slot] = static_cast<std::uint32_t>(i);
+      slots_[slot] = i;
     }
   }
   // Calls `take(index)` for each old triangle of this hash, in turn, until it returns true.
@@ -78,6 +78,12 @@ std::vector<std::size_t> LongestIncreasing(const std::vector<std::uint32_t>& seq
   std::vector<std::size_t> tails;  // position of the smallest tail of each length
   std::vector<std::size_t> previous(sequence.size(), std::numeric_limits<std::size_t>::max());
   for (std::size_t i = 0; i < sequence.size(); ++i) {
+    // Mostly the sequence keeps rising: each value then lengthens the longest run.
+    if (!tails.empty() && sequence[tails.back()] < sequence[i]) {
+      previous[i] = tails.back();
+      tails.push_back(i);
+      continue;
+    }
     const auto at = std::lower_bound(tails.begin(), tails.end(), sequence[i],
                                      [&](std::size_t t, std::uint32_t value) { return sequence[t] < value; });
     if (at != tails.begin()) previous[i] = *(at - 1);
@@ -327,6 +333,72 @@ bool LooksAllNew(const FrameRecording& before, const FrameRecording& now) {
   return true;
 }
 
+namespace {
+
+// The first triangle of a call: its triangles follow those of the calls before it.
+std::size_t FirstTriangle(const RecordedCall& call) { return call.FirstIndex / 3; }
+
+// Whether the two frames have as many calls, with a clear wherever the other
+// has one: each call can then be compared with the one at its place.
+bool CallsInPlace(const FrameRecording& before, const FrameRecording& now) {
+  return std::equal(before.Calls().begin(), before.Calls().end(), now.Calls().begin(), now.Calls().end(),
+                    [](const RecordedCall& x, const RecordedCall& y) { return x.Clears == y.Clears; });
+}
+
+constexpr std::uint32_t NoMatch = 0xffffffff;
+
+// Pairs each new triangle with the old one at its place where they are alike
+// (`oldOf`), and lists the triangles of either frame left to be found by
+// hash. A frame of its calls in the same places is paired call by call: a
+// call alike (by its bytes) wholly, one that differs at its start and its
+// end up to the first triangle that differs from either side. Otherwise
+// only the frame's common start and end are paired.
+struct Pairing {
+  std::vector<std::uint32_t> OldOf;  // by new triangle
+  std::vector<std::uint32_t> FreshLeft, OldLeft;
+};
+
+void PairRange(Pairing& pairing, std::size_t oldFrom, std::size_t oldTo, std::size_t freshFrom, std::size_t freshTo,
+               const FrameRecording& before, const FrameRecording& now, std::size_t start = 0, std::size_t end = 0) {
+  while (oldFrom + start < oldTo && freshFrom + start < freshTo &&
+         now.SameTriangle(freshFrom + start, before, oldFrom + start))
+    ++start;
+  while (oldFrom + start + end < oldTo && freshFrom + start + end < freshTo &&
+         now.SameTriangle(freshTo - 1 - end, before, oldTo - 1 - end))
+    ++end;
+  for (std::size_t k = 0; k < start; ++k) pairing.OldOf[freshFrom + k] = static_cast<std::uint32_t>(oldFrom + k);
+  for (std::size_t k = 1; k <= end; ++k) pairing.OldOf[freshTo - k] = static_cast<std::uint32_t>(oldTo - k);
+  for (std::size_t j = freshFrom + start; j < freshTo - end; ++j)
+    pairing.FreshLeft.push_back(static_cast<std::uint32_t>(j));
+  for (std::size_t i = oldFrom + start; i < oldTo - end; ++i) pairing.OldLeft.push_back(static_cast<std::uint32_t>(i));
+}
+
+Pairing PairByPlace(const FrameRecording& before, const FrameRecording& now, FrameRecording::SharedEnds shared) {
+  const std::size_t oldCount = before.Triangles().size(), freshCount = now.Triangles().size();
+  Pairing pairing;
+  pairing.OldOf.assign(freshCount, NoMatch);
+  if (!CallsInPlace(before, now)) {
+    const std::size_t start = std::min(shared.Start, std::min(oldCount, freshCount));
+    PairRange(pairing, 0, oldCount, 0, freshCount, before, now, start,
+              std::min(shared.End, std::min(oldCount, freshCount) - start));
+    return pairing;
+  }
+  for (std::size_t c = 0; c < now.Calls().size(); ++c) {
+    const RecordedCall &was = before.Calls()[c], &is = now.Calls()[c];
+    if (is.Clears) continue;
+    const std::size_t oldFrom = FirstTriangle(was), freshFrom = FirstTriangle(is);
+    const std::size_t oldTo = oldFrom + was.IndexCount / 3, freshTo = freshFrom + is.IndexCount / 3;
+    if (SameCall(now, c, before, c))
+      for (std::size_t k = 0; k < freshTo - freshFrom; ++k)
+        pairing.OldOf[freshFrom + k] = static_cast<std::uint32_t>(oldFrom + k);
+    else
+      PairRange(pairing, oldFrom, oldTo, freshFrom, freshTo, before, now);
+  }
+  return pairing;
+}
+
+}  // namespace
+
 std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects, int tile) {
   const PixelRect whole = Whole(now);
   if (whole.Empty()) return {};
@@ -340,58 +412,58 @@ std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRe
       std::memcmp(before.Vertices().data(), now.Vertices().data(), now.Vertices().size() * sizeof(Vertex)) == 0 &&
       std::memcmp(before.Indices().data(), now.Indices().data(), now.Indices().size() * sizeof(std::uint16_t)) == 0)
     return {};
-  // The same triangles at the start and at the end are most of a frame:
-  // whole calls alike are found by their bytes, the rest triangle by triangle.
+  // Whole calls alike are found by their bytes and take their triangles from
+  // the last frame; the triangles alike at their places are paired without a
+  // look-up, and only the rest are matched by hash.
   const FrameRecording::SharedEnds shared = now.IndexLike(before);
   const auto& old = before.Triangles();
   const auto& fresh = now.Triangles();
-  std::size_t prefix = shared.Start;
-  while (prefix < old.size() && prefix < fresh.size() && now.SameTriangle(prefix, before, prefix)) ++prefix;
-  std::size_t suffix = std::min(shared.End, std::min(old.size(), fresh.size()) - prefix);
-  while (suffix < old.size() - prefix && suffix < fresh.size() - prefix &&
-         now.SameTriangle(fresh.size() - 1 - suffix, before, old.size() - 1 - suffix))
-    ++suffix;
-  const std::size_t oldEnd = old.size() - suffix, freshEnd = fresh.size() - suffix;
+  Pairing pairing = PairByPlace(before, now, shared);
+  std::vector<std::uint32_t>& oldOf = pairing.OldOf;
 
-  // Between them, each new triangle is matched with an unused old one of the same vertices.
-  HashTable byHash(old, prefix, oldEnd);
+  HashTable byHash(old, pairing.OldLeft);
   // Once most of the frame is new it is drawn whole: matching the rest would
-  // only cost. A sample of every 64th new triangle tells early.
+  // only cost. A sample of every 64th triangle left tells early.
   const std::size_t mostlyNew = fresh.size() / 2 + 1;
-  if (freshEnd - prefix >= 1024) {
+  const std::vector<std::uint32_t>& left = pairing.FreshLeft;
+  if (left.size() >= 1024) {
     std::size_t sampled = 0, unmatched = 0;
-    for (std::size_t j = prefix; j < freshEnd; j += 64, ++sampled)
-      unmatched +=
-          !byHash.Find(fresh[j].Hash, [&](std::size_t, std::uint32_t i) { return now.SameTriangle(j, before, i); });
-    if (unmatched * 4 > sampled * 3 && (freshEnd - prefix) * unmatched / sampled >= mostlyNew) return {whole};
+    for (std::size_t k = 0; k < left.size(); k += 64, ++sampled)
+      unmatched += !byHash.Find(fresh[left[k]].Hash,
+                                [&](std::size_t, std::uint32_t i) { return now.SameTriangle(left[k], before, i); });
+    if (unmatched * 4 > sampled * 3 && left.size() * unmatched / sampled >= mostlyNew) return {whole};
   }
-  std::vector<bool> oldKept(oldEnd - prefix, false);
-  std::vector<std::uint32_t> matchedOld;  // in new order
-  std::vector<std::uint32_t> matchedFresh;
   std::vector<PixelRect> boxes;
-  for (std::size_t j = prefix; j < freshEnd; ++j) {
+  for (const std::uint32_t j : left) {
     const bool found = byHash.Find(fresh[j].Hash, [&](std::size_t slot, std::uint32_t i) {
       if (!now.SameTriangle(j, before, i)) return false;
       byHash.Remove(slot);
-      matchedOld.push_back(i);
-      matchedFresh.push_back(static_cast<std::uint32_t>(j));
+      oldOf[j] = i;
       return true;
     });
     if (!found) boxes.push_back(fresh[j].Box);
     if (boxes.size() >= mostlyNew) return {whole};
   }
-  // Matched triangles that kept their order among each other are unchanged;
+  // Paired triangles that kept their order among each other are unchanged;
   // the others moved in the drawing order.
-  std::vector<bool> inOrder(matchedOld.size(), false);
+  std::vector<std::uint32_t> matchedOld, matchedFresh;  // in new order
+  matchedOld.reserve(fresh.size());
+  matchedFresh.reserve(fresh.size());
+  for (std::size_t j = 0; j < fresh.size(); ++j)
+    if (oldOf[j] != NoMatch) {
+      matchedOld.push_back(oldOf[j]);
+      matchedFresh.push_back(static_cast<std::uint32_t>(j));
+    }
+  std::vector<bool> inOrder(matchedOld.size(), false), oldKept(old.size(), false);
   for (std::size_t k : LongestIncreasing(matchedOld)) inOrder[k] = true;
   for (std::size_t k = 0; k < matchedOld.size(); ++k) {
     if (inOrder[k])
-      oldKept[matchedOld[k] - prefix] = true;
+      oldKept[matchedOld[k]] = true;
     else
       boxes.push_back(fresh[matchedFresh[k]].Box);
   }
-  for (std::size_t i = prefix; i < oldEnd; ++i)
-    if (!oldKept[i - prefix]) boxes.push_back(old[i].Box);
+  for (std::size_t i = 0; i < old.size(); ++i)
+    if (!oldKept[i]) boxes.push_back(old[i].Box);
 
   std::erase_if(boxes, [](const PixelRect& box) { return box.Empty(); });
   if (boxes.empty()) return {};

@@ -7,7 +7,11 @@
 // colour. A triangle counts as unchanged when one of the same vertices and
 // texture is in the other frame and it keeps its place in the drawing order
 // relative to the other unchanged ones (the longest run kept in order; a
-// triangle that moved back or forth is counted as changed).
+// triangle that moved back or forth is counted as changed). Triangles alike
+// at their places are paired without a look-up (where both frames have their
+// calls in the same places, those of each call alike and those at each
+// changed call's start and end), so that only the rest are matched by hash:
+// the comparison costs what differs.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +47,9 @@ class FrameRecording {
     std::uint32_t Call = 0;  // index into Calls()
   };
 
+  // The frame's size in screen units.
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   int PixelWidth() const { return pixelWidth_; }
   int PixelHeight() const { return pixelHeight_; }
   // Whether the frame begins with a clear and has no other: only such a frame
@@ -100,12 +107,12 @@ class FrameRecording {
 // single rectangle of the whole frame when it must be drawn in full (a
 // different size or clear, a frame not cleared first) or when most of its
 // triangles are new. Empty: nothing changed.
+std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects = 96,
+                                     int tile = 8);
+
 // Whether no vertex of `now` sampled at 64 places along the vertex stream is
 // the one `before` has there: a frame changed everywhere (a scroll, a new
 // screen) tells so at the cost of a few comparisons.
 bool LooksAllNew(const FrameRecording& before, const FrameRecording& now);
-
-std::vector<PixelRect> ChangedRegion(const FrameRecording& before, const FrameRecording& now, int maxRects = 96,
-                                     int tile = 8);
 
 }  // namespace platform

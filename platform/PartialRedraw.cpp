@@ -133,21 +133,41 @@ void PartialRedraw::Repaint(const PixelRect& rect, const std::vector<std::uint32
       from = k - 1;
       hidden = true;
     }
-  if (!hidden) ClearBound(frame_.ClearColor());
+  // The texture of the draw call being gathered, chosen by its first triangle that samples one.
   unsigned texture = 0;
+  bool textureChosen = false;
   const auto flush = [&] {
     if (!scratchIndices_.empty())
       Send(scratchVertices_.data(), static_cast<int>(scratchVertices_.size()), scratchIndices_.data(),
            static_cast<int>(scratchIndices_.size()), texture);
     scratchVertices_.clear();
     scratchIndices_.clear();
+    textureChosen = false;
   };
+  if (!hidden) {
+    // An opaque clear is a solid quad over the whole frame, cut to the
+    // rectangle by the scissor: it writes the same bytes as a clear and goes
+    // to the driver with the triangles over it, in one draw call.
+    const Color clear = frame_.ClearColor();
+    if (clear.a == 255) {
+      const auto w = static_cast<float>(frame_.Width()), h = static_cast<float>(frame_.Height());
+      for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, {w, 0.0f}, {w, h}, {0.0f, h}})
+        scratchVertices_.push_back({x, y, SolidU, 0, clear.r, clear.g, clear.b, 255});
+      for (const int corner : {0, 1, 2, 0, 2, 3}) scratchIndices_.push_back(static_cast<std::uint16_t>(corner));
+    } else {
+      ClearBound(clear);
+    }
+  }
   for (std::size_t k = from; k < touching.size(); ++k) {
     const std::size_t t = touching[k];
+    // The shader takes a triangle's solidness from its last corner: a solid
+    // one samples no texture, and joins the call of whatever texture is bound.
+    const bool solid = frame_.Corner(t, 2).U <= SolidU;
     const unsigned wanted = frame_.Calls()[triangles[t].Call].Texture;
-    if (wanted != texture || scratchVertices_.size() + 3 > Batch::MaxVertices) {
-      flush();
+    if ((!solid && textureChosen && wanted != texture) || scratchVertices_.size() + 3 > Batch::MaxVertices) flush();
+    if (!solid && !textureChosen) {
       texture = wanted;
+      textureChosen = true;
     }
     for (int corner = 0; corner < 3; ++corner) {
       scratchIndices_.push_back(static_cast<std::uint16_t>(scratchVertices_.size()));

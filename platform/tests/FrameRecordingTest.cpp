@@ -193,6 +193,35 @@ TEST(ChangedRegion, FramesThatExtendOrRepeatTheLastOneAreComparedWithoutOverlap)
 
 // The colour of each pixel of a frame of whole-pixel boxes over its clear,
 // blended in drawing order (premultiplied, as the window blends).
+// A frame cleared and then drawn in calls of several boxes each.
+FrameRecording MakeCalls(const std::vector<std::vector<Box>>& calls) {
+  FrameRecording frame;
+  frame.Start(Width, Height, Width, Height);
+  frame.Clear(Paper);
+  for (const std::vector<Box>& boxes : calls) {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    for (const Box& b : boxes) {
+      const auto first = static_cast<std::uint16_t>(vertices.size());
+      for (const auto& [x, y] : {std::pair{b.X, b.Y}, {b.X + b.W, b.Y}, {b.X + b.W, b.Y + b.H}, {b.X, b.Y + b.H}})
+        vertices.push_back({x, y, 0, 0, b.Tint.r, b.Tint.g, b.Tint.b, b.Tint.a});
+      for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(first + corner));
+    }
+    frame.Draw(vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+               boxes.empty() ? 1 : boxes[0].Texture);
+  }
+  return frame;
+}
+
+// The boxes in calls of `perCall` each, in order.
+FrameRecording MakeGrouped(const std::vector<Box>& boxes, std::size_t perCall) {
+  std::vector<std::vector<Box>> calls;
+  for (std::size_t i = 0; i < boxes.size(); i += perCall)
+    calls.emplace_back(boxes.begin() + static_cast<std::ptrdiff_t>(i),
+                       boxes.begin() + static_cast<std::ptrdiff_t>(std::min(boxes.size(), i + perCall)));
+  return MakeCalls(calls);
+}
+
 std::vector<Color> Composite(const std::vector<Box>& boxes) {
   std::vector<Color> pixels(static_cast<std::size_t>(Width) * Height, Paper);
   for (const Box& b : boxes)
@@ -210,7 +239,8 @@ std::vector<Color> Composite(const std::vector<Box>& boxes) {
 // Random edits of a recorded frame (boxes moved, recoloured, removed, added,
 // drawn twice or moved in the drawing order): every pixel whose colour the
 // edits changed lies inside the region, with tiles of one pixel and of the
-// window's size.
+// window's size, the boxes drawn one a call or several (where a frame of as
+// many calls as the last is compared call by call).
 TEST(ChangedRegion, EveryPixelRandomEditsChangeIsInsideTheRegion) {
   std::mt19937 random(29);
   const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -245,15 +275,17 @@ TEST(ChangedRegion, EveryPixelRandomEditsChangeIsInsideTheRegion) {
     }
     // Texture numbers do not change a pixel here; drawn on screen they would.
     const std::vector<Color> was = Composite(before), is = Composite(now);
-    for (const int tile : {1, 16}) {
-      const std::vector<PixelRect> region = ChangedRegion(MakeFrame(before), MakeFrame(now), 6, tile);
+    for (const auto& [tile, perCall] : {std::pair{1, 1}, {16, 1}, {1, 5}, {16, 3}}) {
+      const std::vector<PixelRect> region =
+          perCall == 1 ? ChangedRegion(MakeFrame(before), MakeFrame(now), 6, tile)
+                       : ChangedRegion(MakeGrouped(before, perCall), MakeGrouped(now, perCall), 6, tile);
       int outside = 0;
       for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x) {
           const Color p = was[static_cast<std::size_t>(y) * Width + x], q = is[static_cast<std::size_t>(y) * Width + x];
           if ((p.r != q.r || p.g != q.g || p.b != q.b) && !Covers(region, x, y)) ++outside;
         }
-      EXPECT_EQ(outside, 0) << "round " << round << ", tiles of " << tile;
+      EXPECT_EQ(outside, 0) << "round " << round << ", tiles of " << tile << ", " << perCall << " boxes a call";
       if (outside) return;
     }
   }
@@ -334,30 +366,6 @@ TEST(FrameRecording, GivesBackTheRoomOfAFarLargerFrame) {
   EXPECT_LT(frame.Triangles().capacity() * sizeof(FrameRecording::Triangle), 64u << 10);
 }
 
-namespace {
-
-// A frame cleared and then drawn in calls of several boxes each.
-FrameRecording MakeCalls(const std::vector<std::vector<Box>>& calls) {
-  FrameRecording frame;
-  frame.Start(Width, Height, Width, Height);
-  frame.Clear(Paper);
-  for (const std::vector<Box>& boxes : calls) {
-    std::vector<Vertex> vertices;
-    std::vector<std::uint16_t> indices;
-    for (const Box& b : boxes) {
-      const auto first = static_cast<std::uint16_t>(vertices.size());
-      for (const auto& [x, y] : {std::pair{b.X, b.Y}, {b.X + b.W, b.Y}, {b.X + b.W, b.Y + b.H}, {b.X, b.Y + b.H}})
-        vertices.push_back({x, y, 0, 0, b.Tint.r, b.Tint.g, b.Tint.b, b.Tint.a});
-      for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(first + corner));
-    }
-    frame.Draw(vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
-               boxes.empty() ? 1 : boxes[0].Texture);
-  }
-  return frame;
-}
-
-}  // namespace
-
 // Calls alike at the start and at the end of two frames are matched by their
 // bytes and their triangles taken from the last frame: the triangles are those
 // the frame would index itself (of the right call numbers when calls are added
@@ -404,5 +412,90 @@ TEST(ChangedRegion, CallsSharedWithTheLastFrameKeepTheirTrianglesAndChangesAtThe
       EXPECT_EQ(taken[t].Box, own[t].Box) << test.Name << ", triangle " << t;
       EXPECT_EQ(taken[t].Call, own[t].Call) << test.Name << ", triangle " << t;
     }
+  }
+}
+
+namespace {
+
+// A call of boxes of which only those listed in `Drawn` are indexed (all when it is empty).
+struct IndexedCall {
+  std::vector<Box> Boxes;
+  std::vector<std::size_t> Drawn = {};
+};
+
+FrameRecording MakeIndexed(const std::vector<IndexedCall>& calls) {
+  FrameRecording frame;
+  frame.Start(Width, Height, Width, Height);
+  frame.Clear(Paper);
+  for (const IndexedCall& call : calls) {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    for (const Box& b : call.Boxes)
+      for (const auto& [x, y] : {std::pair{b.X, b.Y}, {b.X + b.W, b.Y}, {b.X + b.W, b.Y + b.H}, {b.X, b.Y + b.H}})
+        vertices.push_back({x, y, 0, 0, b.Tint.r, b.Tint.g, b.Tint.b, b.Tint.a});
+    std::vector<std::size_t> drawn = call.Drawn;
+    if (drawn.empty())
+      for (std::size_t i = 0; i < call.Boxes.size(); ++i) drawn.push_back(i);
+    for (const std::size_t box : drawn)
+      for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(4 * box + corner));
+    frame.Draw(vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()), 1);
+  }
+  return frame;
+}
+
+}  // namespace
+
+// Frames of as many calls as the last are compared call by call, each
+// trimmed of the triangles alike at its start and end: a change at a call's
+// first or last triangle, a call grown or shrunk, and indices changed over
+// the same vertices all show, and only there.
+TEST(ChangedRegion, CallsInTheirPlacesShowChangesAtTheirEdgesAndInTheirIndices) {
+  // Three calls of 20 boxes in rows, box i of call c centred on (15 + 15 i, 15 + 40 c).
+  const auto row = [](int call) {
+    std::vector<Box> boxes;
+    for (int i = 0; i < 20; ++i) boxes.push_back({10.0f + 15.0f * i, 10.0f + 40.0f * call, 10, 10});
+    return boxes;
+  };
+  const Box moved{10, 170, 10, 10};  // centred on (15, 175)
+  const std::vector<IndexedCall> before = {{row(0)}, {row(1)}, {row(2)}};
+  const auto withMiddle = [&](std::vector<Box> boxes, std::vector<std::size_t> drawn = {}) {
+    return std::vector<IndexedCall>{{row(0)}, {std::move(boxes), std::move(drawn)}, {row(2)}};
+  };
+  std::vector<Box> firstMoved = row(1), lastMoved = row(1), grown = row(1), shrunk = row(1), spare = row(1);
+  firstMoved.front() = moved;
+  lastMoved.back() = moved;
+  grown.push_back(moved);
+  shrunk.erase(shrunk.begin());
+  spare.push_back(moved);
+  std::vector<std::size_t> allButLast;
+  for (std::size_t i = 0; i < 19; ++i) allButLast.push_back(i);
+  std::vector<std::size_t> lastToSpare = allButLast;
+  lastToSpare.push_back(20);
+  allButLast.push_back(19);
+  struct Case {
+    std::string Name;
+    std::vector<IndexedCall> Before, Now;
+    std::vector<Point> Redrawn, Kept;
+  };
+  const std::vector<Case> cases = {
+      {"a call's first box moves",
+       before,
+       withMiddle(firstMoved),
+       {{15, 55}, {15, 175}},
+       {{30, 55}, {15, 15}, {15, 95}}},
+      {"a call's last box moves", before, withMiddle(lastMoved), {{300, 55}, {15, 175}}, {{285, 55}, {300, 95}}},
+      {"a call grows by a box at its end", before, withMiddle(grown), {{15, 175}}, {{300, 55}, {15, 55}, {15, 95}}},
+      {"a call loses its first box", before, withMiddle(shrunk), {{15, 55}}, {{30, 55}, {300, 55}, {15, 15}, {15, 95}}},
+      {"a call's last quad indexes other vertices of the same call",
+       withMiddle(spare, allButLast),
+       withMiddle(spare, lastToSpare),
+       {{300, 55}, {15, 175}},
+       {{285, 55}, {15, 55}, {300, 95}}},
+  };
+  for (const Case& test : cases) {
+    const std::vector<PixelRect> region = ChangedRegion(MakeIndexed(test.Before), MakeIndexed(test.Now), 96, 1);
+    for (const Point& p : test.Redrawn)
+      EXPECT_TRUE(Covers(region, p.X, p.Y)) << test.Name << ": " << p.X << ", " << p.Y;
+    for (const Point& p : test.Kept) EXPECT_FALSE(Covers(region, p.X, p.Y)) << test.Name << ": " << p.X << ", " << p.Y;
   }
 }
