@@ -178,24 +178,33 @@ class GlfwBackend final : public Backend {
   bool CloseRequested() override { return glfwWindowShouldClose(window_) == GLFW_TRUE; }
   void SetMinSize(int width, int height) override {
     glfwSetWindowSizeLimits(window_, width, height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+    geometry_.Known = false;
   }
   void SetIcon(const Image& image) override {
     GLFWimage icon{image.width, image.height, static_cast<unsigned char*>(image.data)};
     glfwSetWindowIcon(window_, 1, &icon);
   }
-  WindowArea Area() override {
-    WindowArea area;
-    glfwGetWindowPos(window_, &area.X, &area.Y);
-    glfwGetWindowSize(window_, &area.Width, &area.Height);
-    return area;
+  WindowArea Area() override { return Geometry().Area; }
+  void Resize(int width, int height) override {
+    glfwSetWindowSize(window_, width, height);
+    geometry_.Known = false;
   }
-  void Resize(int width, int height) override { glfwSetWindowSize(window_, width, height); }
-  void Move(int x, int y) override { glfwSetWindowPos(window_, x, y); }
-  void Maximize() override { glfwMaximizeWindow(window_); }
-  void Restore() override { glfwRestoreWindow(window_); }
+  void Move(int x, int y) override {
+    glfwSetWindowPos(window_, x, y);
+    geometry_.Known = false;
+  }
+  void Maximize() override {
+    glfwMaximizeWindow(window_);
+    geometry_.Known = false;
+  }
+  void Restore() override {
+    glfwRestoreWindow(window_);
+    geometry_.Known = false;
+  }
   bool Maximized() override { return glfwGetWindowAttrib(window_, GLFW_MAXIMIZED) == GLFW_TRUE; }
   void SetDecorated(bool decorated) override {
     glfwSetWindowAttrib(window_, GLFW_DECORATED, decorated ? GLFW_TRUE : GLFW_FALSE);
+    geometry_.Known = false;
   }
   int MonitorCount() override {
     int count = 0;
@@ -210,6 +219,7 @@ class GlfwBackend final : public Backend {
   void Present() override;
   void PollEvents() override {
     glfwPollEvents();
+    geometry_.Known = false;
     PollGamepads();
     if (Layer().Input.Woken) lastEvent_ = Now();
   }
@@ -289,6 +299,15 @@ class GlfwBackend final : public Backend {
   StreamBuffer vertices_, indices_;
 
   GLFWwindow* window_ = nullptr;
+  // The window's place and sizes, asked of the display server (a round trip each) at most once
+  // between two event polls: only an event or one of this back end's own calls changes them.
+  struct KnownGeometry {
+    WindowArea Area;
+    int FramebufferWidth = 0, FramebufferHeight = 0;
+    bool Known = false;
+  };
+  KnownGeometry geometry_;
+  const KnownGeometry& Geometry();
   GLFWcursor* hand_ = nullptr;
   GLuint program_ = 0, vao_ = 0;
   // Immutable storage for a whole mip chain at once (OpenGL 4.2 or ARB_texture_storage):
@@ -440,6 +459,7 @@ void GlfwBackend::Close() {
     glfwDestroyWindow(window_);
   }
   window_ = nullptr;
+  geometry_ = {};
   hand_ = nullptr;
   program_ = vao_ = 0;
   vertices_ = indices_ = {};
@@ -486,6 +506,7 @@ void GlfwBackend::WaitEvents(double seconds) {
     glfwWaitEventsTimeout(seconds);
   else
     glfwPollEvents();
+  geometry_.Known = false;
   PollGamepads();
   if (Layer().Input.Woken) lastEvent_ = Now();
 }
@@ -611,9 +632,18 @@ void GlfwBackend::SetFilter(unsigned id, int filter, bool mipmapped) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
 }
 
+const GlfwBackend::KnownGeometry& GlfwBackend::Geometry() {
+  if (!geometry_.Known) {
+    glfwGetWindowPos(window_, &geometry_.Area.X, &geometry_.Area.Y);
+    glfwGetWindowSize(window_, &geometry_.Area.Width, &geometry_.Area.Height);
+    glfwGetFramebufferSize(window_, &geometry_.FramebufferWidth, &geometry_.FramebufferHeight);
+    geometry_.Known = true;
+  }
+  return geometry_;
+}
+
 void GlfwBackend::BeginFrame(int width, int height) {
-  int fw = 0, fh = 0;
-  glfwGetFramebufferSize(window_, &fw, &fh);
+  const int fw = Geometry().FramebufferWidth, fh = Geometry().FramebufferHeight;
   present_.FollowSize(redraw_.Picture(), fw, fh);
   redraw_.Begin(width, height, fw, fh);
   glUseProgram(program_);

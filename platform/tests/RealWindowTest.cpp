@@ -3,18 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <sched.h>
 
 #include "Fixtures.h"
+#include "OutsideResize.h"
 #include "platform/Desktop.h"
 #include "platform/Layer.h"
 #include "platform/raylib.h"
@@ -405,6 +408,30 @@ TEST_F(RealWindow, AFrameAfterAResizeIsDrawnWhole) {
   SetWindowSize(800, 600);
   for (int i = 0; i < 100 && GetScreenWidth() != 800; ++i) draw(Background);
   ASSERT_EQ(GetScreenWidth(), 800);
+}
+
+// A window resized by someone else (a window manager, the player's drag) has its new size in
+// the frames after: the back end keeps the size between two event polls, never longer.
+TEST_F(RealWindow, AResizeFromOutsideIsSeenInTheFramesAfter) {
+  const auto resizeTo = [](int width, int height) {
+    if (!fixtures::ResizeFromOutside("platform window test", width, height)) return false;
+    for (int i = 0; i < 200 && GetScreenWidth() != width; ++i) {
+      BeginDrawing();
+      ClearBackground(Background);
+      EndDrawing();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  };
+  ASSERT_TRUE(resizeTo(880, 640)) << "no window of that title on the display";
+  EXPECT_EQ(GetScreenWidth(), 880);
+  EXPECT_EQ(GetScreenHeight(), 640);
+  BeginDrawing();
+  ClearBackground(Background);
+  EndDrawing();
+  EXPECT_EQ(Screen(LoadImageFromScreen()).Width(), 880) << "the frame is drawn at the new size";
+  ASSERT_TRUE(resizeTo(800, 600));
+  EXPECT_EQ(GetScreenWidth(), 800);
 }
 
 // A frame that saw only the mouse moving needs no second frame, whatever it
