@@ -28,8 +28,8 @@ std::optional<std::string> PictureOf(const CardFront& front, CardFace face);
 
 // Loads the table and these fronts' pictures side by side (Assets::Preload), so
 // that the first frame showing them does not decode them one after another;
-// each picture at the size it is drawn on a card that large, without a footer.
-void Preload(Gui& gui, const std::vector<CardFront>& fronts, CardFace face, Rectangle card);
+// each picture at the size it is drawn on a card that large, with a footer or not.
+void Preload(Gui& gui, const std::vector<CardFront>& fronts, CardFace face, Rectangle card, bool footer);
 
 // The size a front's picture is drawn at on the card (with a footer or not):
 // held at about that size, with a chain for the narrower card of a turn.

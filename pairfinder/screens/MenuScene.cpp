@@ -43,7 +43,8 @@ void MenuScene::Frame(Gui& gui) {
   if (Typing) TypeName(gui);
   if (!Preloaded) {
     const std::vector<CardFront> example = CardSets::ExampleOf(Table.Setup.Pack);
-    Album::Preload(gui, example, Table.Setup.Face, ExampleCard(0, example.size()));
+    Album::Preload(gui, example, Table.Setup.Face, ExampleCard(0, example.size()),
+                   Table.Setup.Kind != SetKind::SamePicture);
     Preloaded = true;
   }
   Album::DrawTable(gui);
