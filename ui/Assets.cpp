@@ -35,6 +35,11 @@ const std::vector<int>& FontCodepoints() {
   return codepoints;
 }
 
+// Large enough for both places.
+platform::DrawnAtMost Larger(platform::DrawnAtMost one, platform::DrawnAtMost other) {
+  return {std::max(one.Width, other.Width), std::max(one.Height, other.Height), one.AlsoSmaller || other.AlsoSmaller};
+}
+
 void Unload(Texture2D& texture) {
   if (texture.id != 0) UnloadTexture(texture);
   texture = Texture2D{};
@@ -81,6 +86,7 @@ Texture2D Assets::Picture(std::string_view path, platform::DrawnAtMost drawn) {
   if (cached == Pictures.end()) return Load(path, drawn);
   const auto coarse = Coarse.find(path);
   if (coarse == Coarse.end()) return cached->second;  // held whole, with its chain
+  coarse->second.Asked = Larger(coarse->second.Asked, drawn);
   const Texture2D held = cached->second;
   const platform::PictureSize wanted = platform::HeldSize(coarse->second.FullWidth, coarse->second.FullHeight, drawn);
   const bool chained = held.mipmaps >= platform::MipLevelCount(held.width, held.height);
@@ -91,15 +97,29 @@ Texture2D Assets::Picture(std::string_view path, platform::DrawnAtMost drawn) {
   return Load(path, platform::DrawnAtMost{static_cast<float>(held.width), static_cast<float>(held.height), true});
 }
 
-void Assets::Keep(std::string_view path, const platform::PreparedPicture& prepared) {
+void Assets::Keep(std::string_view path, const platform::PreparedPicture& prepared,
+                  std::optional<platform::DrawnAtMost> asked) {
   const Texture2D texture = LoadPreparedTexture(prepared);
   Pictures.emplace(std::string(path), texture);
   const bool whole = prepared.Base.Width == prepared.FullWidth && prepared.Base.Height == prepared.FullHeight &&
                      texture.mipmaps >= platform::MipLevelCount(texture.width, texture.height);
-  if (!whole && texture.id != 0) Coarse.emplace(std::string(path), Held{prepared.FullWidth, prepared.FullHeight});
+  if (!whole && texture.id != 0)
+    Coarse.emplace(std::string(path),
+                   Held{prepared.FullWidth, prepared.FullHeight, asked.value_or(platform::DrawnAtMost{})});
+}
+
+std::optional<platform::DrawnAtMost> Assets::MakingSize(std::string_view path,
+                                                        std::optional<platform::DrawnAtMost> drawn) {
+  const auto released = Released.find(path);
+  if (released == Released.end()) return drawn;
+  const platform::DrawnAtMost before = released->second;
+  Released.erase(released);
+  if (!drawn) return std::nullopt;  // asked for whole
+  return Larger(*drawn, before);
 }
 
 Texture2D Assets::Load(std::string_view path, std::optional<platform::DrawnAtMost> drawn) {
+  const std::optional<platform::DrawnAtMost> making = MakingSize(path, drawn);
   if (auto cached = Pictures.find(path); cached != Pictures.end()) {  // held otherwise than now asked
     Unload(cached->second);
     Pictures.erase(cached);
@@ -111,7 +131,7 @@ Texture2D Assets::Load(std::string_view path, std::optional<platform::DrawnAtMos
     Pictures.emplace(std::string(path), placeholder);
     return placeholder;
   }
-  Keep(path, platform::PreparePicture(*bytes, drawn));
+  Keep(path, platform::PreparePicture(*bytes, making), drawn);
   Files.GiveBack(*bytes);
   return Pictures.find(path)->second;
 }
@@ -134,16 +154,17 @@ void Assets::Preload(std::span<const std::string> paths, std::span<const platfor
   struct Wanted {
     std::string_view Path;
     std::span<const unsigned char> Bytes;
-    std::optional<platform::DrawnAtMost> Drawn;
+    std::optional<platform::DrawnAtMost> Drawn, Making;
   };
   std::vector<Wanted> wanted;
   for (std::size_t p = 0; p < paths.size(); ++p) {
     const std::string& path = paths[p];
     const bool listed = std::any_of(wanted.begin(), wanted.end(), [&](const Wanted& w) { return w.Path == path; });
     if (listed || Pictures.contains(path)) continue;
-    if (const auto bytes = Files.Find(path))
-      wanted.push_back({path, *bytes, p < drawn.size() ? std::optional(drawn[p]) : std::nullopt});
-    else
+    if (const auto bytes = Files.Find(path)) {
+      const auto asked = p < drawn.size() ? std::optional(drawn[p]) : std::nullopt;
+      wanted.push_back({path, *bytes, asked, MakingSize(path, asked)});
+    } else
       Picture(path);  // the placeholder, at once
   }
   if (wanted.empty()) return;
@@ -157,7 +178,7 @@ void Assets::Preload(std::span<const std::string> paths, std::span<const platfor
     for (std::size_t i; (i = next++) < wanted.size();) {
       std::exception_ptr failed;
       try {
-        prepared[i] = platform::PreparePicture(wanted[i].Bytes, wanted[i].Drawn);
+        prepared[i] = platform::PreparePicture(wanted[i].Bytes, wanted[i].Making);
       } catch (...) {
         failed = std::current_exception();
       }
@@ -182,7 +203,7 @@ void Assets::Preload(std::span<const std::string> paths, std::span<const platfor
       failed = failure != nullptr;
     }
     for (std::size_t i : batch) {
-      if (!failed) Keep(wanted[i].Path, prepared[i]);
+      if (!failed) Keep(wanted[i].Path, prepared[i], wanted[i].Drawn);
       prepared[i] = {};
       ++done;
     }
@@ -219,7 +240,10 @@ void Assets::ReleaseUnless(std::string_view prefix, const std::function<bool(std
       continue;
     }
     Unload(at->second);
-    Coarse.erase(at->first);
+    if (const auto coarse = Coarse.find(at->first); coarse != Coarse.end()) {
+      Released.insert_or_assign(at->first, coarse->second.Asked);
+      Coarse.erase(coarse);
+    }
     at = Pictures.erase(at);
     released = true;
   }
@@ -247,6 +271,7 @@ void Assets::Dispose() {
   for (auto& [path, texture] : Pictures) Unload(texture);
   Pictures.clear();
   Coarse.clear();
+  Released.clear();
   if (Regular.glyphs != nullptr || Regular.texture.id != 0) UnloadFont(Regular);
   if (Bold.glyphs != nullptr || Bold.texture.id != 0) UnloadFont(Bold);
   Regular = Font{};

@@ -50,7 +50,8 @@ class Assets {
   // without a mip chain, and so may be smaller than the picture. Asked for more
   // detail than it holds (a larger window), it is prepared again at the larger
   // size; drawn much smaller too (another place, a smaller window), again with
-  // its chain at the size it holds; asked by the call above, whole.
+  // its chain at the size it holds; asked by the call above, whole. Released
+  // and asked for again, it is made at once at the size it held if that is larger.
   Texture2D Picture(std::string_view path, platform::DrawnAtMost drawn);
   // Decodes the pictures of the paths that are not cached yet side by side on
   // worker threads, then caches their textures: a screen that names the pictures
@@ -93,9 +94,18 @@ class Assets {
   // chain, and their own size.
   struct Held {
     int FullWidth = 0, FullHeight = 0;
+    platform::DrawnAtMost Asked;  // the largest size asked for since it was made
   };
   std::map<std::string, Held, std::less<>> Coarse;
+  // The largest size each released picture held at a size was asked for: asked
+  // for again (a game left, its house shown by the village at two places), it
+  // is made once at the larger of that and the new size, not at each in turn.
+  std::map<std::string, platform::DrawnAtMost, std::less<>> Released;
+  // The size to make the picture at, asked for at that size: no smaller than
+  // the one asked for before its release, which is forgotten now.
+  std::optional<platform::DrawnAtMost> MakingSize(std::string_view path, std::optional<platform::DrawnAtMost> drawn);
   // Keeps a prepared picture's texture in the cache, noting it in Coarse when it is not held whole.
-  void Keep(std::string_view path, const platform::PreparedPicture& prepared);
+  void Keep(std::string_view path, const platform::PreparedPicture& prepared,
+            std::optional<platform::DrawnAtMost> asked);
   bool Disposed = false;
 };

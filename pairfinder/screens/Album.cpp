@@ -64,13 +64,14 @@ void DrawTable(Gui& gui) {
   gui.Backdrop(table, {0, 0, static_cast<float>(table.width), static_cast<float>(table.height)});
 }
 
-void Preload(Gui& gui, const std::vector<CardFront>& fronts, CardFace face) {
+void Preload(Gui& gui, const std::vector<CardFront>& fronts, CardFace face, Rectangle card, bool footer) {
   std::vector<std::string> paths{std::string(TablePath)};
   for (const CardFront& front : fronts)
     if (std::optional<std::string> path = PictureOf(front, face)) paths.push_back(std::move(*path));
   // Each card is a large picture: those of an earlier menu or round are let go.
   gui.Assets().ReleaseAllBut("Images/Pairfinder/cards/", paths);
-  const std::vector<platform::DrawnAtMost> sizes{TableOnScreen(gui)};  // the cards' are their own
+  std::vector<platform::DrawnAtMost> sizes(paths.size(), PictureOnScreen(gui, card, footer));
+  sizes.front() = TableOnScreen(gui);
   gui.Assets().Preload(paths, sizes);
 }
 

@@ -27,8 +27,13 @@ inline constexpr std::string_view TablePath = "Images/Pairfinder/table.png";
 std::optional<std::string> PictureOf(const CardFront& front, CardFace face);
 
 // Loads the table and these fronts' pictures side by side (Assets::Preload), so
-// that the first frame showing them does not decode them one after another.
-void Preload(Gui& gui, const std::vector<CardFront>& fronts, CardFace face);
+// that the first frame showing them does not decode them one after another;
+// each picture at the size it is drawn on a card that large, with a footer or not.
+void Preload(Gui& gui, const std::vector<CardFront>& fronts, CardFace face, Rectangle card, bool footer);
+
+// The size a front's picture is drawn at on the card (with a footer or not):
+// held at about that size, with a chain for the narrower card of a turn.
+platform::DrawnAtMost PictureOnScreen(const Gui& gui, Rectangle card, bool footer);
 
 // The rectangle of card index in a grid of columns by count / columns cards laid
 // out in the area: 12 apart, rows filling the height, cards at most 1.5 times as

@@ -61,13 +61,29 @@ void DrawBand(Gui& gui, std::string_view text, Rectangle card, float top, float 
   CardText::Centred(gui, text, {card.x, top, card.width, band}, band, card.width + 8 - 24, colour);
 }
 
+float FooterBand(Rectangle card, bool footer) { return footer ? 0.16f * card.height : 0; }
+float CaptionBand(Rectangle card, bool caption) { return caption ? 0.19f * card.height : 0; }
+
+// The darker area above the caption and the footer, where the picture or the words go.
+Rectangle ContentArea(Rectangle card, bool caption, bool footer) {
+  const float bands = CaptionBand(card, caption) + FooterBand(card, footer);
+  const float margin = bands > 0 ? 14 : 16;
+  return {card.x + 8, card.y + 8, card.width - 16, card.height - bands - margin};
+}
+
+// The square a card's picture (all are square) fills in the content area.
+Rectangle PictureBox(Rectangle content) {
+  const Rectangle box = Gui::Inset(content, 6, 5);
+  const float side = std::max(0.0f, std::min(box.width, box.height));
+  return {box.x + (box.width - side) / 2, box.y + (box.height - side) / 2, side, side};
+}
+
 void DrawFrontForm(Gui& gui, Rectangle card, std::string_view caption, std::optional<std::string_view> footer,
                    bool found, const Content& content) {
   DrawPaper(card);
-  const float footerBand = footer ? 0.16f * card.height : 0;
-  const float captionBand = caption.empty() ? 0 : 0.19f * card.height;
-  const float margin = captionBand + footerBand > 0 ? 14 : 16;
-  const Rectangle area{card.x + 8, card.y + 8, card.width - 16, card.height - captionBand - footerBand - margin};
+  const float footerBand = FooterBand(card, footer.has_value());
+  const float captionBand = CaptionBand(card, !caption.empty());
+  const Rectangle area = ContentArea(card, !caption.empty(), footer.has_value());
   DrawRectangleRec(area, found ? Colours::FoundArea : Colours::PictureArea);
   content(area);
 
@@ -78,6 +94,12 @@ void DrawFrontForm(Gui& gui, Rectangle card, std::string_view caption, std::opti
 }
 
 }  // namespace
+
+platform::DrawnAtMost PictureOnScreen(const Gui& gui, Rectangle card, bool footer) {
+  platform::DrawnAtMost drawn = gui.OnScreen(PictureBox(ContentArea(card, true, footer)));
+  drawn.AlsoSmaller = true;  // a turning card narrows it to four fifths, and it leans
+  return drawn;
+}
 
 std::optional<std::string> PictureOf(const CardFront& front, CardFace face) {
   const bool words = front.Set.IsLetter() ? front.Item <= 1 : face == CardFace::Words;
@@ -94,7 +116,7 @@ void DrawFront(Gui& gui, Rectangle area, const CardFront& front, CardFace face, 
                   [&](Rectangle content) { DrawWords(gui, name, Gui::Inset(content, 6, 0.04f * content.height)); });
     return;
   }
-  const Texture2D picture = gui.Assets().Picture(*path);
+  const Texture2D picture = gui.Assets().Picture(*path, PictureOnScreen(gui, area, footer.has_value()));
   DrawFrontForm(gui, area, name, footer, found, [&](Rectangle content) { DrawPicture(picture, content); });
 }
 

@@ -32,7 +32,7 @@ void MemoryScene::Frame(Gui& gui) {
   if (!Preloaded) {
     std::vector<CardFront> fronts;
     for (int i = 0; i < static_cast<int>(Round->Cards.size()); ++i) fronts.push_back(Round->FrontOf(i));
-    Album::Preload(gui, fronts, Round->Face);
+    Album::Preload(gui, fronts, Round->Face, CardRect(0), Round->Kind != SetKind::SamePicture);
     Preloaded = true;
   }
   Album::DrawTable(gui);

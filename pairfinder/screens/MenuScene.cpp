@@ -42,7 +42,9 @@ void MenuScene::Frame(Gui& gui) {
   const bool typedAtStart = Typing.has_value();
   if (Typing) TypeName(gui);
   if (!Preloaded) {
-    Album::Preload(gui, CardSets::ExampleOf(Table.Setup.Pack), Table.Setup.Face);
+    const std::vector<CardFront> example = CardSets::ExampleOf(Table.Setup.Pack);
+    Album::Preload(gui, example, Table.Setup.Face, ExampleCard(0, example.size()),
+                   Table.Setup.Kind != SetKind::SamePicture);
     Preloaded = true;
   }
   Album::DrawTable(gui);

@@ -71,8 +71,9 @@ class MenuScene final : public IScene {
   void DrawPlayers(Gui& gui);
   void DrawPlayer(Gui& gui, std::size_t player, Rectangle area);
   void DrawHelp(Gui& gui);
-  void DrawExample(Gui& gui, const std::vector<CardFront>& fronts, std::optional<std::string_view> footer,
-                   Rectangle area);
+  void DrawExample(Gui& gui, const std::vector<CardFront>& fronts, std::optional<std::string_view> footer);
+  // Card index of the example's count cards, before its lean.
+  static Rectangle ExampleCard(std::size_t index, std::size_t count);
 };
 
 }  // namespace pairfinder

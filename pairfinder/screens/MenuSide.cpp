@@ -104,22 +104,25 @@ void MenuScene::DrawHelp(Gui& gui) {
     y += 12;
   }
   const std::vector<CardFront> example = CardSets::ExampleOf(Table.Setup.Pack);
-  const Rectangle area{952, 764, 616, 190};
   if (Table.Setup.Kind == SetKind::SamePicture)
-    DrawExample(gui, {example[0], example[0], example[0]}, std::nullopt, area);
+    DrawExample(gui, {example[0], example[0], example[0]}, std::nullopt);
   else
-    DrawExample(gui, example, example[0].Set.Name, area);
+    DrawExample(gui, example, example[0].Set.Name);
 }
 
-void MenuScene::DrawExample(Gui& gui, const std::vector<CardFront>& fronts, std::optional<std::string_view> footer,
-                            Rectangle area) {
-  const float n = static_cast<float>(fronts.size());
+Rectangle MenuScene::ExampleCard(std::size_t index, std::size_t count) {
+  constexpr Rectangle area{952, 764, 616, 190};
+  const float n = static_cast<float>(count);
   const float width = std::min(168.0f, (area.width - 72) / n);
   const float height = std::min(190.0f, area.height);
   const float left = area.x + (area.width - n * width - (n - 1) * 16) / 2;
   const float top = area.y + (area.height - height) / 2;
+  return {left + static_cast<float>(index) * (width + 16), top, width, height};
+}
+
+void MenuScene::DrawExample(Gui& gui, const std::vector<CardFront>& fronts, std::optional<std::string_view> footer) {
   for (std::size_t i = 0; i < fronts.size(); ++i) {
-    const Rectangle card{left + static_cast<float>(i) * (width + 16), top, width, height};
+    const Rectangle card = ExampleCard(i, fronts.size());
     gui.Tilted(card, 3 * (static_cast<float>(i) - 1),
                [&](Rectangle local) { Album::DrawFront(gui, local, fronts[i], Table.Setup.Face, footer, false); });
   }

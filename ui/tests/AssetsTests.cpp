@@ -140,6 +140,28 @@ TEST_F(AssetCache, APictureDrawnSmallHoldsLessAndMoreWhenAskedForMore) {
   EXPECT_EQ(assets.Picture(preloaded[0], {4, 3}).id, hotDog.id);
 }
 
+// A house the village draws at two places, 8 x 6 and a smaller 7 x 5.25 (7 x 5
+// held alone), and that its game's folder lets go on leaving the game.
+TEST_F(AssetCache, AReleasedPictureIsMadeOnceAtTheSizeItHeld) {
+  const char* pagoda = "Images/buildings/Pagoda.png";
+  assets.Picture(pagoda, {8, 6});
+  assets.Picture(pagoda, {7, 5.25f});
+  assets.Release("Images/buildings/");
+  const Texture2D again = assets.Picture(pagoda, {7, 5.25f});  // the smaller place drawn first
+  EXPECT_EQ(again.width, 8) << "made at the size it held";
+  EXPECT_EQ(assets.Picture(pagoda, {8, 6}).id, again.id) << "not made again for the larger place";
+
+  assets.Release("Images/buildings/");
+  const std::vector<std::string> preloaded = {pagoda};
+  const std::vector<platform::DrawnAtMost> sizes = {{7, 5.25f}};
+  assets.Preload(preloaded, sizes);
+  EXPECT_EQ(assets.Picture(pagoda, {7, 5.25f}).width, 8) << "preloaded, too";
+
+  // Asked only at the smaller place since it was made (a smaller window), it holds less.
+  assets.Release("Images/buildings/");
+  EXPECT_EQ(assets.Picture(pagoda, {7, 5.25f}).width, 7);
+}
+
 TEST_F(AssetCache, UndecodablePictureIsCachedAsTheEmptyTexture) {
   int before = GetLiveTextureCount();
   EXPECT_EQ(assets.Picture("Images/broken.png").id, 0u);

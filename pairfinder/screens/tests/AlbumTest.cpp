@@ -94,6 +94,27 @@ TEST_F(AlbumDrawing, TheFaceChoosesBetweenPictureAndWordsOutsideTheLetters) {
   EXPECT_EQ(words.AllText(), "Frog");
 }
 
+// The card pictures are 512 x 512: on a card this size each is held at about the
+// size it is drawn, never coarser, with a chain for the narrower card of a turn.
+TEST_F(AlbumDrawing, AFrontsPictureIsHeldAtTheSizeItIsDrawnWithAChain) {
+  struct Case {
+    const char* Name;
+    std::optional<std::string_view> Footer;  // a footer leaves the picture less room
+  };
+  for (const Case& c : {Case{"Frog", std::nullopt}, Case{"Snail", "Garden visitors"}}) {
+    SCOPED_TRACE(c.Name);
+    const std::vector<DrawCall> pictures =
+        DrawFront(FrontNamed(c.Name), CardFace::Pictures, false, c.Footer).OfKind(DrawKind::Texture);
+    ASSERT_EQ(pictures.size(), 1u);
+    const Texture2D held = Harness.Cache->Pictures.at("Images/Pairfinder/cards/" + std::string(c.Name) + ".png");
+    EXPECT_EQ(pictures[0].TextureId, held.id);
+    EXPECT_GE(static_cast<float>(held.width), pictures[0].Screen.width) << "never coarser than drawn";
+    EXPECT_LE(static_cast<float>(held.width), 1.2f * pictures[0].Screen.width);
+    EXPECT_EQ(held.width, held.height);
+    EXPECT_GT(held.mipmaps, 1) << "a turning card is drawn narrower";
+  }
+}
+
 TEST_F(AlbumDrawing, ATwoWordNameTakesTwoLinesOfAtMostNearlyHalfTheHeight) {
   const headless::Frame& frame = DrawFront(FrontNamed("Ice cream"), CardFace::Words, false);
   const std::vector<DrawCall> texts = frame.OfKind(DrawKind::Text);
