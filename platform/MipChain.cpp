@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -92,32 +93,32 @@ void ScaleByArea(const unsigned char* texels, int width, int height, TexelLevel&
   }
 }
 
+// A level of the given size, filled by `fill(channels, level)` with the channel
+// count (one to four) as a compile-time constant; no texels for another count.
+template <class Fill>
+TexelLevel LevelOf(int width, int height, int channels, Fill fill) {
+  TexelLevel level{width, height, {}};
+  level.Texels.resize(static_cast<std::size_t>(width) * height * channels);
+  switch (channels) {
+    case 1: fill(std::integral_constant<int, 1>{}, level); break;
+    case 2: fill(std::integral_constant<int, 2>{}, level); break;
+    case 3: fill(std::integral_constant<int, 3>{}, level); break;
+    case 4: fill(std::integral_constant<int, 4>{}, level); break;
+    default: level.Texels.clear(); break;
+  }
+  return level;
+}
+
 }  // namespace
 
 TexelLevel HalfLevel(const unsigned char* texels, int width, int height, int channels) {
-  TexelLevel half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
-  half.Texels.resize(static_cast<std::size_t>(half.Width) * half.Height * channels);
-  switch (channels) {
-    case 1: Halve<1>(texels, width, height, half); break;
-    case 2: Halve<2>(texels, width, height, half); break;
-    case 3: Halve<3>(texels, width, height, half); break;
-    case 4: Halve<4>(texels, width, height, half); break;
-    default: half.Texels.clear(); break;
-  }
-  return half;
+  return LevelOf(std::max(width / 2, 1), std::max(height / 2, 1), channels,
+                 [&](auto count, TexelLevel& half) { Halve<count()>(texels, width, height, half); });
 }
 
 TexelLevel AreaScaled(const unsigned char* texels, int width, int height, int channels, int toWidth, int toHeight) {
-  TexelLevel out{std::clamp(toWidth, 1, width), std::clamp(toHeight, 1, height), {}};
-  out.Texels.resize(static_cast<std::size_t>(out.Width) * out.Height * channels);
-  switch (channels) {
-    case 1: ScaleByArea<1>(texels, width, height, out); break;
-    case 2: ScaleByArea<2>(texels, width, height, out); break;
-    case 3: ScaleByArea<3>(texels, width, height, out); break;
-    case 4: ScaleByArea<4>(texels, width, height, out); break;
-    default: out.Texels.clear(); break;
-  }
-  return out;
+  return LevelOf(std::clamp(toWidth, 1, width), std::clamp(toHeight, 1, height), channels,
+                 [&](auto count, TexelLevel& out) { ScaleByArea<count()>(texels, width, height, out); });
 }
 
 int MipLevelCount(int width, int height) {
